@@ -1,0 +1,1 @@
+// The two cylinder animations: state, ticks and frames.

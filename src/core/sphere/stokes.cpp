@@ -1,0 +1,1 @@
+// Stokes flow past a sphere: streamlines, surface pressure, probe.

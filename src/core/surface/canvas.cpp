@@ -1,0 +1,239 @@
+#include "surface/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+namespace vortan {
+
+namespace {
+
+// A pen of width w stamps a w x w square per pixel of the one-pixel path,
+// reaching w / 2 pixels up and left of it (width 2: the path pixel and the
+// ones left of, above and diagonally above-left of it).
+int stampLow(int width) { return -(width / 2); }
+int stampHigh(int width) { return width - 1 - width / 2; }
+
+QFont canvasFont()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Liberation Sans")});
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(19);  // 14 points at 96 dpi
+    // Old bitmap faces had no grey edges; plain black text also keeps the
+    // canvas to the handful of colours that the probes test for.
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+} // namespace
+
+Canvas::Canvas() : image_(Width, Height, QImage::Format_RGB32), font_(canvasFont())
+{
+    image_.fill(toArgb(clWhite));
+}
+
+std::uint32_t* Canvas::bits()
+{
+    // bits() detaches when a copy of the image is shared, so a copy taken
+    // earlier keeps its content.
+    return reinterpret_cast<std::uint32_t*>(image_.bits());
+}
+
+TColor Canvas::pixel(int X, int Y) const
+{
+    if (X < 0 || Y < 0 || X >= Width || Y >= Height)
+        return clInvalid;
+    auto row = reinterpret_cast<const std::uint32_t*>(image_.constScanLine(Y));
+    return fromArgb(row[X]);
+}
+
+void Canvas::setPixel(int X, int Y, TColor c)
+{
+    if (X < 0 || Y < 0 || X >= Width || Y >= Height)
+        return;
+    bits()[Y * Width + X] = toArgb(c);
+}
+
+void Canvas::fill(int X1, int Y1, int X2, int Y2, std::uint32_t argb)
+{
+    X1 = std::max(X1, 0);
+    Y1 = std::max(Y1, 0);
+    X2 = std::min(X2, Width);
+    Y2 = std::min(Y2, Height);
+    if (X1 >= X2 || Y1 >= Y2)
+        return;
+    std::uint32_t* p = bits();
+    for (int y = Y1; y < Y2; ++y)
+        std::fill(p + y * Width + X1, p + y * Width + X2, argb);
+}
+
+void Canvas::rectangle(int X1, int Y1, int X2, int Y2)
+{
+    if (X1 > X2)
+        std::swap(X1, X2);
+    if (Y1 > Y2)
+        std::swap(Y1, Y2);
+    fill(X1, Y1, X2, Y2, toArgb(brushColor()));
+    if (X1 == X2 || Y1 == Y2)
+        return;
+    // The border runs on the outermost pixels (X2 - 1, Y2 - 1 included).
+    const std::uint32_t pen = toArgb(penColor_);
+    const int lo = stampLow(penWidth_), hi = stampHigh(penWidth_) + 1;
+    fill(X1 + lo, Y1 + lo, X2 - 1 + hi, Y1 + hi, pen);
+    fill(X1 + lo, Y2 - 1 + lo, X2 - 1 + hi, Y2 - 1 + hi, pen);
+    fill(X1 + lo, Y1 + lo, X1 + hi, Y2 - 1 + hi, pen);
+    fill(X2 - 1 + lo, Y1 + lo, X2 - 1 + hi, Y2 - 1 + hi, pen);
+}
+
+void Canvas::ellipse(int X1, int Y1, int X2, int Y2)
+{
+    if (X1 > X2)
+        std::swap(X1, X2);
+    if (Y1 > Y2)
+        std::swap(Y1, Y2);
+    if (X2 - X1 < 2 || Y2 - Y1 < 2)
+        return;
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(QColor::fromRgb(toArgb(penColor_)));
+    pen.setWidth(penWidth_);
+    painter.setPen(pen);
+    painter.setBrush(QColor::fromRgb(toArgb(brushColor())));
+    // QPainter's aliased ellipse covers width + 1 pixels: the box's last
+    // column and row stay outside, as with the rectangle.
+    painter.drawEllipse(QRect(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1));
+}
+
+void Canvas::textOut(int X, int Y, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QFontMetrics metrics(font_);
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font_);
+    painter.fillRect(QRect(X, Y, metrics.horizontalAdvance(text), metrics.height()),
+                     QColor::fromRgb(toArgb(brushColor())));
+    painter.setPen(QColor::fromRgb(toArgb(clBlack)));
+    painter.drawText(QPoint(X, Y + metrics.ascent()), text);
+}
+
+void Canvas::lineTo(int X, int Y)
+{
+    line(curX_, curY_, X, Y, toArgb(penColor_), penWidth_);
+    curX_ = X;
+    curY_ = Y;
+}
+
+void Canvas::drawSegments(const Segment* segments, std::size_t count)
+{
+    const std::uint32_t argb = toArgb(penColor_);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Segment& s = segments[i];
+        line(s.x0, s.y0, s.x1, s.y1, argb, penWidth_);
+    }
+}
+
+// Bresenham's line without its end pixel. The minor coordinate of step i is
+// the nearest integer to i * dminor / dmajor (halves away from the start), so
+// a step can be found directly: long lines that leave the picture are walked
+// only over the steps that can fall inside it.
+void Canvas::line(int x0, int y0, int x1, int y1, std::uint32_t argb, int width)
+{
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    const int steps = std::max(dx, dy);
+    if (steps == 0)
+        return;
+    const int sx = x1 >= x0 ? 1 : -1, sy = y1 >= y0 ? 1 : -1;
+    const int lo = stampLow(width), hi = stampHigh(width);
+    std::uint32_t* p = bits();
+
+    // Fast path: every pixel of every stamp inside the picture.
+    const int minX = std::min(x0, x1), maxX = std::max(x0, x1);
+    const int minY = std::min(y0, y1), maxY = std::max(y0, y1);
+    const bool inside = minX + lo >= 0 && maxX + hi < Width && minY + lo >= 0 && maxY + hi < Height;
+
+    const bool xMajor = dx >= dy;
+    const int major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
+    const int smajor = xMajor ? sx : sy, sminor = xMajor ? sy : sx;
+    const long dmaj = xMajor ? dx : dy, dmin = xMajor ? dy : dx;
+    const int majorLimit = xMajor ? Width : Height;
+
+    // Steps whose major coordinate can put a stamp inside the picture.
+    long first = 0, last = steps - 1;
+    if (!inside) {
+        const long a = -hi, b = majorLimit - 1 - lo;  // stamped major coordinate range
+        long s1, s2;
+        if (smajor > 0) {
+            s1 = a - major0;
+            s2 = b - major0;
+        } else {
+            s1 = major0 - b;
+            s2 = major0 - a;
+        }
+        first = std::max(first, s1);
+        last = std::min(last, s2);
+        if (first > last)
+            return;
+    }
+
+    // num = 2 * i * dmin + dmaj; minor offset = num / (2 * dmaj).
+    const long twoMaj = 2 * dmaj, twoMin = 2 * dmin;
+    long num = 2 * first * dmin + dmaj;
+    long q = num / twoMaj;
+    long r = num % twoMaj;
+    int major = major0 + static_cast<int>(first) * smajor;
+    int minor = minor0 + static_cast<int>(q) * sminor;
+
+    if (inside && width == 1) {
+        const long strideMajor = xMajor ? sx : static_cast<long>(sy) * Width;
+        const long strideMinor = xMajor ? static_cast<long>(sy) * Width : sx;
+        std::uint32_t* at = p + (xMajor ? static_cast<long>(minor) * Width + major
+                                        : static_cast<long>(major) * Width + minor);
+        for (long i = first; i <= last; ++i) {
+            *at = argb;
+            at += strideMajor;
+            r += twoMin;
+            if (r >= twoMaj) {
+                r -= twoMaj;
+                at += strideMinor;
+            }
+        }
+        return;
+    }
+
+    for (long i = first; i <= last; ++i) {
+        const int X = xMajor ? major : minor;
+        const int Y = xMajor ? minor : major;
+        if (inside) {
+            for (int oy = lo; oy <= hi; ++oy) {
+                std::uint32_t* row = p + (Y + oy) * Width + X;
+                for (int ox = lo; ox <= hi; ++ox)
+                    row[ox] = argb;
+            }
+        } else {
+            for (int oy = lo; oy <= hi; ++oy) {
+                const int yy = Y + oy;
+                if (yy < 0 || yy >= Height)
+                    continue;
+                for (int ox = lo; ox <= hi; ++ox) {
+                    const int xx = X + ox;
+                    if (xx >= 0 && xx < Width)
+                        p[yy * Width + xx] = argb;
+                }
+            }
+        }
+        major += smajor;
+        r += twoMin;
+        if (r >= twoMaj) {
+            r -= twoMaj;
+            minor += sminor;
+        }
+    }
+}
+
+} // namespace vortan

@@ -1,0 +1,85 @@
+#pragma once
+// The drawing surface: an 800 x 600 picture with the canvas conventions that
+// every drawing of the program relies on (see DESIGN.md, "Pixel conventions").
+
+#include <QImage>
+#include <QFont>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+namespace vortan {
+
+// A colour as the canvas reads it back: 24 bits, red in the low byte.
+using TColor = std::uint32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clGreen = 0x008000;
+constexpr TColor clBlue = 0xFF0000;
+// What pixel() answers outside the picture: no colour a drawing ever uses.
+constexpr TColor clInvalid = 0xFFFFFFFF;
+
+// One straight piece of a polyline in pixels, drawn from (x0, y0) up to but
+// not including (x1, y1). Tracers fill arrays of these and hand them over at once.
+struct Segment {
+    std::int16_t x0, y0, x1, y1;
+};
+
+class Canvas {
+public:
+    static constexpr int Width = 800;
+    static constexpr int Height = 600;
+
+    // White, black pen of width 1, white brush, the 19-pixel canvas font.
+    Canvas();
+
+    TColor penColor() const { return penColor_; }
+    int penWidth() const { return penWidth_; }
+    void setPenColor(TColor c) { penColor_ = c; }
+    void setPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
+    // The brush is always solid white: no drawing ever sets another colour.
+    static constexpr TColor brushColor() { return clWhite; }
+
+    void moveTo(int X, int Y) { curX_ = X; curY_ = Y; }
+    // Draws from the current position to (X, Y), the end pixel not drawn.
+    void lineTo(int X, int Y);
+    // Pixels X1 <= X < X2, Y1 <= Y < Y2 in the brush, their border in the pen.
+    void rectangle(int X1, int Y1, int X2, int Y2);
+    // The ellipse inscribed in the rectangle, brush inside, pen outline.
+    void ellipse(int X1, int Y1, int X2, int Y2);
+    // Text with its top left at (X, Y), on an opaque box of the brush colour.
+    void textOut(int X, int Y, const QString& text);
+    TColor pixel(int X, int Y) const;
+    void setPixel(int X, int Y, TColor c);
+
+    // Draws many segments with the current pen; the current position is left alone.
+    void drawSegments(const Segment* segments, std::size_t count);
+
+    const QImage& image() const { return image_; }
+    const QFont& font() const { return font_; }
+
+private:
+    std::uint32_t* bits();
+    void line(int x0, int y0, int x1, int y1, std::uint32_t argb, int width);
+    void fill(int X1, int Y1, int X2, int Y2, std::uint32_t argb);
+
+    QImage image_;
+    QFont font_;
+    TColor penColor_ = clBlack;
+    int penWidth_ = 1;
+    int curX_ = 0;
+    int curY_ = 0;
+};
+
+// 0x00BBGGRR as the image stores it (0xFFRRGGBB) and back.
+constexpr std::uint32_t toArgb(TColor c)
+{
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+constexpr TColor fromArgb(std::uint32_t argb)
+{
+    return ((argb & 0xFFu) << 16) | (argb & 0xFF00u) | ((argb >> 16) & 0xFFu);
+}
+
+} // namespace vortan

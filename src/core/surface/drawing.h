@@ -1,0 +1,29 @@
+#pragma once
+// The steps that every drawing shares: the clear, the axes, the footer.
+
+#include "surface/canvas.h"
+
+#include <QString>
+#include <initializer_list>
+
+namespace vortan {
+
+// Fills the surface white with one rectangle larger than the picture, in the
+// pen that the canvas has now (its outline falls outside the picture).
+void clearSurface(Canvas& canvas, int X1, int Y1, int X2, int Y2);
+inline void clearPlot(Canvas& canvas) { clearSurface(canvas, -10, -10, 810, 610); }
+
+// Black pen of width 1; the two axes of the plot coordinates across the surface.
+void drawAxes(Canvas& canvas);
+
+struct FooterText {
+    int x;
+    QString text;
+};
+// The parameter footer: white box (0, 570)-(boxWidth, 600) in a black pen of
+// width 1, then the texts with their top at y = 573. Leaves the pen black, width 1.
+void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> texts);
+// "Параметры : " at x = 10, the first text of every parameter footer.
+QString footerTitle();
+
+} // namespace vortan
