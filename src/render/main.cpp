@@ -1,1 +1,86 @@
-int main() { return 0; }
+// vortan-render: draws any picture of the program to a PNG or BMP file with
+// the same core code as the window.
+
+#include "render/cli.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(const vortan::render::Args&);
+    std::vector<QString> options;
+    const char* help;
+};
+
+const std::vector<Command>& commands()
+{
+    using namespace vortan::render;
+    static const std::vector<Command> list = {
+        {"ellipse", renderEllipse, {"--a", "--b", "--n", "--angle", "--probe"},
+         "ellipse [--a 1..500 (200)] [--b 1..400 (100)] [--n 1..200 (16)] [--angle -90..90, a multiple of 5 (0)]\n"
+         "        [--probe X,Y]...   streamlines past the ellipse; each probe clicks at pixel (X, Y)"},
+        {"ellipse-pressure", renderEllipsePressure, {"--a", "--b", "--angle", "--p-inf"},
+         "ellipse-pressure [--a 1..500 (200)] [--b 1..400 (100)] [--angle -90, 0 or 90 (0)] [--p-inf 1..40 (7)]\n"
+         "        pressure on the ellipse's surface"},
+        {"fixed-cylinder", renderFixedCylinder, {"--radius", "--frame", "--probe"},
+         "fixed-cylinder [--radius 50..200 (100)] [--frame K (1)] [--probe X,Y]...\n"
+         "        the deforming fixed cylinder after K ticks of its animation"},
+        {"moving-cylinder", renderMovingCylinder, {"--radius", "--frame"},
+         "moving-cylinder [--radius 50..200 (100)] [--frame K (1)]\n"
+         "        the moving cylinder after K ticks of its animation"},
+        {"moving-pressure", renderMovingPressure, {"--radius", "--frame"},
+         "moving-pressure [--radius 50..200 (100)] [--frame K (1)]\n"
+         "        pressure on the moving cylinder paused after K ticks"},
+        {"sphere", renderSphere, {"--radius", "--speed", "--fluid", "--p0", "--probe"},
+         "sphere [--radius 50..200 (100)] [--speed 1..100 (1)] [--fluid 1..4 (1)] [--p0 1..10 (1)] [--probe X,Y]...\n"
+         "        Stokes flow past a sphere; fluid 1 air, 2 water, 3 mercury, 4 alcohol"},
+    };
+    return list;
+}
+
+void printHelp()
+{
+    std::printf("usage: vortan-render PICTURE [OPTIONS] -o FILE.png|FILE.bmp [--bench N]\n\n"
+                "Draws a picture of Vortan 2 to a file, pixel for pixel as the window draws it.\n"
+                "Options left out take the window's defaults (in brackets).\n\nPictures:\n");
+    for (const Command& c : commands())
+        std::printf("  %s\n", c.help);
+    std::printf("\nCommon options:\n"
+                "  -o FILE      the picture's file; .png or .bmp sets its type\n"
+                "  --probe X,Y  click at pixel (X, Y) after drawing, as the window's probe does, and print\n"
+                "               'probe X Y VX VY' (full precision) or 'probe X Y none'; repeatable\n"
+                "  --bench N    draw N times and print 'ms_per_drawing MEDIAN' last\n"
+                "A bad or out-of-range value ends with status 2 and a line naming the option.\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Text goes through Qt's font engine; no window is ever shown.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+        printHelp();
+        return argc < 2 ? vortan::render::BadUsage : 0;
+    }
+    for (const Command& c : commands()) {
+        if (std::strcmp(argv[1], c.name) != 0)
+            continue;
+        for (int i = 2; i < argc; ++i)
+            if (!std::strcmp(argv[i], "--help")) {
+                printHelp();
+                return 0;
+            }
+        const vortan::render::Args args(QString::fromLatin1(c.name), argc - 2, argv + 2, c.options);
+        return c.run(args);
+    }
+    std::fprintf(stderr, "vortan-render: unknown picture '%s' (see --help)\n", argv[1]);
+    return vortan::render::BadUsage;
+}

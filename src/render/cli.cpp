@@ -1,0 +1,123 @@
+#include "render/cli.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vortan::render {
+
+Args::Args(const QString& command, int argc, char** argv, const std::vector<QString>& known)
+    : command_(command)
+{
+    for (int i = 0; i < argc; ++i) {
+        const QString name = QString::fromLocal8Bit(argv[i]);
+        const bool isKnown = name == QLatin1String("-o") || name == QLatin1String("--bench")
+            || std::find(known.begin(), known.end(), name) != known.end();
+        if (!isKnown)
+            fail(QStringLiteral("unknown option %1 (see --help)").arg(name));
+        if (i + 1 >= argc)
+            fail(QStringLiteral("%1 needs a value").arg(name));
+        values_.emplace(name, QString::fromLocal8Bit(argv[++i]));
+    }
+}
+
+void Args::fail(const QString& line) const
+{
+    std::fprintf(stderr, "vortan-render %s: %s\n", qPrintable(command_), qPrintable(line));
+    std::exit(BadUsage);
+}
+
+int Args::integer(const QString& name, int def, int lo, int hi) const
+{
+    auto it = values_.find(name);
+    if (it == values_.end())
+        return def;
+    bool ok = false;
+    const int v = it->second.toInt(&ok);
+    if (!ok || v < lo || v > hi)
+        fail(QStringLiteral("%1 must be an integer from %2 to %3").arg(name).arg(lo).arg(hi));
+    return v;
+}
+
+double Args::real(const QString& name, double def, double lo, double hi) const
+{
+    auto it = values_.find(name);
+    if (it == values_.end())
+        return def;
+    bool ok = false;
+    const double v = it->second.toDouble(&ok);
+    if (!ok || !(v >= lo && v <= hi))
+        fail(QStringLiteral("%1 must be a number from %2 to %3").arg(name).arg(lo).arg(hi));
+    return v;
+}
+
+std::vector<QPoint> Args::probes() const
+{
+    std::vector<QPoint> out;
+    auto range = values_.equal_range(QStringLiteral("--probe"));
+    for (auto it = range.first; it != range.second; ++it) {
+        const QStringList parts = it->second.split(QLatin1Char(','));
+        bool okX = false, okY = false;
+        const int x = parts.size() == 2 ? parts[0].trimmed().toInt(&okX) : -1;
+        const int y = parts.size() == 2 ? parts[1].trimmed().toInt(&okY) : -1;
+        if (!okX || !okY || x < 0 || x >= Canvas::Width || y < 0 || y >= Canvas::Height)
+            fail(QStringLiteral("--probe must be X,Y with X from 0 to %1 and Y from 0 to %2")
+                     .arg(Canvas::Width - 1)
+                     .arg(Canvas::Height - 1));
+        out.emplace_back(x, y);
+    }
+    return out;
+}
+
+QString Args::output() const
+{
+    auto it = values_.find(QStringLiteral("-o"));
+    if (it == values_.end())
+        fail(QStringLiteral("-o FILE is required (a .png or .bmp file)"));
+    const QString suffix = QFileInfo(it->second).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("bmp"))
+        fail(QStringLiteral("-o must name a .png or .bmp file"));
+    return it->second;
+}
+
+int Args::bench() const { return integer(QStringLiteral("--bench"), 0, 1, 100000); }
+
+int writePicture(const Canvas& canvas, const QString& path)
+{
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    QImageWriter writer(path, format);
+    if (!writer.write(canvas.image())) {
+        std::fprintf(stderr, "vortan-render: cannot write %s: %s\n", qPrintable(path),
+                     qPrintable(writer.errorString()));
+        return 1;
+    }
+    return 0;
+}
+
+void runBench(int times, const std::function<void()>& draw)
+{
+    std::vector<double> ms;
+    ms.reserve(times);
+    for (int i = 0; i < times; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        draw();
+        const auto end = std::chrono::steady_clock::now();
+        ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    const double median = ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
+    std::printf("ms_per_drawing %.4f\n", median);
+}
+
+void printProbe(QPoint pixel, bool drawn, double vx, double vy)
+{
+    if (drawn)
+        std::printf("probe %d %d %.17g %.17g\n", pixel.x(), pixel.y(), vx, vy);
+    else
+        std::printf("probe %d %d none\n", pixel.x(), pixel.y());
+}
+
+} // namespace vortan::render
