@@ -29,3 +29,34 @@ void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> 
 QString footerTitle() { return QStringLiteral("Параметры : "); }
 
 } // namespace vortan
+
+#include "surface/numbers.h"
+
+#include <cmath>
+
+namespace vortan {
+
+void drawVelocityArrow(Canvas& canvas, int X, int Y, double vx, double vy, double pixelsPerUnit)
+{
+    constexpr double Pi = 3.14159265358979323846;
+    constexpr double HeadHalfAngle = Pi / 10;
+    constexpr double HeadLength = 12;
+    canvas.setPenColor(clGreen);
+    canvas.setPenWidth(2);
+    const int hx = truncate(pixelsPerUnit * vx);
+    const int hy = truncate(pixelsPerUnit * vy);
+    const int tipX = X + hx, tipY = Y - hy;
+    auto segment = [&canvas](int x0, int y0, int x1, int y1) {
+        canvas.moveTo(x0, y0);
+        canvas.lineTo(x1, y1);
+    };
+    segment(X, Y, tipX, Y);
+    segment(X, Y, X, tipY);
+    segment(X, Y, tipX, tipY);
+    const double theta = std::atan2(vy, vx);
+    for (double side : {HeadHalfAngle, -HeadHalfAngle})
+        segment(tipX, tipY, tipX - truncate(HeadLength * std::cos(theta + side)),
+                tipY + truncate(HeadLength * std::sin(theta + side)));
+}
+
+} // namespace vortan

@@ -27,3 +27,13 @@ void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> 
 QString footerTitle();
 
 } // namespace vortan
+
+namespace vortan {
+
+// The probes' velocity arrow at pixel (X, Y): green pen of width 2; the
+// horizontal projection, the vertical projection, the vector and two head
+// strokes of 12 pixels at +-18 degrees about atan2(vy, vx). Each pixel offset
+// is truncated toward zero on its own.
+void drawVelocityArrow(Canvas& canvas, int X, int Y, double vx, double vy, double pixelsPerUnit);
+
+} // namespace vortan
