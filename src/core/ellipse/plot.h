@@ -1,0 +1,34 @@
+#pragma once
+// The streamline picture of the flow past an ellipse: outline, streamlines,
+// semi-axis letters and the parameter footer on the plot area.
+
+#include "surface/canvas.h"
+
+#include <memory>
+
+namespace vortan {
+
+struct EllipsePlotInput {
+    int a = 200;     // semi-axis along the ellipse's own x, 1..500
+    int b = 100;     // semi-axis along its own y, 1..400
+    int n = 16;      // number of streamlines asked for, 1..200
+    int angle = 0;   // angle of attack in degrees, a multiple of 5 in -90..90
+};
+
+class EllipsePlotter {
+public:
+    EllipsePlotter();
+    ~EllipsePlotter();
+    EllipsePlotter(const EllipsePlotter&) = delete;
+    EllipsePlotter& operator=(const EllipsePlotter&) = delete;
+
+    // The whole picture on the plot area: clear, axes, outline, streamlines,
+    // letters, footer.
+    void draw(Canvas& canvas, const EllipsePlotInput& input);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace vortan
