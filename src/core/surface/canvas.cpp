@@ -17,10 +17,12 @@ int stampHigh(int width) { return width - 1 - width / 2; }
 
 QFont canvasFont()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans"),
-                                QStringLiteral("Liberation Sans")});
-    QFont f(QStringLiteral("MS Sans Serif"));
+    // Where "MS Sans Serif" is missing, a face with Arial's metrics (Liberation
+    // Sans) keeps the footer texts within their columns as the old face did;
+    // the wider DejaVu Sans would run them into each other.
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(19);  // 14 points at 96 dpi
     // Old bitmap faces had no grey edges; plain black text also keeps the
     // canvas to the handful of colours that the probes test for.
