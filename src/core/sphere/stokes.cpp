@@ -1,1 +1,227 @@
 // Stokes flow past a sphere: streamlines, surface pressure, probe.
+#include "sphere/stokes.h"
+
+#include "surface/drawing.h"
+#include "surface/numbers.h"
+
+#include <QLocale>
+#include <array>
+#include <cmath>
+#include <mutex>
+
+namespace vortan {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// Tracing square and drawing window in plot coordinates (all strict).
+constexpr double TraceHalf = 500;
+constexpr double DrawHalfX = 500;
+constexpr double DrawHalfY = 400;
+constexpr double StartRadius = 500;
+// A line stops when dr^2 + dtheta^2 falls below this (pixels and radians added as they are).
+constexpr double SmallStep = 1e-7;
+
+// Whether a width-2 segment between these pixels can touch the picture:
+// its stamps cover [min - 1, max] in each direction.
+bool offPicture(int X0, int Y0, int X1, int Y1)
+{
+    return (X0 < 0 && X1 < 0) || (X0 > Canvas::Width && X1 > Canvas::Width) || (Y0 < 0 && Y1 < 0)
+        || (Y0 > Canvas::Height && Y1 > Canvas::Height);
+}
+
+} // namespace
+
+SphereStreamline traceSphereStreamline(int radius, int seed, std::vector<Segment>* segments,
+                                       std::vector<double>* path)
+{
+    const double R = radius;
+    const double u = 1.0;  // the streamlines always run at speed 1
+    double theta = (seed * 90.0 / 32 + 135) * Pi / 180;
+    double r = StartRadius;
+    double c = std::cos(theta), s = std::sin(theta);
+    double x = r * c, y = r * s;
+    SphereStreamline line;
+    if (path) {
+        path->push_back(x);
+        path->push_back(y);
+    }
+    while (-TraceHalf < x && x < TraceHalf && -TraceHalf < y && y < TraceHalf) {
+        const double q = R / r;
+        const double q3 = q * q * q;
+        const double dr = u * c * (1 - 1.5 * q + 0.5 * q3);
+        const double dth = -u * s * (1 - 0.75 * q - 0.25 * q3) / r;
+        r += dr;
+        theta += dth;
+        c = std::cos(theta);
+        s = std::sin(theta);
+        const double nx = r * c, ny = r * s;
+        ++line.steps;
+        if (segments && -DrawHalfX < nx && nx < DrawHalfX && -DrawHalfY < ny && ny < DrawHalfY) {
+            const int X0 = truncPixelX(x), Y0 = truncPixelY(y);
+            const int X1 = truncPixelX(nx), Y1 = truncPixelY(ny);
+            if ((X0 != X1 || Y0 != Y1) && !offPicture(X0, Y0, X1, Y1))
+                segments->push_back({static_cast<std::int16_t>(X0), static_cast<std::int16_t>(Y0),
+                                     static_cast<std::int16_t>(X1), static_cast<std::int16_t>(Y1)});
+        }
+        x = nx;
+        y = ny;
+        if (path) {
+            path->push_back(x);
+            path->push_back(y);
+        }
+        if (dr * dr + dth * dth < SmallStep) {
+            line.endedBySmallStep = true;
+            break;
+        }
+    }
+    line.endX = x;
+    line.endY = y;
+    return line;
+}
+
+const std::vector<Segment>& sphereStreamlineSegments(int radius)
+{
+    // A few radii are plenty: the window redraws the same R for every slider.
+    struct Entry {
+        int radius = 0;
+        unsigned lastUse = 0;
+        std::vector<Segment> segments;
+    };
+    static std::mutex mutex;
+    static std::array<Entry, 4> cache;
+    static unsigned clock = 0;
+
+    std::lock_guard<std::mutex> lock(mutex);
+    ++clock;
+    Entry* victim = &cache[0];
+    for (Entry& e : cache) {
+        if (e.radius == radius) {
+            e.lastUse = clock;
+            return e.segments;
+        }
+        if (e.lastUse < victim->lastUse)
+            victim = &e;
+    }
+    victim->radius = radius;
+    victim->lastUse = clock;
+    victim->segments.clear();
+    for (int seed = 0; seed < SphereSeedCount; ++seed)
+        traceSphereStreamline(radius, seed, &victim->segments);
+    victim->segments.shrink_to_fit();
+    return victim->segments;
+}
+
+int sphereViscosityFactor(int fluid)
+{
+    static constexpr int factor[] = {1, 6, 9, 10};
+    return factor[fluid < 1 ? 0 : fluid > 4 ? 3 : fluid - 1];
+}
+
+double spherePressureBar(const SphereInput& in, double phi)
+{
+    const double c = sphereViscosityFactor(in.fluid);
+    return 7 * (in.p0 - std::cos(phi) * (1.5 * c * in.speed) / in.radius);
+}
+
+void drawSphere(Canvas& canvas, const SphereInput& in)
+{
+    const int R = in.radius;
+    clearPlot(canvas);
+
+    canvas.setPenWidth(2);
+    canvas.setPenColor(clBlue);
+    canvas.ellipse(OriginX - R, OriginY - R, OriginX + R, OriginY + R);
+    canvas.setPixel(OriginX, OriginY, clBlack);
+
+    canvas.setPenColor(clBlack);
+    const std::vector<Segment>& lines = sphereStreamlineSegments(R);
+    canvas.drawSegments(lines.data(), lines.size());
+
+    // 91 bars every 4 degrees; the first and last fall on the same place.
+    canvas.setPenWidth(1);
+    for (int i = 0; i <= 180; i += 2) {
+        const double phi = i * Pi / 90;
+        const double p = spherePressureBar(in, phi);
+        if (p > 0)
+            canvas.setPenColor(clRed);
+        else if (p < 0)
+            canvas.setPenColor(clGreen);
+        const double c = std::cos(phi), s = std::sin(phi);
+        canvas.moveTo(truncPixelX(R * c), truncPixelY(R * s));
+        canvas.lineTo(truncPixelX((R + p) * c), truncPixelY((R + p) * s));
+    }
+
+    drawFooter(canvas, 730,
+               {{5, QStringLiteral("Линии тока и распределение давления при обтекании шара вязкой жидкостью")}});
+}
+
+QString sphereSpeedLabel(int pos, QChar sep)
+{
+    return QStringLiteral("= ") + formatGeneral(((pos - 1) * 99 / 99.0 + 1) / 100, sep) + QStringLiteral(" м/с");
+}
+
+QString spherePressureLabel(int pos, QChar sep)
+{
+    return QStringLiteral("= ") + formatGeneral((pos - 1) * 0.9 / 90 + 0.01, sep) + QStringLiteral(" МПа");
+}
+
+QString sphereViscosityLabel(int fluid, QChar sep)
+{
+    static const char* const mantissa[] = {"1?8E-5", "1?0E-3", "1?6E-3", "1?8E-3"};
+    QString value = QString::fromLatin1(mantissa[fluid < 1 ? 0 : fluid > 4 ? 3 : fluid - 1]);
+    value.replace(QLatin1Char('?'), sep);
+    return QStringLiteral("= ") + value + QStringLiteral(" Н*с/м^2");
+}
+
+QString sphereFluidLabel(int fluid)
+{
+    static const char* const name[] = {"воздух", "вода", "ртуть", "спирт"};
+    return QStringLiteral("Вещество - ") + QString::fromUtf8(name[fluid < 1 ? 0 : fluid > 4 ? 3 : fluid - 1]);
+}
+
+namespace {
+QChar localeSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point.at(0);
+}
+} // namespace
+
+QString sphereSpeedLabel(int pos) { return sphereSpeedLabel(pos, localeSeparator()); }
+QString spherePressureLabel(int pos) { return spherePressureLabel(pos, localeSeparator()); }
+QString sphereViscosityLabel(int fluid) { return sphereViscosityLabel(fluid, localeSeparator()); }
+
+bool stokesVelocity(double x, double y, int radius, double speed, double& vx, double& vy)
+{
+    const double r = std::sqrt(x * x + y * y);
+    if (!(r > radius))
+        return false;
+    const double c = x / r, s = y / r;
+    const double q = radius / r;
+    const double q3 = q * q * q;
+    const double vr = speed * c * (1 - 1.5 * q + 0.5 * q3);
+    const double vt = -speed * s * (1 - 0.75 * q - 0.25 * q3);
+    vx = vr * c - vt * s;
+    vy = vr * s + vt * c;
+    return true;
+}
+
+bool sphereProbe(Canvas& canvas, int X, int Y, int radius, double* vxOut, double* vyOut)
+{
+    if (canvas.pixel(X, Y) != clBlack)
+        return false;
+    double vx = 0, vy = 0;
+    // Nothing at the centre mark or inside the sphere: the flow is not there.
+    if (!stokesVelocity(plotX(X), plotY(Y), radius, 5.0, vx, vy))
+        return false;
+    drawVelocityArrow(canvas, X, Y, vx, vy, 20);
+    if (vxOut)
+        *vxOut = vx;
+    if (vyOut)
+        *vyOut = vy;
+    return true;
+}
+
+} // namespace vortan
