@@ -1,0 +1,129 @@
+#include "ellipse/pressure.h"
+
+#include "surface/drawing.h"
+#include "surface/numbers.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace vortan {
+
+namespace {
+constexpr double Pi = 3.14159265358979323846;
+}
+
+bool pressureAngleSupported(int trackBarPosition)
+{
+    return trackBarPosition == 0 || trackBarPosition == 18 || trackBarPosition == -18;
+}
+
+QString pressureAngleMessage()
+{
+    return QStringLiteral("Вывод распределения давлений работает только для случая A = -90 0 90 градусов");
+}
+
+double referenceSpeedSquared(const EllipseField& field)
+{
+    constexpr double x = -400, y = 0;
+    const double ra = x / field.a, rb = y / field.b;
+    double Vx, Vy;
+    if (ra * ra + rb * rb < 1 || !EllipseVelocity(field, x, y, Vx, Vy))
+        return field.speed * field.speed;
+    return Vx * Vx + Vy * Vy;
+}
+
+double surfaceNormalAngle(double x, double s, double o, double p, double previousTheta)
+{
+    const double q = 1 - x * x / (s * s);
+    // q < 0 happens just past the side ends of a thin ellipse turned by a
+    // hair less than a right angle.
+    if (!(q > 0) || x == 0 || p == 0)
+        return previousTheta;
+    const double slope = -o * x / (s * s * std::sqrt(q));
+    return p > 0 ? std::atan(slope) + Pi / 2 : std::atan(slope) - Pi / 2;
+}
+
+bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input)
+{
+    if (input.angle % 5 != 0 || !pressureAngleSupported(input.angle / 5))
+        return false;
+    const int a = std::abs(input.a), b = std::abs(input.b);
+    if (a == 0 || b == 0)
+        return false;
+    clearSurface(canvas, -1, -1, 1060, 1060);
+    drawAxes(canvas);
+    // A = 90 and A = -90 give one picture: the turn uses |cos|, |sin|, and the
+    // flow is taken at |alpha|, the angle the outline is drawn at.
+    const double alpha = std::abs(attackRadians(input.angle));
+    const double ca = std::cos(alpha), sa = std::sin(alpha);
+    const double norm = std::sqrt(ca * ca + sa * sa);
+    const double c = ca / norm, s = sa / norm;
+    const bool horizontal = ca > sa;
+    const EllipseField field{a, b, alpha, 5};
+    const double v0sq = referenceSpeedSquared(field);
+
+    if (input.angle == 0) {
+        canvas.textOut(400 - truncate(a / 2.0), 305, QStringLiteral("a"));
+        canvas.textOut(405, 300 - truncate(b / 2.0 + 7), QStringLiteral("b"));
+    } else {
+        canvas.textOut(400 - truncate(b / 2.0), 305, QStringLiteral("b"));
+        canvas.textOut(405, 300 - truncate(a / 2.0 + 7), QStringLiteral("a"));
+    }
+
+    // The semi-axis along x of the drawing and the one across it.
+    const double sAxis = horizontal ? a : b, oAxis = horizontal ? b : a;
+    const double startX = roundNearest(-a * c), startY = roundNearest(a * s);
+    double prevX[2] = {startX, startX}, prevY[2] = {startY, startY};
+    // Before any direction is known: the outward normal at the front end.
+    double theta = Pi;
+    canvas.setPenWidth(1);
+
+    for (int i = -a; i <= a; ++i) {
+        const double r = static_cast<double>(i) / a;
+        const double Yc = b * std::sqrt(1 - r * r);
+        // Bars where i is a multiple of three: symmetric about the middle.
+        const bool bar = i % 3 == 0;
+        for (int half = 0; half < 2; ++half) {
+            // The surface point in ellipse axes, then turned into the drawing.
+            const double xi = i, eta = half == 0 ? Yc : -Yc;
+            const double x = half == 0 ? Yc * s + xi * c : xi * c - Yc * s;
+            const double y = half == 0 ? -xi * s + Yc * c : -Yc * c - xi * s;
+
+            double Vx, Vy;
+            const double v2 = EllipseVelocity(field, xi, eta, Vx, Vy) ? Vx * Vx + Vy * Vy : v0sq;
+            double p = pressureNumber(v0sq, v2, input.pInf);
+
+            canvas.setPenColor(clBlue);
+            canvas.moveTo(nearestPixelX(prevX[half]), nearestPixelY(prevY[half]));
+            canvas.lineTo(nearestPixelX(x), nearestPixelY(y));
+
+            if (p < 0)
+                canvas.setPenColor(clGreen);
+            else if (p > 0)
+                canvas.setPenColor(clRed);
+            canvas.moveTo(OriginX + truncate(x), OriginY - truncate(y));
+            theta = surfaceNormalAngle(x, sAxis, oAxis, p, theta);
+            p = std::abs(p);
+
+            // e mirrors the upper half's normal onto the lower half; the side
+            // ends of the upright ellipse have no upper or lower half.
+            const int e = horizontal ? (half == 0 ? 1 : -1) : (i < 0 ? 1 : i > 0 ? -1 : 0);
+            if (bar && e != 0)
+                canvas.lineTo(OriginX + truncate(x + 5 * p * std::cos(theta)),
+                              OriginY - truncate(y + e * 5 * p * std::sin(theta)));
+            prevX[half] = x;
+            prevY[half] = y;
+        }
+    }
+
+    drawFooter(canvas, 430,
+               {{10, footerTitle()},
+                {130, QStringLiteral("a = %1").arg(a)},
+                {200, QStringLiteral("b = %1").arg(b)},
+                {270, QStringLiteral("Po")},
+                {292, QStringLiteral("o = %1").arg(input.pInf)},
+                {350, QStringLiteral("A = %1").arg(input.angle)}});
+    return true;
+}
+
+} // namespace vortan

@@ -1,0 +1,47 @@
+#pragma once
+// The pressure on the ellipse's surface (Bernoulli's law with the flow past
+// the ellipse): the outline with a pressure bar on the normal at every third
+// surface step, red and outward for positive, green and inward for negative.
+
+#include "ellipse/kernel.h"
+#include "surface/canvas.h"
+
+#include <QString>
+
+namespace vortan {
+
+struct EllipsePressureInput {
+    int a = 200;     // semi-axis along the ellipse's own x, 1..500
+    int b = 100;     // semi-axis along its own y, 1..400
+    int angle = 0;   // angle of attack in degrees: -90, 0 or 90
+    int pInf = 7;    // pressure at infinity, 1..40
+};
+
+// The drawing exists for the angle slider's positions 0, 18 and -18 only.
+bool pressureAngleSupported(int trackBarPosition);
+// What the window shows when the angle is another one.
+QString pressureAngleMessage();
+
+// The whole picture on the pressure area: clear, axes, letters, outline and
+// bars, footer. Draws nothing and answers false at an unsupported angle.
+bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input);
+
+// The speed squared that stands for the one at infinity: that of the field at
+// the reference point (-400, 0) of the ellipse axes, or the stream's own when
+// the point is inside the body or on a focus.
+double referenceSpeedSquared(const EllipseField& field);
+
+// Bernoulli with unit density, halved: the bar length is 5 pixels per unit.
+inline double pressureNumber(double referenceSpeed2, double speed2, double pInf)
+{
+    return ((referenceSpeed2 - speed2) * 0.5 + pInf) * 0.5;
+}
+
+// Direction (radians, plot axes) of a pressure bar at abscissa x of the upper
+// half of an outline with semi-axis s along x and o across it: the normal,
+// outward for p > 0 and inward for p < 0. Where it is not defined (at the
+// ends and the top, for p = 0, or just past an end through rounding) the
+// previous direction is kept.
+double surfaceNormalAngle(double x, double s, double o, double p, double previousTheta);
+
+} // namespace vortan

@@ -1,0 +1,40 @@
+#include "ellipse/probe.h"
+
+#include "surface/drawing.h"
+#include "surface/numbers.h"
+
+#include <cmath>
+
+namespace vortan {
+
+void plotToEllipseAxes(double alpha, double x, double y, double& xi, double& eta)
+{
+    // The plot draws ellipse point (xi, eta) at x = xi c + eta s, y = -xi s + eta c.
+    const double ca = std::cos(alpha), sa = std::sin(alpha);
+    const double n = std::sqrt(ca * ca + sa * sa);
+    const double c = ca / n, s = sa / n;
+    xi = x * c - y * s;
+    eta = x * s + y * c;
+}
+
+bool ellipseProbe(Canvas& canvas, int X, int Y, const EllipseField& field, double& vx, double& vy)
+{
+    vx = vy = 0;
+    if (canvas.pixel(X, Y) != clRed || field.a <= 0 || field.b <= 0)
+        return false;
+    double xi, eta;
+    plotToEllipseAxes(field.alpha, plotX(X), plotY(Y), xi, eta);
+    // Inside the body the formula is no flow at all (and holds the foci).
+    const double ra = xi / field.a, rb = eta / field.b;
+    if (ra * ra + rb * rb < 1)
+        return false;
+    double Vx, Vy;
+    if (!EllipseVelocity(field, xi, eta, Vx, Vy))
+        return false;
+    vx = Vx;
+    vy = Vy;
+    drawVelocityArrow(canvas, X, Y, vx, vy, 10);
+    return true;
+}
+
+} // namespace vortan
