@@ -1,0 +1,18 @@
+// The program entry (Part 1.1): the application, its title, the main form
+// at its designed place, the message loop until the form is closed.
+
+#include "window/tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vortan"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vortan 2"));
+    QApplication::setApplicationVersion(QStringLiteral(VORTAN_VERSION));
+    TForm1 form;
+    form.move(39, 14);
+    form.show();
+    return app.exec();
+}

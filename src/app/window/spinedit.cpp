@@ -1,0 +1,72 @@
+#include "window/spinedit.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
+{
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setKeyboardTracking(true);
+    setAccelerated(false);
+    lineEdit()->setText(QStringLiteral("0"));
+}
+
+int SpinEdit::value() const
+{
+    bool ok = false;
+    const int v = text().toInt(&ok, 10);
+    return ok ? v : min_;
+}
+
+int SpinEdit::checkValue(int v) const
+{
+    if (max_ != min_) {
+        if (v < min_)
+            return min_;
+        if (v > max_)
+            return max_;
+    }
+    return v;
+}
+
+void SpinEdit::setValue(int v)
+{
+    lineEdit()->setText(QString::number(checkValue(v)));
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    if (isReadOnly())
+        return;
+    setValue(static_cast<int>(qBound(qint64(INT_MIN), qint64(value()) + steps, qint64(INT_MAX))));
+    selectAll();
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
+{
+    if (isReadOnly() || !isEnabled())
+        return StepNone;
+    return StepUpEnabled | StepDownEnabled;
+}
+
+QValidator::State SpinEdit::validate(QString& input, int&) const
+{
+    const QString sep = QLocale().decimalPoint();
+    for (const QChar c : input) {
+        if (!(c.isDigit() && c.unicode() < 128) && c != u'+' && c != u'-' && !sep.contains(c))
+            return QValidator::Invalid;
+    }
+    // Any text of those characters stands: its value is the lower bound
+    // when it is no integer.
+    return QValidator::Acceptable;
+}
+
+void SpinEdit::fixup(QString&) const {}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    const int v = value();
+    if (checkValue(v) != v)
+        setValue(v);
+    QAbstractSpinBox::focusOutEvent(event);
+}

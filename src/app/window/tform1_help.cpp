@@ -1,0 +1,139 @@
+// Part 1.3: help, saving the visible picture, leaving the program.
+
+#include "window/tform1.h"
+
+#include "window/picturebox.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+
+void TForm1::N7Click()
+{
+    Memo1->show();
+    Button8->show();
+    showMessage(QStringLiteral("Предварительная сборка Vortan 2, версия 0.99.97 от 10.06.2007."));
+}
+
+void TForm1::Button8Click()
+{
+    Memo1->hide();
+    Button8->hide();
+}
+
+void TForm1::N10Click()
+{
+    close();
+}
+
+// The plot area if it is visible, then the pressure area if it is visible:
+// one dialog each (only one of them is visible at any time).
+void TForm1::N9Click()
+{
+    auto pressure = [this] {
+        if (!Image4->isHidden())
+            savePicture(Image4, {});
+    };
+    if (!Image1->isHidden())
+        savePicture(Image1, pressure);
+    else
+        pressure();
+}
+
+void TForm1::savePicture(PictureBox* picture, std::function<void()> next)
+{
+    if (chooseSaveFileName) {
+        const QString chosen = chooseSaveFileName();
+        if (chosen.isEmpty()) {
+            if (next)
+                next();
+            return;
+        }
+        saveChosen(picture, chosen, next);
+        return;
+    }
+    // Non-blocking: the handler ends here and the dialog's answer comes
+    // through the event loop; no handler runs a loop of its own.
+    auto* dialog = new QFileDialog(this);
+    SaveDialog1 = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(QStringLiteral("Bitmap files (*.bmp)"));
+    // The question before replacing comes after ".bmp" is added, about the final name.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    if (!lastSaveName_.isEmpty())
+        dialog->selectFile(lastSaveName_);
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this, picture, next](const QString& file) { saveChosen(picture, file, next); });
+    connect(dialog, &QFileDialog::rejected, this, [next] {
+        if (next)
+            next();
+    });
+    connect(dialog, &QObject::destroyed, this, [this, dialog] {
+        if (SaveDialog1 == dialog)
+            SaveDialog1 = nullptr;
+    });
+    dialog->open();
+}
+
+void TForm1::saveChosen(PictureBox* picture, const QString& chosen, std::function<void()> next)
+{
+    lastSaveName_ = chosen;
+    // Mended: ".bmp" is added only when the name does not end in it already.
+    const QString fileName =
+        chosen.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".bmp");
+    auto finish = [next] {
+        if (next)
+            next();
+    };
+    if (!QFileInfo::exists(fileName)) {
+        writePicture(picture, fileName);
+        finish();
+        return;
+    }
+    // Mended: replacing a file asks first.
+    if (confirmOverwrite) {
+        if (confirmOverwrite(fileName))
+            writePicture(picture, fileName);
+        finish();
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Vortan 2"),
+                                QStringLiteral("Файл \"%1\" уже существует. Заменить его?")
+                                    .arg(QDir::toNativeSeparators(fileName)),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    connect(box, &QMessageBox::finished, this, [this, picture, fileName, finish, box](int) {
+        if (box->clickedButton() == box->button(QMessageBox::Yes))
+            writePicture(picture, fileName);
+        finish();
+    });
+    box->open();
+}
+
+// The whole 800 x 600 picture as a Windows bitmap. Written to a temporary
+// file first, so a failed write leaves an existing file as it was.
+void TForm1::writePicture(PictureBox* picture, const QString& fileName)
+{
+    QSaveFile file(fileName);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        QImageWriter writer(&file, "bmp");
+        ok = writer.write(picture->canvas().image());
+        if (ok)
+            ok = file.commit();
+        else
+            file.cancelWriting();
+    }
+    if (!ok)
+        showMessage(QStringLiteral("Не удалось записать файл \"%1\".").arg(QDir::toNativeSeparators(fileName)));
+}
