@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <mutex>
 
 namespace vortan {
@@ -31,63 +32,92 @@ bool offPicture(int X0, int Y0, int X1, int Y1)
         || (Y0 > Canvas::Height && Y1 > Canvas::Height);
 }
 
-} // namespace
-
-SphereStreamline traceSphereStreamline(int radius, int seed, std::vector<Segment>* segments,
-                                       std::vector<double>* path)
-{
-    const double R = radius;
-    const double u = 1.0;  // the streamlines always run at speed 1
-    double theta = (seed * 90.0 / 32 + 135) * Pi / 180;
-    double r = StartRadius;
-    double c = std::cos(theta), s = std::sin(theta);
-    double x = r * c, y = r * s;
-    SphereStreamline line;
-    if (path) {
-        path->push_back(x);
-        path->push_back(y);
+// One streamline in explicit unit-time steps of (r, theta), speed 1.
+class Tracer {
+public:
+    Tracer(int radius, int seed)
+        : R_(radius), theta_((seed * 90.0 / 32 + 135) * Pi / 180), r_(StartRadius)
+    {
+        c_ = std::cos(theta_);
+        s_ = std::sin(theta_);
+        x_ = r_ * c_;
+        y_ = r_ * s_;
+        running_ = -TraceHalf < x_ && x_ < TraceHalf && -TraceHalf < y_ && y_ < TraceHalf;
     }
-    while (-TraceHalf < x && x < TraceHalf && -TraceHalf < y && y < TraceHalf) {
-        const double q = R / r;
+
+    bool running() const { return running_; }
+
+    void step(std::vector<Segment>* segments)
+    {
+        const double q = R_ / r_;
         const double q3 = q * q * q;
-        const double dr = u * c * (1 - 1.5 * q + 0.5 * q3);
-        const double dth = -u * s * (1 - 0.75 * q - 0.25 * q3) / r;
-        r += dr;
-        theta += dth;
-        c = std::cos(theta);
-        s = std::sin(theta);
-        const double nx = r * c, ny = r * s;
-        ++line.steps;
+        const double dr = c_ * (1 - 1.5 * q + 0.5 * q3);
+        const double dth = -s_ * (1 - 0.75 * q - 0.25 * q3) / r_;
+        r_ += dr;
+        theta_ += dth;
+        c_ = std::cos(theta_);
+        s_ = std::sin(theta_);
+        const double nx = r_ * c_, ny = r_ * s_;
+        ++line_.steps;
         if (segments && -DrawHalfX < nx && nx < DrawHalfX && -DrawHalfY < ny && ny < DrawHalfY) {
-            const int X0 = truncPixelX(x), Y0 = truncPixelY(y);
+            const int X0 = truncPixelX(x_), Y0 = truncPixelY(y_);
             const int X1 = truncPixelX(nx), Y1 = truncPixelY(ny);
             if ((X0 != X1 || Y0 != Y1) && !offPicture(X0, Y0, X1, Y1))
                 segments->push_back({static_cast<std::int16_t>(X0), static_cast<std::int16_t>(Y0),
                                      static_cast<std::int16_t>(X1), static_cast<std::int16_t>(Y1)});
         }
-        x = nx;
-        y = ny;
-        if (path) {
-            path->push_back(x);
-            path->push_back(y);
-        }
+        x_ = nx;
+        y_ = ny;
+        running_ = -TraceHalf < x_ && x_ < TraceHalf && -TraceHalf < y_ && y_ < TraceHalf;
         if (dr * dr + dth * dth < SmallStep) {
-            line.endedBySmallStep = true;
-            break;
+            line_.endedBySmallStep = true;
+            running_ = false;
         }
     }
-    line.endX = x;
-    line.endY = y;
-    return line;
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    SphereStreamline result() const
+    {
+        SphereStreamline out = line_;
+        out.endX = x_;
+        out.endY = y_;
+        return out;
+    }
+
+private:
+    double R_, theta_, r_, c_ = 0, s_ = 0, x_ = 0, y_ = 0;
+    bool running_ = false;
+    SphereStreamline line_;
+};
+
+} // namespace
+
+SphereStreamline traceSphereStreamline(int radius, int seed, std::vector<Segment>* segments,
+                                       std::vector<double>* path)
+{
+    Tracer t(radius, seed);
+    if (path) {
+        path->push_back(t.x());
+        path->push_back(t.y());
+    }
+    while (t.running()) {
+        t.step(segments);
+        if (path) {
+            path->push_back(t.x());
+            path->push_back(t.y());
+        }
+    }
+    return t.result();
 }
 
-const std::vector<Segment>& sphereStreamlineSegments(int radius)
+std::shared_ptr<const std::vector<Segment>> sphereStreamlineSegments(int radius)
 {
     // A few radii are plenty: the window redraws the same R for every slider.
     struct Entry {
         int radius = 0;
         unsigned lastUse = 0;
-        std::vector<Segment> segments;
+        std::shared_ptr<const std::vector<Segment>> segments;
     };
     static std::mutex mutex;
     static std::array<Entry, 4> cache;
@@ -97,19 +127,18 @@ const std::vector<Segment>& sphereStreamlineSegments(int radius)
     ++clock;
     Entry* victim = &cache[0];
     for (Entry& e : cache) {
-        if (e.radius == radius) {
+        if (e.segments && e.radius == radius) {
             e.lastUse = clock;
             return e.segments;
         }
         if (e.lastUse < victim->lastUse)
             victim = &e;
     }
-    victim->radius = radius;
-    victim->lastUse = clock;
-    victim->segments.clear();
+    auto traced = std::make_shared<std::vector<Segment>>();
     for (int seed = 0; seed < SphereSeedCount; ++seed)
-        traceSphereStreamline(radius, seed, &victim->segments);
-    victim->segments.shrink_to_fit();
+        traceSphereStreamline(radius, seed, traced.get());
+    traced->shrink_to_fit();
+    *victim = {radius, clock, std::move(traced)};
     return victim->segments;
 }
 
@@ -136,8 +165,8 @@ void drawSphere(Canvas& canvas, const SphereInput& in)
     canvas.setPixel(OriginX, OriginY, clBlack);
 
     canvas.setPenColor(clBlack);
-    const std::vector<Segment>& lines = sphereStreamlineSegments(R);
-    canvas.drawSegments(lines.data(), lines.size());
+    const auto lines = sphereStreamlineSegments(R);
+    canvas.drawSegments(lines->data(), lines->size());
 
     // 91 bars every 4 degrees; the first and last fall on the same place.
     canvas.setPenWidth(1);

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace vortan {
@@ -40,7 +41,7 @@ SphereStreamline traceSphereStreamline(int radius, int seed, std::vector<Segment
                                        std::vector<double>* path = nullptr);
 // All streamline segments for R; the last few radii are kept, as the window
 // redraws the same R for every slider setting.
-const std::vector<Segment>& sphereStreamlineSegments(int radius);
+std::shared_ptr<const std::vector<Segment>> sphereStreamlineSegments(int radius);
 
 // Viscosity factor of the bars for fluid 1..4 (air, water, mercury, alcohol).
 int sphereViscosityFactor(int fluid);
