@@ -15,6 +15,14 @@ struct EllipsePlotInput {
     int angle = 0;   // angle of attack in degrees, a multiple of 5 in -90..90
 };
 
+class StreamlineTracer;
+
+// The picture's layers, in the order the drawing makes them: the clear, the
+// axes and the outline (leaves a red pen of width 2 for the streamlines) ...
+void drawEllipseBackground(Canvas& canvas, const EllipsePlotInput& input);
+// ... and, over the streamlines, the semi-axis letters and the footer.
+void drawEllipseLabels(Canvas& canvas, const EllipsePlotInput& input);
+
 class EllipsePlotter {
 public:
     EllipsePlotter();
@@ -25,6 +33,9 @@ public:
     // The whole picture on the plot area: clear, axes, outline, streamlines,
     // letters, footer.
     void draw(Canvas& canvas, const EllipsePlotInput& input);
+
+    // The tracer with the streamlines of the last drawing (steps, segments).
+    StreamlineTracer& tracer();
 
 private:
     struct Impl;

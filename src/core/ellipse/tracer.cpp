@@ -1,0 +1,403 @@
+#include "ellipse/tracer.h"
+
+#include "ellipse/kernel.h"
+#include "ellipse/plot.h"
+#include "surface/numbers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cfenv>
+#include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace vortan {
+
+void StreamlineSetup::seed(int i, double& p, double& q) const
+{
+    if (circle) {
+        p = -799;
+        q = 18 - d * i;
+    } else if (angle == 0) {
+        p = -700;
+        q = d * i;
+    } else {
+        const int s = sinA > 0 ? 1 : -1;
+        p = -static_cast<double>(d * i) - 700 * ch;
+        q = static_cast<double>(s * d * i) - 700 * sh;
+    }
+}
+
+StreamlineSetup makeStreamlineSetup(const EllipsePlotInput& input)
+{
+    StreamlineSetup s;
+    s.a = std::abs(input.a);
+    s.b = std::abs(input.b);
+    s.n = std::max(1, std::abs(input.n));
+    s.angle = input.angle;
+    s.circle = s.a == s.b;
+    s.alpha = attackRadians(s.angle);
+    s.cosA = std::cos(s.alpha);
+    s.sinA = std::sin(s.alpha);
+    const double r = std::sqrt(s.cosA * s.cosA + s.sinA * s.sinA);
+    s.ch = s.cosA / r;
+    s.sh = s.sinA / r;
+    s.d = roundNearest(1152.0 / (2 * s.n)) - 1;
+    s.skipped = truncate(18.0 / s.d);
+    if (s.circle) {
+        s.a2 = static_cast<double>(s.a) * s.a;
+    } else {
+        const EllipseCoefficients k = ellipseCoefficients(s.a, s.b);
+        s.c2 = k.c2;
+        s.G = k.G;
+        s.H = k.H;
+    }
+    return s;
+}
+
+namespace {
+
+// Lanes per thread: four AVX-512 vectors, enough independent square roots
+// and divisions in flight to hide their latency.
+constexpr int Lanes = 32;
+
+enum : int { DrawBit = 1, EndBit = 2, WideBit = 4 };
+
+struct StepConstants {
+    double c2, G, H, ca, sa, ch, sh, a, b, a2, limit;
+    bool circle;
+};
+
+struct alignas(64) LaneBlock {
+    double p[Lanes];
+    double q[Lanes];
+    std::int32_t live[Lanes];   // 1 while the lane traces a streamline
+    std::int32_t X0[Lanes], Y0[Lanes], X1[Lanes], Y1[Lanes];
+    std::int32_t status[Lanes];
+};
+
+// Nearest integer, halves to even, for |v| < 2^31 in the default rounding
+// mode: the same as nearbyint, but it vectorises on every ISA. Adding
+// 1.5 * 2^52 leaves the rounded value in the low bits of the mantissa, and
+// reading them raises nothing whatever v is.
+inline std::int32_t roundHalfEven(double v)
+{
+    const double shifted = v + 6755399441055744.0;
+    std::int64_t bits;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    return static_cast<std::int32_t>(bits);
+}
+
+// Far ends beyond this go the slow way, so that every Segment holds its ends.
+constexpr double SegmentReach = 30000;
+
+// One step of every lane; the picture's rules applied lane by lane with no
+// branches, so that GCC turns the loop into vector code.
+__attribute__((always_inline)) inline void finishLane(LaneBlock& L, int k, double x, double y, double nx, double ny,
+                                                      double limit, bool end)
+{
+    const bool inDraw = (x > -limit) & (x < limit) & (y > -limit) & (y < limit);
+    const std::int32_t iX0 = roundHalfEven(OriginX + x), iY0 = roundHalfEven(OriginY - y);
+    const double X1 = OriginX + nx, Y1 = OriginY - ny;
+    const bool wide = !((std::fabs(X1) < SegmentReach) & (std::fabs(Y1) < SegmentReach));
+    const std::int32_t iX1 = roundHalfEven(X1), iY1 = roundHalfEven(Y1);
+    L.X0[k] = iX0;
+    L.Y0[k] = iY0;
+    L.X1[k] = iX1;
+    L.Y1[k] = iY1;
+    const bool moves = (iX0 != iX1) | (iY0 != iY1);
+    const std::int32_t draw = static_cast<std::int32_t>(inDraw & moves) & L.live[k];
+    const std::int32_t w = static_cast<std::int32_t>(wide);
+    L.status[k] = draw * (DrawBit + w * (WideBit - DrawBit)) | static_cast<std::int32_t>(end) * EndBit;
+}
+
+__attribute__((always_inline)) inline void stepEllipseLanes(const StepConstants& K, LaneBlock& L)
+{
+    for (int k = 0; k < Lanes; ++k) {
+        const double xi = L.p[k], eta = L.q[k];
+        double qr, qi, u, v;
+        zOverRoot(xi, eta, K.c2, qr, qi);
+        ellipseVelocityFromQ(K.ca, K.sa, K.G, K.H, qr, qi, u, v);
+        const double nxi = xi + 0.5 * u, neta = eta + 0.5 * v;
+        L.p[k] = nxi;
+        L.q[k] = neta;
+        const double x = xi * K.ch + eta * K.sh, y = -xi * K.sh + eta * K.ch;
+        const double nx = nxi * K.ch + neta * K.sh, ny = -nxi * K.sh + neta * K.ch;
+        const double ta = nxi / K.a, tb = neta / K.b;
+        const bool body = ta * ta + tb * tb <= 1;
+        const bool slow = u * u + v * v < 1e-5;
+        const bool out = !((nxi > -1000) & (nxi < 1000) & (neta > -1000) & (neta < 1000));
+        finishLane(L, k, x, y, nx, ny, K.limit, body | slow | out);
+    }
+}
+
+__attribute__((always_inline)) inline void stepCircleLanes(const StepConstants& K, LaneBlock& L)
+{
+    for (int k = 0; k < Lanes; ++k) {
+        const double x = L.p[k], y = L.q[k];
+        double u, v;
+        circleVelocity(1.0, 0.0, K.a2, x, y, u, v);
+        const double nx = x + 0.5 * u, ny = y + 0.5 * v;
+        L.p[k] = nx;
+        L.q[k] = ny;
+        const double ta = nx / K.a, tb = ny / K.a;
+        const bool body = ta * ta + tb * tb <= 1;
+        const bool slow = u * u + v * v < 1e-5;
+        const bool out = !((nx > -1000) & (nx < 1000) & (ny > -1000) & (ny < 1000));
+        finishLane(L, k, x, y, nx, ny, K.limit, body | slow | out);
+    }
+}
+
+using StepFn = void (*)(const StepConstants&, LaneBlock&);
+
+// The same loops built for three vector units; every one rounds alike
+// (no contraction, exactly rounded square roots and divisions).
+__attribute__((target("avx512f"))) void stepEllipseAvx512(const StepConstants& K, LaneBlock& L) { stepEllipseLanes(K, L); }
+__attribute__((target("avx2"))) void stepEllipseAvx2(const StepConstants& K, LaneBlock& L) { stepEllipseLanes(K, L); }
+void stepEllipseBaseline(const StepConstants& K, LaneBlock& L) { stepEllipseLanes(K, L); }
+__attribute__((target("avx512f"))) void stepCircleAvx512(const StepConstants& K, LaneBlock& L) { stepCircleLanes(K, L); }
+__attribute__((target("avx2"))) void stepCircleAvx2(const StepConstants& K, LaneBlock& L) { stepCircleLanes(K, L); }
+void stepCircleBaseline(const StepConstants& K, LaneBlock& L) { stepCircleLanes(K, L); }
+
+StreamlineTracer::Isa resolve(StreamlineTracer::Isa isa)
+{
+    using Isa = StreamlineTracer::Isa;
+    if (isa != Isa::Auto)
+        return isa;
+    if (StreamlineTracer::supported(Isa::Avx512))
+        return Isa::Avx512;
+    if (StreamlineTracer::supported(Isa::Avx2))
+        return Isa::Avx2;
+    return Isa::Baseline;
+}
+
+StepFn stepFunction(StreamlineTracer::Isa isa, bool circle)
+{
+    using Isa = StreamlineTracer::Isa;
+    switch (resolve(isa)) {
+    case Isa::Avx512: return circle ? stepCircleAvx512 : stepEllipseAvx512;
+    case Isa::Avx2: return circle ? stepCircleAvx2 : stepEllipseAvx2;
+    default: return circle ? stepCircleBaseline : stepEllipseBaseline;
+    }
+}
+
+// A point where an idle lane waits: outside every body, inside the tracing square.
+constexpr double ParkP = -999, ParkQ = 999;
+
+} // namespace
+
+bool StreamlineTracer::supported(Isa isa)
+{
+    switch (isa) {
+    case Isa::Avx512: return __builtin_cpu_supports("avx512f");
+    case Isa::Avx2: return __builtin_cpu_supports("avx2");
+    default: return true;
+    }
+}
+
+struct StreamlineTracer::Job {
+    const StreamlineSetup* setup;
+    StepConstants constants;
+    StepFn step;
+    std::vector<std::pair<double, double>> starts;  // traced seeds only
+    std::vector<int> seedIndex;                     // their place in stepsBySeed_
+    std::atomic<std::size_t> next{0};
+    std::fenv_t env;
+    long long steps[2] = {0, 0};
+};
+
+// The second core: sleeps until a drawing hands it half the work.
+struct StreamlineTracer::Worker {
+    std::mutex mutex;
+    std::condition_variable wake, finished;
+    std::function<void()> task;
+    bool busy = false;
+    bool quit = false;
+    std::thread thread;
+
+    Worker()
+    {
+        thread = std::thread([this] {
+            std::unique_lock<std::mutex> lock(mutex);
+            for (;;) {
+                wake.wait(lock, [this] { return quit || busy; });
+                if (quit)
+                    return;
+                lock.unlock();
+                task();
+                lock.lock();
+                busy = false;
+                finished.notify_one();
+            }
+        });
+    }
+    ~Worker()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            quit = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+    void start(std::function<void()> t)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            task = std::move(t);
+            busy = true;
+        }
+        wake.notify_one();
+    }
+    void wait()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        finished.wait(lock, [this] { return !busy; });
+    }
+};
+
+StreamlineTracer::StreamlineTracer() = default;
+
+StreamlineTracer::~StreamlineTracer() = default;
+
+std::size_t StreamlineTracer::segmentCount() const
+{
+    return used_[0] + used_[1] + (wide_[0].size() + wide_[1].size()) / 4;
+}
+
+void StreamlineTracer::run(Job& job, int part)
+{
+    std::vector<Segment>& buffer = buffers_[part];
+    std::vector<int>& wide = wide_[part];
+    const StreamlineSetup& setup = *job.setup;
+    wide.clear();
+    std::size_t used = 0;
+    long long steps = 0;
+
+    LaneBlock L;
+    int slot[Lanes];
+    int count[Lanes];
+    int liveLanes = 0;
+    auto refill = [&](int k) {
+        const std::size_t s = job.next.fetch_add(1, std::memory_order_relaxed);
+        if (s < job.starts.size()) {
+            L.p[k] = job.starts[s].first;
+            L.q[k] = job.starts[s].second;
+            L.live[k] = 1;
+            slot[k] = job.seedIndex[s];
+            count[k] = 0;
+            return true;
+        }
+        L.p[k] = ParkP;
+        L.q[k] = ParkQ;
+        L.live[k] = 0;
+        return false;
+    };
+    for (int k = 0; k < Lanes; ++k)
+        liveLanes += refill(k);
+
+    while (liveLanes > 0) {
+        if (buffer.size() < used + Lanes)
+            buffer.resize(std::max<std::size_t>(buffer.size() * 2, 4096));
+        job.step(job.constants, L);
+        Segment* out = buffer.data() + used;
+        int events = 0;
+        for (int k = 0; k < Lanes; ++k) {
+            const std::int32_t st = L.status[k];
+            *out = Segment{static_cast<std::int16_t>(L.X0[k]), static_cast<std::int16_t>(L.Y0[k]),
+                           static_cast<std::int16_t>(L.X1[k]), static_cast<std::int16_t>(L.Y1[k])};
+            out += st & DrawBit;
+            events |= st & ~DrawBit;
+            count[k] += L.live[k];
+            events |= count[k] >= MaxStreamlineSteps ? EndBit : 0;
+        }
+        used = out - buffer.data();
+        if (!events)
+            continue;
+        for (int k = 0; k < Lanes; ++k) {
+            const std::int32_t st = L.status[k];
+            if (st & WideBit) {
+                // Same arithmetic as the lanes, without the clamp.
+                double x, y;
+                setup.toPlot(L.p[k], L.q[k], x, y);
+                wide.insert(wide.end(), {L.X0[k], L.Y0[k], nearestPixelX(x), nearestPixelY(y)});
+            }
+            const bool cutOff = L.live[k] && count[k] >= MaxStreamlineSteps;
+            if (!(st & EndBit) && !cutOff)
+                continue;
+            if (L.live[k]) {
+                stepsBySeed_[slot[k]] = count[k];
+                steps += count[k];
+                liveLanes -= !refill(k);
+            } else {
+                L.p[k] = ParkP;
+                L.q[k] = ParkQ;
+            }
+        }
+    }
+    used_[part] = used;
+    job.steps[part] = steps;
+}
+
+void StreamlineTracer::trace(const StreamlineSetup& s)
+{
+    Job job;
+    job.constants = {s.c2, s.G, s.H, s.cosA, s.sinA, s.ch, s.sh, static_cast<double>(s.a),
+                     static_cast<double>(s.b), s.a2, s.drawLimit(), s.circle};
+    job.setup = &s;
+    job.step = stepFunction(isa_, s.circle);
+    firstSeed_ = s.firstSeed();
+    stepsBySeed_.assign(s.lastSeed() - s.firstSeed() + 1, 0);
+    for (int i = s.firstSeed(); i <= s.lastSeed(); ++i) {
+        if (i == s.skipped)
+            continue;
+        double p, q;
+        s.seed(i, p, q);
+        // A seed outside the tracing square is not traced at all.
+        if (p > -1000 && p < 1000 && q > -1000 && q < 1000) {
+            job.starts.emplace_back(p, q);
+            job.seedIndex.push_back(i - firstSeed_);
+        }
+    }
+    // The worker thread runs in the caller's floating-point environment.
+    std::fegetenv(&job.env);
+
+    // Too few streamlines to be worth waking the second core.
+    const bool split = threaded_ && job.starts.size() > Lanes / 2 && std::thread::hardware_concurrency() > 1;
+    used_[1] = 0;
+    wide_[1].clear();
+    if (split) {
+        if (!worker_)
+            worker_ = std::make_unique<Worker>();
+        worker_->start([this, &job] {
+            std::fenv_t saved;
+            std::fegetenv(&saved);
+            std::fesetenv(&job.env);
+            run(job, 1);
+            std::fesetenv(&saved);
+        });
+        run(job, 0);
+        worker_->wait();
+    } else {
+        run(job, 0);
+    }
+    steps_ = job.steps[0] + job.steps[1];
+}
+
+void StreamlineTracer::draw(Canvas& canvas) const
+{
+    for (int part = 0; part < 2; ++part) {
+        canvas.drawSegments(buffers_[part].data(), used_[part]);
+        const std::vector<int>& w = wide_[part];
+        for (std::size_t i = 0; i + 3 < w.size(); i += 4) {
+            canvas.moveTo(w[i], w[i + 1]);
+            canvas.lineTo(w[i + 2], w[i + 3]);
+        }
+    }
+}
+
+} // namespace vortan

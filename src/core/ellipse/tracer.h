@@ -1,0 +1,95 @@
+#pragma once
+// Streamline tracing for the ellipse plot. The streamlines are traced apart
+// from drawing: many at once in struct-of-arrays lanes, on both cores, into
+// segment buffers that the canvas then draws in one go.
+
+#include "surface/canvas.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vortan {
+
+struct EllipsePlotInput;
+
+// What a drawing derives from its inputs before it traces anything.
+struct StreamlineSetup {
+    int a = 200, b = 100, n = 16, angle = 0;
+    bool circle = false;      // a == b: the circle's own flow, traced in plot axes
+    double alpha = 0;         // radians, degrees / 57.3
+    double cosA = 1, sinA = 0;
+    double ch = 1, sh = 0;    // cos and sin normalised, for turning into plot axes
+    int d = 35;               // seed spacing
+    int skipped = 0;          // index of the seed that is left out
+    double c2 = 0, G = 0, H = 0;  // ellipse flow (a != b)
+    double a2 = 0;                // circle flow (a == b)
+
+    int firstSeed() const { return 1 - 2 * n; }
+    int lastSeed() const { return 2 * n; }
+    // Start of seed i in the tracing frame: ellipse axes, or plot axes for a circle.
+    void seed(int i, double& p, double& q) const;
+    // Plot point of a point of the tracing frame.
+    void toPlot(double p, double q, double& x, double& y) const
+    {
+        if (circle) {
+            x = p;
+            y = q;
+        } else {
+            x = p * ch + q * sh;
+            y = -p * sh + q * ch;
+        }
+    }
+    // Half side of the square in which the old point of a step must lie for it to be drawn.
+    double drawLimit() const { return circle ? 500 : 700; }
+};
+
+StreamlineSetup makeStreamlineSetup(const EllipsePlotInput& input);
+
+// A streamline that has not ended after this many steps is cut off; no
+// input the controls allow comes near it.
+constexpr int MaxStreamlineSteps = 1000000;
+
+class StreamlineTracer {
+public:
+    // Which vector unit the step loop uses; Auto takes the widest the CPU has.
+    enum class Isa { Auto, Baseline, Avx2, Avx512 };
+    static bool supported(Isa isa);
+
+    StreamlineTracer();
+    ~StreamlineTracer();
+    StreamlineTracer(const StreamlineTracer&) = delete;
+    StreamlineTracer& operator=(const StreamlineTracer&) = delete;
+
+    void setIsa(Isa isa) { isa_ = isa; }
+    // Off: everything on the calling thread.
+    void setThreaded(bool on) { threaded_ = on; }
+
+    // Traces every streamline of the setup; the result lasts until the next call.
+    void trace(const StreamlineSetup& setup);
+    // Draws the traced segments with the canvas's current pen.
+    void draw(Canvas& canvas) const;
+
+    long long steps() const { return steps_; }
+    // Steps of seed i (0 for a seed not traced), i from firstSeed() on.
+    int stepsOfSeed(int i) const { return stepsBySeed_[i - firstSeed_]; }
+    std::size_t segmentCount() const;
+
+private:
+    struct Worker;
+    struct Job;
+    void run(Job& job, int part);
+
+    Isa isa_ = Isa::Auto;
+    bool threaded_ = true;
+    std::vector<Segment> buffers_[2];
+    std::size_t used_[2] = {0, 0};
+    // Segments whose far end does not fit a Segment (never seen in practice).
+    std::vector<int> wide_[2];
+    std::vector<int> stepsBySeed_;
+    int firstSeed_ = 0;
+    long long steps_ = 0;
+    std::unique_ptr<Worker> worker_;
+};
+
+} // namespace vortan
