@@ -1,0 +1,373 @@
+#include "cylinders/frames.h"
+
+#include "ellipse/kernel.h"
+#include "surface/drawing.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace vortan {
+
+Segment* SegmentList::reserveMore(std::size_t more)
+{
+    if (count_ + more > store_.size())
+        store_.resize(2 * (count_ + more));
+    return store_.data() + count_;
+}
+
+namespace {
+
+// Lanes go through the step loop in blocks of this many, one AVX-512 vector
+// of doubles (two AVX2 ones, four SSE2 ones).
+constexpr int Block = 8;
+constexpr int MaxLanes = 24;  // 21 fixed-cylinder streamlines, rounded up
+// A safety stop far beyond the longest streamline any radius gives.
+constexpr int MaxSteps = 1000000;
+
+// Nearest integer, halves to even, for |v| < 2^51: the same as nearbyint
+// in the default rounding mode, but it vectorises on every ISA.
+inline double roundHalfEven(double v)
+{
+    constexpr double Magic = 6755399441055744.0;  // 1.5 * 2^52
+    return (v + Magic) - Magic;
+}
+inline std::int32_t pixel(double v) { return static_cast<std::int32_t>(roundHalfEven(v)); }
+
+// Struct-of-arrays state of the streamlines being traced. Lanes [0, live)
+// are tracing; the rest of the last block is parked far away, where the
+// field is smooth, so that their (unused) arithmetic is harmless.
+struct alignas(64) Lanes {
+    double x[MaxLanes], y[MaxLanes];
+    double speed2[MaxLanes];
+    // Pixels of the current point: column and row, each for the streamline
+    // and for its mirror image (fixed: about the plot's vertical axis;
+    // moving: about the horizontal one).
+    std::int32_t X[MaxLanes], Xm[MaxLanes], Y[MaxLanes], Ym[MaxLanes];
+    // The same for the point before the step.
+    std::int32_t oX[MaxLanes], oXm[MaxLanes], oY[MaxLanes], oYm[MaxLanes];
+    std::int32_t drawn[MaxLanes];   // the step's old point lies in the window
+    std::int32_t check[MaxLanes];   // the streamline may end here: test it exactly
+    std::int32_t paired[MaxLanes];  // a mirror streamline goes with this one
+    int live = 0;
+
+    void park(int i, double px, double py)
+    {
+        x[i] = px;
+        y[i] = py;
+        paired[i] = 0;
+    }
+    void move(int from, int to)
+    {
+        x[to] = x[from];
+        y[to] = y[from];
+        X[to] = X[from];
+        Xm[to] = Xm[from];
+        Y[to] = Y[from];
+        Ym[to] = Ym[from];
+        paired[to] = paired[from];
+    }
+};
+
+inline void put(Segment*& out, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, bool keep)
+{
+    *out = {static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y0), static_cast<std::int16_t>(x1),
+            static_cast<std::int16_t>(y1)};
+    out += keep;
+}
+
+// ---- fixed cylinder ----
+//
+// Flow frame: plot point (x_plot, y_plot) = (y, -x); stream (0, U) along +y.
+// A step is drawn when its old point lies in the left half of the plot (less
+// its rim); the right half gets its mirror image. Mirrored mode traces only
+// seeds with x > 0: the seed at -x runs through exactly the negated x values.
+
+constexpr double FixedU = 5.0;
+constexpr double FixedStep = 0.05;
+constexpr double FixedParkX = 1e6, FixedParkY = -1e6;
+
+struct FixedConstants {
+    double c2, G, H, UG, a, b, ia2, ib2;
+    double axisGuard;  // mirrored mode: a streamline must keep x above this
+    bool mirrored;
+};
+
+__attribute__((target_clones("avx512f", "avx2", "default")))
+bool traceFixed(const FixedConstants& K, Lanes& L, SegmentList& out)
+{
+    for (int step = 0; L.live > 0 && step < MaxSteps; ++step) {
+        const int blocks = (L.live + Block - 1) / Block;
+        for (int blk = 0; blk < blocks; ++blk) {
+            for (int j = 0; j < Block; ++j) {
+                const int i = blk * Block + j;
+                const double x = L.x[i], y = L.y[i];
+                double qr, qi;
+                zOverRoot(x, y, K.c2, qr, qi);
+                const double vx = K.UG * qi;
+                const double vy = FixedU * (K.H + K.G * qr);
+                const double nx = x + FixedStep * vx, ny = y + FixedStep * vy;
+                const double px = y, py = -x;
+                L.drawn[i] = (px > -400.0) & (px < 0.0) & (py > -300.0) & (py < 300.0);
+                L.oX[i] = L.X[i];
+                L.oXm[i] = L.Xm[i];
+                L.oY[i] = L.Y[i];
+                L.oYm[i] = L.Ym[i];
+                // Pixels of the new point: Round(400 +- p'x), Round(300 - p'y)
+                // with p'y = -nx, and with nx negated for the mirror streamline.
+                L.X[i] = pixel(400.0 + ny);
+                L.Xm[i] = pixel(400.0 - ny);
+                L.Y[i] = pixel(300.0 + nx);
+                L.Ym[i] = pixel(300.0 - nx);
+                const double s2 = vx * vx + vy * vy;
+                L.speed2[i] = s2;
+                // Cheap bound of the body test, exact one in the check below.
+                const double body = nx * nx * K.ia2 + ny * ny * K.ib2;
+                const bool inside = (nx > -800.0) & (nx < 800.0) & (ny > -800.0) & (ny < 0.0);
+                L.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (nx <= K.axisGuard);
+                L.x[i] = nx;
+                L.y[i] = ny;
+            }
+        }
+
+        Segment* o = out.reserveMore(4 * static_cast<std::size_t>(L.live));
+        Segment* const start = o;
+        bool anyCheck = false;
+        for (int i = 0; i < L.live; ++i) {
+            const bool d = L.drawn[i];
+            const bool sameY = L.oY[i] == L.Y[i], sameYm = L.oYm[i] == L.Ym[i];
+            const bool sameX = L.oX[i] == L.X[i], sameXm = L.oXm[i] == L.Xm[i];
+            put(o, L.oX[i], L.oY[i], L.X[i], L.Y[i], d & !(sameX & sameY));
+            put(o, L.oXm[i], L.oY[i], L.Xm[i], L.Y[i], d & !(sameXm & sameY));
+            const bool pd = d & (L.paired[i] != 0);
+            put(o, L.oX[i], L.oYm[i], L.X[i], L.Ym[i], pd & !(sameX & sameYm));
+            put(o, L.oXm[i], L.oYm[i], L.Xm[i], L.Ym[i], pd & !(sameXm & sameYm));
+            anyCheck |= L.check[i] != 0;
+        }
+        out.setSize(out.size() + static_cast<std::size_t>(o - start));
+        if (!anyCheck)
+            continue;
+
+        for (int i = L.live - 1; i >= 0; --i) {
+            if (!L.check[i])
+                continue;
+            const double x = L.x[i], y = L.y[i];
+            if (K.mirrored && x <= K.axisGuard)
+                return false;
+            const double xa = x / K.a, yb = y / K.b;
+            const bool ends = xa * xa + yb * yb <= 1 || L.speed2[i] < 1e-5
+                || !(x > -800 && x < 800 && y > -800 && y < 0);
+            if (!ends)
+                continue;
+            const int last = --L.live;
+            if (i != last)
+                L.move(last, i);
+            L.park(last, FixedParkX, FixedParkY);
+        }
+    }
+    return true;
+}
+
+// ---- moving cylinder ----
+//
+// Axes at the body's centre, parallel to the plot's; the body moves with
+// (-U, 0) in this frame's fluid. Mirrored mode traces the upper seeds only:
+// the lower ones run through exactly the negated y values.
+
+constexpr double MovingU = 1.0;
+constexpr double MovingStep = 0.5;
+constexpr double MovingParkX = -1e6, MovingParkY = 1e6;
+
+struct MovingConstants {
+    double c2, G, H, a, b, ia2, ib2, centreX;
+    double axisGuard;
+    bool mirrored;
+};
+
+__attribute__((target_clones("avx512f", "avx2", "default")))
+bool traceMoving(const MovingConstants& K, Lanes& L, SegmentList& out)
+{
+    for (int step = 0; L.live > 0 && step < MaxSteps; ++step) {
+        const int blocks = (L.live + Block - 1) / Block;
+        for (int blk = 0; blk < blocks; ++blk) {
+            for (int j = 0; j < Block; ++j) {
+                const int i = blk * Block + j;
+                const double x = L.x[i], y = L.y[i];
+                double qr, qi;
+                zOverRoot(x, y, K.c2, qr, qi);
+                const double vx = MovingU * (K.G + K.H * qr) - MovingU;
+                const double vy = -MovingU * K.H * qi;
+                const double nx = x + MovingStep * vx, ny = y + MovingStep * vy;
+                L.drawn[i] = (x > -500.0) & (x < 500.0) & (y > -400.0) & (y < 400.0);
+                L.oX[i] = L.X[i];
+                L.oY[i] = L.Y[i];
+                L.oYm[i] = L.Ym[i];
+                L.X[i] = pixel(K.centreX + nx);
+                L.Y[i] = pixel(300.0 - ny);
+                L.Ym[i] = pixel(300.0 + ny);
+                const double s2 = vx * vx + vy * vy;
+                L.speed2[i] = s2;
+                const double body = nx * nx * K.ia2 + ny * ny * K.ib2;
+                const bool inside = (nx > -800.0) & (nx < 800.0) & (ny > -800.0) & (ny < 800.0);
+                L.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (ny <= K.axisGuard);
+                L.x[i] = nx;
+                L.y[i] = ny;
+            }
+        }
+
+        Segment* o = out.reserveMore(2 * static_cast<std::size_t>(L.live));
+        Segment* const start = o;
+        bool anyCheck = false;
+        for (int i = 0; i < L.live; ++i) {
+            const bool d = L.drawn[i];
+            const bool sameX = L.oX[i] == L.X[i];
+            put(o, L.oX[i], L.oY[i], L.X[i], L.Y[i], d & !(sameX & (L.oY[i] == L.Y[i])));
+            put(o, L.oX[i], L.oYm[i], L.X[i], L.Ym[i], d & (L.paired[i] != 0) & !(sameX & (L.oYm[i] == L.Ym[i])));
+            anyCheck |= L.check[i] != 0;
+        }
+        out.setSize(out.size() + static_cast<std::size_t>(o - start));
+        if (!anyCheck)
+            continue;
+
+        for (int i = L.live - 1; i >= 0; --i) {
+            if (!L.check[i])
+                continue;
+            const double x = L.x[i], y = L.y[i];
+            if (K.mirrored && y <= K.axisGuard)
+                return false;
+            const double xa = x / K.a, yb = y / K.b;
+            const bool ends = xa * xa + yb * yb <= 1 || L.speed2[i] < 1e-5
+                || !(x > -800 && x < 800 && y > -800 && y < 800);
+            if (!ends)
+                continue;
+            const int last = --L.live;
+            if (i != last)
+                L.move(last, i);
+            L.park(last, MovingParkX, MovingParkY);
+        }
+    }
+    return true;
+}
+
+void parkAll(Lanes& L, double px, double py)
+{
+    for (int i = 0; i < MaxLanes; ++i) {
+        L.park(i, px, py);
+        L.X[i] = L.Xm[i] = L.Y[i] = L.Ym[i] = 0;
+    }
+    L.live = 0;
+}
+
+} // namespace
+
+void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode)
+{
+    const EllipseCoefficients k = ellipseCoefficients(frame.a, frame.b);
+    FixedConstants K{};
+    K.c2 = k.c2;
+    K.G = k.G;
+    K.H = k.H;
+    K.UG = FixedU * k.G;
+    K.a = frame.a;
+    K.b = frame.b;
+    K.ia2 = 1.0 / (K.a * K.a);
+    K.ib2 = 1.0 / (K.b * K.b);
+
+    const std::size_t begin = out.size();
+    for (;;) {
+        K.mirrored = mode == TraceMode::Mirrored;
+        K.axisGuard = K.mirrored ? 0.0 : -1e300;
+        Lanes L;
+        parkAll(L, FixedParkX, FixedParkY);
+        for (int i = K.mirrored ? 1 : -10; i <= 11; ++i) {
+            if (i == 0)
+                continue;
+            const int n = L.live++;
+            L.x[n] = 32.0 * i;
+            L.y[n] = -500.0;
+            L.paired[n] = K.mirrored && i <= 10;
+            L.X[n] = pixel(400.0 + L.y[n]);
+            L.Xm[n] = pixel(400.0 - L.y[n]);
+            L.Y[n] = pixel(300.0 + L.x[n]);
+            L.Ym[n] = pixel(300.0 - L.x[n]);
+        }
+        if (traceFixed(K, L, out))
+            return;
+        out.setSize(begin);
+        mode = TraceMode::Separate;
+    }
+}
+
+void movingStreamlines(const MovingFrame& frame, SegmentList& out, TraceMode mode)
+{
+    const EllipseCoefficients k = ellipseCoefficients(frame.a, frame.b);
+    MovingConstants K{};
+    K.c2 = k.c2;
+    K.G = k.G;
+    K.H = k.H;
+    K.a = frame.a;
+    K.b = frame.b;
+    K.ia2 = 1.0 / (K.a * K.a);
+    K.ib2 = 1.0 / (K.b * K.b);
+    K.centreX = 400 + frame.shift;
+
+    const std::size_t begin = out.size();
+    for (;;) {
+        K.mirrored = mode == TraceMode::Mirrored;
+        K.axisGuard = K.mirrored ? 0.0 : -1e300;
+        Lanes L;
+        parkAll(L, MovingParkX, MovingParkY);
+        for (int j = 1; j <= (K.mirrored ? 1 : 2); ++j) {
+            for (int i = 1; i <= 7; ++i) {
+                const int n = L.live++;
+                const double x = -(K.a / 8) * i;
+                const double r = std::abs(x) / K.a;
+                const double y = K.b * std::sqrt(1 - r * r);
+                L.x[n] = x;
+                L.y[n] = j == 1 ? y : -y;
+                L.paired[n] = K.mirrored;
+                L.X[n] = pixel(K.centreX + L.x[n]);
+                L.Y[n] = pixel(300.0 - L.y[n]);
+                L.Ym[n] = pixel(300.0 + L.y[n]);
+            }
+        }
+        if (traceMoving(K, L, out))
+            return;
+        out.setSize(begin);
+        mode = TraceMode::Separate;
+    }
+}
+
+void drawFixedFrame(Canvas& canvas, const FixedFrame& frame, SegmentList& scratch)
+{
+    clearPlot(canvas);
+    drawAxes(canvas);
+    canvas.setPenColor(clBlue);
+    canvas.setPenWidth(2);
+    canvas.ellipse(400 - frame.b, 300 - frame.a, 400 + frame.b, 300 + frame.a);
+    canvas.setPenColor(clRed);
+    scratch.clear();
+    fixedStreamlines(frame, scratch);
+    canvas.drawSegments(scratch.data(), scratch.size());
+    drawFooter(canvas, 270,
+               {{10, footerTitle()},
+                {130, QStringLiteral("a = %1").arg(frame.a)},
+                {200, QStringLiteral("b = %1").arg(frame.b)}});
+}
+
+void drawMovingFrame(Canvas& canvas, const MovingFrame& frame, SegmentList& scratch)
+{
+    clearPlot(canvas);
+    drawAxes(canvas);
+    const int X = 400 + frame.shift;
+    canvas.setPenColor(clBlue);
+    canvas.setPenWidth(1);
+    canvas.ellipse(X - frame.a, 300 - frame.b, X + frame.a, 300 + frame.b);
+    canvas.setPenColor(clRed);
+    canvas.setPenWidth(1);
+    scratch.clear();
+    movingStreamlines(frame, scratch);
+    canvas.drawSegments(scratch.data(), scratch.size());
+}
+
+} // namespace vortan

@@ -1,0 +1,45 @@
+#pragma once
+// The frames of the two cylinder animations: body and streamlines of the
+// ideal flow, traced many streamlines at a time and drawn as segment lists.
+
+#include "cylinders/animation.h"
+#include "surface/canvas.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace vortan {
+
+// Segments of the frame's streamlines, in drawing order of no importance
+// (all one colour and width). Pieces whose two ends round to the same pixel
+// are left out: they draw nothing.
+class SegmentList {
+public:
+    const Segment* data() const { return store_.data(); }
+    std::size_t size() const { return count_; }
+    void clear() { count_ = 0; }
+    // Room for `more` segments past the current end; returns their start.
+    Segment* reserveMore(std::size_t more);
+    void setSize(std::size_t n) { count_ = n; }
+
+private:
+    std::vector<Segment> store_;
+    std::size_t count_ = 0;
+};
+
+// How the streamlines are traced. Both give the same segments; Mirrored
+// traces one of each mirror pair of streamlines (the flow and the seeds are
+// symmetric, and the arithmetic is exactly symmetric too) and falls back to
+// Separate by itself should a streamline reach the symmetry axis.
+enum class TraceMode { Mirrored, Separate };
+
+// The 21 streamlines of a fixed-cylinder frame, with their mirror images.
+void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode = TraceMode::Mirrored);
+// The 14 loops of a moving-cylinder frame.
+void movingStreamlines(const MovingFrame& frame, SegmentList& out, TraceMode mode = TraceMode::Mirrored);
+
+// Whole frames on the plot area; the list is scratch space kept between frames.
+void drawFixedFrame(Canvas& canvas, const FixedFrame& frame, SegmentList& scratch);
+void drawMovingFrame(Canvas& canvas, const MovingFrame& frame, SegmentList& scratch);
+
+} // namespace vortan

@@ -1,0 +1,79 @@
+#include "cylinders/moving_pressure.h"
+
+#include "ellipse/kernel.h"
+#include "ellipse/pressure.h"
+#include "surface/drawing.h"
+#include "surface/numbers.h"
+
+#include <cmath>
+
+namespace vortan {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double PressureAtInfinity = 2;
+
+EllipseField bodyField(const MovingFrame& f) { return EllipseField{f.a, f.b, 0, 5}; }
+
+} // namespace
+
+double movingReferenceSpeedSquared(const MovingFrame& frame)
+{
+    const EllipseField field = bodyField(frame);
+    // At a = 400 the point is the body's front end, a stagnation point, which
+    // says nothing of the stream far away.
+    if (frame.a >= 400)
+        return field.speed * field.speed;
+    return referenceSpeedSquared(field);
+}
+
+double movingPressureNumber(const MovingFrame& frame, double referenceSpeed2, double x, double y)
+{
+    double Vx, Vy;
+    const double v2 = EllipseVelocity(bodyField(frame), x, y, Vx, Vy) ? Vx * Vx + Vy * Vy : referenceSpeed2;
+    return pressureNumber(referenceSpeed2, v2, PressureAtInfinity);
+}
+
+void drawMovingPressure(Canvas& canvas, const MovingFrame& frame)
+{
+    clearSurface(canvas, -1, -1, 1060, 1060);
+    drawAxes(canvas);
+    const int a = frame.a, b = frame.b;
+    if (a <= 0 || b <= 0)
+        return;
+    canvas.setPenWidth(1);
+    const double v0sq = movingReferenceSpeedSquared(frame);
+    const int X0 = OriginX + frame.shift;
+    canvas.ellipse(X0 - a, OriginY - b, X0 + a, OriginY + b);
+
+    // Before any direction is known: the outward normal at the front end.
+    double theta = Pi;
+    for (int i = -a; i <= a; ++i) {
+        const double r = static_cast<double>(i) / a;
+        const double Yc = b * std::sqrt(1 - r * r);
+        // Arrows where i is even: one position in two, symmetric about the middle.
+        const bool arrow = i % 2 == 0;
+        for (int e : {1, -1}) {
+            const double x = i, y = e * Yc;
+            double p = movingPressureNumber(frame, v0sq, x, y);
+            if (p < 0)
+                canvas.setPenColor(clGreen);
+            else if (p > 0)
+                canvas.setPenColor(clRed);
+            canvas.moveTo(X0 + truncate(x), OriginY - truncate(y));
+            theta = surfaceNormalAngle(x, a, b, p, theta);
+            p = std::abs(p);
+            if (arrow)
+                canvas.lineTo(X0 + truncate(x + 5 * p * std::cos(theta)),
+                              OriginY - truncate(y + e * 5 * p * std::sin(theta)));
+        }
+    }
+
+    drawFooter(canvas, 260,
+               {{10, footerTitle()},
+                {130, QStringLiteral("a = %1").arg(a)},
+                {200, QStringLiteral("b = %1").arg(b)}});
+}
+
+} // namespace vortan

@@ -1,0 +1,24 @@
+#pragma once
+// The pressure on the paused moving cylinder: Bernoulli's law with the flow
+// past the body as the paused frame shows it, in a stream of speed 5 along its
+// motion (a body moving steadily through fluid at rest feels the pressure of
+// the same body held in a stream).
+
+#include "cylinders/animation.h"
+#include "surface/canvas.h"
+
+namespace vortan {
+
+// The speed squared that stands for the one at infinity: the field's at the
+// body-frame point (-400, 0), or the stream's own when that point lies inside
+// the body or on its outline.
+double movingReferenceSpeedSquared(const MovingFrame& frame);
+
+// The pressure number ((V0^2 - V^2) / 2 + 2) / 2 at the body-frame point (x, y).
+double movingPressureNumber(const MovingFrame& frame, double referenceSpeed2, double x, double y);
+
+// The whole picture on the plot area: clear, axes, black outline at the
+// body's place, arrows on the normal at every second position, footer.
+void drawMovingPressure(Canvas& canvas, const MovingFrame& frame);
+
+} // namespace vortan

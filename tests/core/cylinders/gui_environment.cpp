@@ -1,0 +1,19 @@
+// Footers are text: Qt's font engine needs a QGuiApplication for the whole run.
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GuiEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "cylinders_test";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication app(argc, argv);
+    }
+};
+testing::Environment* const gui = testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+} // namespace
