@@ -1,0 +1,104 @@
+// vortan-render sphere: the same picture and probes as the core, and its errors.
+#include "sphere/stokes.h"
+
+#include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace vortan;
+
+void needApp()
+{
+    static int argc = 1;
+    static char name[] = "render_sphere_test";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
+struct Outcome {
+    int status = -1;
+    QString out;
+};
+
+Outcome render(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(VORTAN_RENDER), QStringList{QStringLiteral("sphere")} + args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
+}
+
+// A black streamline pixel left of the sphere.
+QPoint streamlinePixel(const Canvas& canvas, int radius)
+{
+    for (const Segment& s : *sphereStreamlineSegments(radius))
+        if (s.x0 == 200 && s.y0 > 100 && s.y0 < 280 && canvas.pixel(s.x0, s.y0) == clBlack)
+            return {s.x0, s.y0};
+    return {-1, -1};
+}
+
+TEST(RenderSphere, SamePictureAndProbesAsTheCore)
+{
+    needApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        int radius, speed, fluid, p0;
+    };
+    for (const Case& c : {Case{100, 1, 1, 1}, Case{50, 100, 4, 3}, Case{200, 37, 2, 10}}) {
+        Canvas canvas;
+        drawSphere(canvas, {c.radius, c.speed, c.fluid, c.p0});
+        const QPoint line = streamlinePixel(canvas, c.radius);
+        ASSERT_GE(line.x(), 0);
+        // The streamline, the same spot again (now green), the centre mark.
+        const QPoint clicks[] = {line, line, {400, 300}};
+        QString expected;
+        for (const QPoint& at : clicks) {
+            double vx = 0, vy = 0;
+            if (sphereProbe(canvas, at.x(), at.y(), c.radius, &vx, &vy))
+                expected += QString::asprintf("probe %d %d %.17g %.17g\n", at.x(), at.y(), vx, vy);
+            else
+                expected += QString::asprintf("probe %d %d none\n", at.x(), at.y());
+        }
+
+        const QString file = dir.filePath(QStringLiteral("sphere%1.png").arg(c.radius));
+        QStringList args = {"--radius", QString::number(c.radius), "--speed", QString::number(c.speed),
+                            "--fluid", QString::number(c.fluid), "--p0", QString::number(c.p0), "-o", file};
+        for (const QPoint& at : clicks)
+            args << "--probe" << QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+        const Outcome run = render(args);
+        SCOPED_TRACE(c.radius);
+        ASSERT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, expected);
+        QImage picture(file);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), canvas.image());
+    }
+}
+
+TEST(RenderSphere, BadValuesEndWithStatusTwo)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("x.png"));
+    const QStringList bad[] = {{"--radius", "49"}, {"--radius", "201"}, {"--speed", "0"}, {"--speed", "101"},
+                               {"--fluid", "5"},   {"--p0", "11"},      {"--p0", "x"},    {"--probe", "800,10"},
+                               {"--a", "3"}};
+    for (const QStringList& args : bad) {
+        EXPECT_EQ(render(args + QStringList{"-o", file}).status, 2) << qPrintable(args.join(' '));
+    }
+}
+
+TEST(RenderSphere, BenchPrintsTheMedian)
+{
+    QTemporaryDir dir;
+    const Outcome run = render({"--radius", "200", "--bench", "3", "-o", dir.filePath(QStringLiteral("b.png"))});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("ms_per_drawing "))) << qPrintable(run.out);
+}
+
+} // namespace
