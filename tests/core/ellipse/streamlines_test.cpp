@@ -1,0 +1,249 @@
+// The streamline plot: the fast tracer against the plain one, and the facts
+// of the traced flow that a student reads off the picture.
+
+#include "reference_tracer.h"
+#include "support/fptraps.h"
+
+#include "ellipse/plot.h"
+#include "ellipse/tracer.h"
+#include "surface/canvas.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace vortan {
+namespace {
+
+using test::ReferenceStreamline;
+using test::traceReference;
+
+// The letters and the footer need Qt's font engine; kept for the whole run.
+void needApp()
+{
+    static int argc = 1;
+    static char name[] = "ellipse_streamlines_test";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
+std::string describe(const EllipsePlotInput& in)
+{
+    return "a=" + std::to_string(in.a) + " b=" + std::to_string(in.b) + " n=" + std::to_string(in.n) +
+           " A=" + std::to_string(in.angle);
+}
+
+const EllipsePlotInput pictureCases[] = {
+    {200, 100, 16, 0},  {200, 100, 16, 45}, {200, 100, 16, 90}, {200, 100, 16, -90},
+    {200, 100, 128, 0}, {200, 100, 200, 0}, {200, 100, 1, 0},   {200, 100, 30, 0},
+    {100, 100, 16, 0},  {100, 200, 16, 0},  {500, 1, 16, 90},   {100, 200, 40, -35},
+};
+
+// Same picture, pixel for pixel, and the same steps per streamline, on every
+// vector unit the CPU has and on one or two cores.
+TEST(EllipseStreamlines, FastTracerDrawsTheReferencePicture)
+{
+    using Isa = StreamlineTracer::Isa;
+    needApp();
+    EllipsePlotter plotter;
+    for (const EllipsePlotInput& in : pictureCases) {
+        Canvas expected;
+        test::drawReference(expected, in);
+        const auto lines = traceReference(in, nullptr);
+        for (Isa isa : {Isa::Baseline, Isa::Avx2, Isa::Avx512}) {
+            if (!StreamlineTracer::supported(isa))
+                continue;
+            for (bool threaded : {true, false}) {
+                SCOPED_TRACE(describe(in) + " isa " + std::to_string(static_cast<int>(isa)) +
+                             (threaded ? " two cores" : " one core"));
+                plotter.tracer().setIsa(isa);
+                plotter.tracer().setThreaded(threaded);
+                Canvas canvas;
+                plotter.draw(canvas, in);
+                EXPECT_TRUE(canvas.image() == expected.image());
+                long long total = 0;
+                for (const ReferenceStreamline& line : lines) {
+                    EXPECT_EQ(plotter.tracer().stepsOfSeed(line.seed), line.steps) << "seed " << line.seed;
+                    total += line.steps;
+                }
+                EXPECT_EQ(plotter.tracer().steps(), total);
+            }
+        }
+    }
+}
+
+// Drawing again with other inputs leaves nothing of the previous picture's trace.
+TEST(EllipseStreamlines, RedrawKeepsNoOldSegments)
+{
+    needApp();
+    EllipsePlotter plotter;
+    Canvas first, again, expected;
+    plotter.draw(first, {200, 100, 128, 0});
+    plotter.draw(again, {300, 50, 4, 30});
+    test::drawReference(expected, {300, 50, 4, 30});
+    EXPECT_TRUE(again.image() == expected.image());
+}
+
+struct SeedCase {
+    int n, d, skipped;
+};
+
+TEST(EllipseStreamlines, SeedSpacingAndSkippedSeed)
+{
+    for (SeedCase c : {SeedCase{16, 35, 0}, {128, 3, 6}, {200, 2, 9}, {30, 18, 1}, {1, 575, 0}}) {
+        SCOPED_TRACE("n = " + std::to_string(c.n));
+        const EllipsePlotInput in{200, 100, c.n, 0};
+        const StreamlineSetup s = makeStreamlineSetup(in);
+        EXPECT_EQ(s.d, c.d);
+        EXPECT_EQ(s.skipped, c.skipped);
+        const auto lines = traceReference(in, nullptr);
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(4 * c.n - 1));
+        for (const ReferenceStreamline& line : lines) {
+            EXPECT_NE(line.seed, c.skipped);
+            EXPECT_EQ(line.points.front().x, -700);
+            EXPECT_EQ(line.points.front().y, c.d * line.seed);
+            // Seeds outside the tracing square are not traced at all.
+            EXPECT_EQ(line.steps == 0, std::abs(c.d * line.seed) >= 1000);
+        }
+    }
+}
+
+TEST(EllipseStreamlines, DefaultPictureFacts)
+{
+    const auto lines = traceReference({}, nullptr);
+    int traced = 0;
+    long long total = 0;
+    for (const ReferenceStreamline& line : lines) {
+        if (line.steps == 0)
+            continue;
+        ++traced;
+        total += line.steps;
+        SCOPED_TRACE("seed " + std::to_string(line.seed));
+        EXPECT_GE(line.steps, 3350);
+        EXPECT_LE(line.steps, 3540);
+        // Every streamline leaves through the right side of the tracing square.
+        EXPECT_GE(line.points.back().x, 1000);
+        EXPECT_GT(std::abs(line.points.back().y), 35 / 2.0);
+    }
+    EXPECT_EQ(traced, 56);
+    EXPECT_NEAR(total, 190000, 5000);
+
+    // The streamlines next to the axis pass over and under the body at about +-123.3.
+    for (int seed : {1, -1}) {
+        const auto& pts = std::find_if(lines.begin(), lines.end(), [seed](const ReferenceStreamline& l) {
+                              return l.seed == seed;
+                          })->points;
+        const auto cross = std::adjacent_find(pts.begin(), pts.end(), [](test::PlotPoint p, test::PlotPoint q) {
+            return p.x < 0 && q.x >= 0;
+        });
+        ASSERT_NE(cross, pts.end());
+        const double y = cross->y + (cross[1].y - cross->y) * (0 - cross->x) / (cross[1].x - cross->x);
+        EXPECT_NEAR(y, seed * 123.3, 0.05);
+    }
+}
+
+// n = 1: seeds at -575 and 575 are traced and both lie outside the window.
+TEST(EllipseStreamlines, OneStreamlineAskedForDrawsNothingVisible)
+{
+    const auto lines = traceReference({200, 100, 1, 0}, nullptr);
+    std::vector<double> starts;
+    for (const ReferenceStreamline& line : lines)
+        if (line.steps > 0)
+            starts.push_back(line.points.front().y);
+    EXPECT_EQ(starts, (std::vector<double>{-575, 575}));
+    for (const ReferenceStreamline& line : lines)
+        for (const test::PlotPoint& p : line.points)
+            EXPECT_GT(std::abs(p.y), 300);
+}
+
+// n = 128 traces seed 0, which runs into the front stagnation point and stops there.
+TEST(EllipseStreamlines, StagnationStreamlineEndsBySpeed)
+{
+    const auto lines = traceReference({200, 100, 128, 0}, nullptr);
+    const auto it = std::find_if(lines.begin(), lines.end(), [](const ReferenceStreamline& l) { return l.seed == 0; });
+    ASSERT_NE(it, lines.end());
+    const test::PlotPoint end = it->points.back();
+    EXPECT_LT(end.x, -200);
+    EXPECT_NEAR(end.x, -200, 1);
+    EXPECT_EQ(end.y, 0);
+}
+
+TEST(EllipseStreamlines, CircleSeedsAndAngle)
+{
+    const auto lines = traceReference({100, 100, 16, 0}, nullptr);
+    for (const ReferenceStreamline& line : lines) {
+        EXPECT_NE(line.seed, 0);
+        EXPECT_EQ(line.points.front().x, -799);
+        EXPECT_EQ(line.points.front().y, 18 - 35 * line.seed);
+    }
+    // The angle plays no part in the circle's flow.
+    const auto turned = traceReference({100, 100, 16, 45}, nullptr);
+    ASSERT_EQ(turned.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(turned[i].steps, lines[i].steps);
+        EXPECT_EQ(turned[i].points.back().x, lines[i].points.back().x);
+        EXPECT_EQ(turned[i].points.back().y, lines[i].points.back().y);
+    }
+}
+
+// A tall ellipse: the traced flow goes round the drawn body, so the
+// streamlines stay outside it instead of running into it.
+TEST(EllipseStreamlines, TallEllipseFlowGoesRoundTheDrawnBody)
+{
+    for (int angle : {0, 45, -90}) {
+        SCOPED_TRACE("A = " + std::to_string(angle));
+        const EllipsePlotInput in{100, 200, 16, angle};
+        const StreamlineSetup s = makeStreamlineSetup(in);
+        int endedInBody = 0;
+        for (const ReferenceStreamline& line : traceReference(in, nullptr)) {
+            for (std::size_t k = 0; k < line.points.size(); ++k) {
+                // Back into ellipse axes.
+                const double x = line.points[k].x, y = line.points[k].y;
+                const double xi = x * s.ch - y * s.sh, eta = x * s.sh + y * s.ch;
+                const double r = (xi / 100) * (xi / 100) + (eta / 200) * (eta / 200);
+                if (k + 1 < line.points.size())
+                    EXPECT_GT(r, 1 - 1e-9);
+                else if (r <= 1)
+                    ++endedInBody;
+            }
+        }
+        // At most the streamlines next to the stagnation streamline end on the body.
+        EXPECT_LE(endedInBody, 2);
+    }
+    // The velocity on the outline has no component along its normal.
+    const StreamlineSetup s = makeStreamlineSetup({100, 200, 16, 30});
+    for (int k = 0; k < 72; ++k) {
+        const double t = k * 3.14159265358979 / 36;
+        const double xi = 100 * std::cos(t), eta = 200 * std::sin(t);
+        double qr, qi, u, v;
+        zOverRoot(xi, eta, s.c2, qr, qi);
+        ellipseVelocityFromQ(s.cosA, s.sinA, s.G, s.H, qr, qi, u, v);
+        const double nx = xi / (100.0 * 100), ny = eta / (200.0 * 200);
+        EXPECT_NEAR((u * nx + v * ny) / std::hypot(nx, ny), 0, 1e-9) << "t = " << t;
+    }
+}
+
+// Equal semi-axes, a single streamline, a plate across the stream: nothing
+// divides by zero or takes the root of a negative number, on either core.
+TEST(EllipseStreamlines, SingularInputsRaiseNoFloatingPointFault)
+{
+    const EllipsePlotInput cases[] = {{100, 100, 16, 0}, {100, 100, 200, 90}, {200, 100, 1, 0},
+                                      {500, 1, 200, 90}, {500, 1, 200, -90},  {1, 400, 200, 0}};
+    StreamlineTracer tracer;
+    for (const EllipsePlotInput& in : cases) {
+        SCOPED_TRACE(describe(in));
+        Canvas canvas;
+        test::FpTraps traps;
+        drawEllipseBackground(canvas, in);
+        tracer.trace(makeStreamlineSetup(in));
+        tracer.draw(canvas);
+        traceReference(in, nullptr);
+    }
+}
+
+} // namespace
+} // namespace vortan
