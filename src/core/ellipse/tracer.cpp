@@ -62,57 +62,69 @@ StreamlineSetup makeStreamlineSetup(const EllipsePlotInput& input)
 namespace {
 
 // Lanes per thread: four AVX-512 vectors, enough independent square roots
-// and divisions in flight to hide their latency.
+// and divisions in flight to hide their latency. Every lane field is 64 bits
+// wide so that the whole step works on one vector shape.
 constexpr int Lanes = 32;
 
-enum : int { DrawBit = 1, EndBit = 2, WideBit = 4 };
+enum : std::int64_t { DrawBit = 1, EndBit = 2, WideBit = 4, NearBit = 8 };
 
 struct StepConstants {
     double c2, G, H, ca, sa, ch, sh, a, b, a2, limit;
+    double ia2, ib2;  // 1 / a^2 and 1 / b^2, for the quick body test
     bool circle;
 };
 
 struct alignas(64) LaneBlock {
     double p[Lanes];
     double q[Lanes];
-    std::int32_t live[Lanes];   // 1 while the lane traces a streamline
-    std::int32_t X0[Lanes], Y0[Lanes], X1[Lanes], Y1[Lanes];
-    std::int32_t status[Lanes];
+    std::int64_t live[Lanes];     // 1 while the lane traces a streamline
+    std::int64_t count[Lanes];    // steps of that streamline so far
+    std::int64_t segment[Lanes];  // the step's Segment, as its four int16 lie in memory
+    std::int64_t status[Lanes];
 };
 
-// Nearest integer, halves to even, for |v| < 2^31 in the default rounding
-// mode: the same as nearbyint, but it vectorises on every ISA. Adding
-// 1.5 * 2^52 leaves the rounded value in the low bits of the mantissa, and
-// reading them raises nothing whatever v is.
-inline std::int32_t roundHalfEven(double v)
+// Nearest integer, halves to even, in the low bits for |v| < 2^31 in the
+// default rounding mode: the same as nearbyint, but it vectorises on every
+// ISA. Adding 1.5 * 2^52 leaves the rounded value in the low bits of the
+// mantissa, and reading them raises nothing whatever v is.
+inline std::int64_t roundedBits(double v)
 {
     const double shifted = v + 6755399441055744.0;
     std::int64_t bits;
     std::memcpy(&bits, &shifted, sizeof bits);
-    return static_cast<std::int32_t>(bits);
+    return bits;
 }
 
 // Far ends beyond this go the slow way, so that every Segment holds its ends.
 constexpr double SegmentReach = 30000;
 
-// One step of every lane; the picture's rules applied lane by lane with no
-// branches, so that GCC turns the loop into vector code.
+// The body test (p/a)^2 + (q/b)^2 <= 1 needs two divisions. Products with the
+// reciprocals differ from it by a few units in the last place, so they settle
+// every step but those within this margin of the outline, which the exact
+// quotients decide afterwards.
+constexpr double BodyMargin = 1e-12;
+
+// The rest of a lane's step, the picture's rules applied without branches,
+// so that GCC turns the loop into vector code.
 __attribute__((always_inline)) inline void finishLane(LaneBlock& L, int k, double x, double y, double nx, double ny,
-                                                      double limit, bool end)
+                                                      double limit, bool ended, double bodyRatio)
 {
     const bool inDraw = (x > -limit) & (x < limit) & (y > -limit) & (y < limit);
-    const std::int32_t iX0 = roundHalfEven(OriginX + x), iY0 = roundHalfEven(OriginY - y);
-    const double X1 = OriginX + nx, Y1 = OriginY - ny;
-    const bool wide = !((std::fabs(X1) < SegmentReach) & (std::fabs(Y1) < SegmentReach));
-    const std::int32_t iX1 = roundHalfEven(X1), iY1 = roundHalfEven(Y1);
-    L.X0[k] = iX0;
-    L.Y0[k] = iY0;
-    L.X1[k] = iX1;
-    L.Y1[k] = iY1;
-    const bool moves = (iX0 != iX1) | (iY0 != iY1);
-    const std::int32_t draw = static_cast<std::int32_t>(inDraw & moves) & L.live[k];
-    const std::int32_t w = static_cast<std::int32_t>(wide);
-    L.status[k] = draw * (DrawBit + w * (WideBit - DrawBit)) | static_cast<std::int32_t>(end) * EndBit;
+    const std::int64_t X0 = roundedBits(OriginX + x) & 0xFFFF, Y0 = roundedBits(OriginY - y) & 0xFFFF;
+    const double X1d = OriginX + nx, Y1d = OriginY - ny;
+    const bool wide = !((std::fabs(X1d) < SegmentReach) & (std::fabs(Y1d) < SegmentReach));
+    const std::int64_t X1 = roundedBits(X1d) & 0xFFFF, Y1 = roundedBits(Y1d) & 0xFFFF;
+    L.segment[k] = X0 | Y0 << 16 | X1 << 32 | Y1 << 48;
+    const bool moves = (X0 != X1) | (Y0 != Y1);
+    const std::int64_t live = L.live[k];
+    const std::int64_t count = L.count[k] + live;
+    L.count[k] = count;
+    const bool end = ended | (bodyRatio < 1 - BodyMargin) | (count >= MaxStreamlineSteps);
+    const bool near = (bodyRatio >= 1 - BodyMargin) & (bodyRatio <= 1 + BodyMargin);
+    const std::int64_t drawn = static_cast<std::int64_t>(inDraw) & live;
+    L.status[k] = (drawn & static_cast<std::int64_t>(!wide & moves)) * DrawBit |
+                  (drawn & static_cast<std::int64_t>(wide)) * WideBit | static_cast<std::int64_t>(end) * EndBit |
+                  static_cast<std::int64_t>(near) * NearBit;
 }
 
 __attribute__((always_inline)) inline void stepEllipseLanes(const StepConstants& K, LaneBlock& L)
@@ -127,11 +139,10 @@ __attribute__((always_inline)) inline void stepEllipseLanes(const StepConstants&
         L.q[k] = neta;
         const double x = xi * K.ch + eta * K.sh, y = -xi * K.sh + eta * K.ch;
         const double nx = nxi * K.ch + neta * K.sh, ny = -nxi * K.sh + neta * K.ch;
-        const double ta = nxi / K.a, tb = neta / K.b;
-        const bool body = ta * ta + tb * tb <= 1;
+        const double ratio = nxi * nxi * K.ia2 + neta * neta * K.ib2;
         const bool slow = u * u + v * v < 1e-5;
         const bool out = !((nxi > -1000) & (nxi < 1000) & (neta > -1000) & (neta < 1000));
-        finishLane(L, k, x, y, nx, ny, K.limit, body | slow | out);
+        finishLane(L, k, x, y, nx, ny, K.limit, slow | out, ratio);
     }
 }
 
@@ -144,11 +155,10 @@ __attribute__((always_inline)) inline void stepCircleLanes(const StepConstants& 
         const double nx = x + 0.5 * u, ny = y + 0.5 * v;
         L.p[k] = nx;
         L.q[k] = ny;
-        const double ta = nx / K.a, tb = ny / K.a;
-        const bool body = ta * ta + tb * tb <= 1;
+        const double ratio = nx * nx * K.ia2 + ny * ny * K.ia2;
         const bool slow = u * u + v * v < 1e-5;
         const bool out = !((nx > -1000) & (nx < 1000) & (ny > -1000) & (ny < 1000));
-        finishLane(L, k, x, y, nx, ny, K.limit, body | slow | out);
+        finishLane(L, k, x, y, nx, ny, K.limit, slow | out, ratio);
     }
 }
 
@@ -280,22 +290,29 @@ void StreamlineTracer::run(Job& job, int part)
 
     LaneBlock L;
     int slot[Lanes];
-    int count[Lanes];
     int liveLanes = 0;
-    auto refill = [&](int k) {
-        const std::size_t s = job.next.fetch_add(1, std::memory_order_relaxed);
-        if (s < job.starts.size()) {
-            L.p[k] = job.starts[s].first;
-            L.q[k] = job.starts[s].second;
-            L.live[k] = 1;
-            slot[k] = job.seedIndex[s];
-            count[k] = 0;
-            return true;
-        }
+    auto park = [&L](int k) {
         L.p[k] = ParkP;
         L.q[k] = ParkQ;
         L.live[k] = 0;
-        return false;
+    };
+    auto refill = [&](int k) {
+        const std::size_t s = job.next.fetch_add(1, std::memory_order_relaxed);
+        L.count[k] = 0;
+        if (s >= job.starts.size()) {
+            park(k);
+            return false;
+        }
+        L.p[k] = job.starts[s].first;
+        L.q[k] = job.starts[s].second;
+        L.live[k] = 1;
+        slot[k] = job.seedIndex[s];
+        return true;
+    };
+    // The exact body test, for the steps that end next to the outline.
+    auto inBody = [&setup](double p, double q) {
+        const double ta = p / setup.a, tb = q / (setup.circle ? setup.a : setup.b);
+        return ta * ta + tb * tb <= 1;
     };
     for (int k = 0; k < Lanes; ++k)
         liveLanes += refill(k);
@@ -305,37 +322,35 @@ void StreamlineTracer::run(Job& job, int part)
             buffer.resize(std::max<std::size_t>(buffer.size() * 2, 4096));
         job.step(job.constants, L);
         Segment* out = buffer.data() + used;
-        int events = 0;
+        std::int64_t events = 0;
         for (int k = 0; k < Lanes; ++k) {
-            const std::int32_t st = L.status[k];
-            *out = Segment{static_cast<std::int16_t>(L.X0[k]), static_cast<std::int16_t>(L.Y0[k]),
-                           static_cast<std::int16_t>(L.X1[k]), static_cast<std::int16_t>(L.Y1[k])};
+            const std::int64_t st = L.status[k];
+            std::memcpy(out, &L.segment[k], sizeof(Segment));
             out += st & DrawBit;
-            events |= st & ~DrawBit;
-            count[k] += L.live[k];
-            events |= count[k] >= MaxStreamlineSteps ? EndBit : 0;
+            events |= st;
         }
         used = out - buffer.data();
-        if (!events)
+        if (!(events & ~DrawBit))
             continue;
         for (int k = 0; k < Lanes; ++k) {
-            const std::int32_t st = L.status[k];
+            const std::int64_t st = L.status[k];
             if (st & WideBit) {
-                // Same arithmetic as the lanes, without the clamp.
+                // Same arithmetic as the lanes, without the 16-bit packing.
                 double x, y;
                 setup.toPlot(L.p[k], L.q[k], x, y);
-                wide.insert(wide.end(), {L.X0[k], L.Y0[k], nearestPixelX(x), nearestPixelY(y)});
+                const auto x0 = static_cast<std::int16_t>(L.segment[k] & 0xFFFF);
+                const auto y0 = static_cast<std::int16_t>((L.segment[k] >> 16) & 0xFFFF);
+                wide.insert(wide.end(), {x0, y0, nearestPixelX(x), nearestPixelY(y)});
             }
-            const bool cutOff = L.live[k] && count[k] >= MaxStreamlineSteps;
-            if (!(st & EndBit) && !cutOff)
+            const bool end = (st & EndBit) || ((st & NearBit) && inBody(L.p[k], L.q[k]));
+            if (!end)
                 continue;
             if (L.live[k]) {
-                stepsBySeed_[slot[k]] = count[k];
-                steps += count[k];
+                stepsBySeed_[slot[k]] = static_cast<int>(L.count[k]);
+                steps += L.count[k];
                 liveLanes -= !refill(k);
             } else {
-                L.p[k] = ParkP;
-                L.q[k] = ParkQ;
+                park(k);
             }
         }
     }
@@ -347,7 +362,8 @@ void StreamlineTracer::trace(const StreamlineSetup& s)
 {
     Job job;
     job.constants = {s.c2, s.G, s.H, s.cosA, s.sinA, s.ch, s.sh, static_cast<double>(s.a),
-                     static_cast<double>(s.b), s.a2, s.drawLimit(), s.circle};
+                     static_cast<double>(s.b), s.a2, s.drawLimit(),
+                     1 / (static_cast<double>(s.a) * s.a), 1 / (static_cast<double>(s.b) * s.b), s.circle};
     job.setup = &s;
     job.step = stepFunction(isa_, s.circle);
     firstSeed_ = s.firstSeed();
