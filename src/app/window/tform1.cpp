@@ -37,10 +37,21 @@ namespace {
 constexpr int ClientWidth = 953;
 constexpr int ClientHeight = 652;
 
-// "MS Sans Serif" is a Windows face: the default sans face stands in for it.
+// "MS Sans Serif" (and "Arial Unicode MS") are Windows faces. Liberation Sans,
+// metric-compatible with Arial, gives the texts about the widths of the
+// original layout (the default sans, DejaVu Sans, is up to a third wider and
+// runs "= 1,8E-5 Н*с/м^2" out of the window); the default sans where it is missing.
+QString sansFamily()
+{
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))
+                                      ? QStringLiteral("Liberation Sans")
+                                      : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return family;
+}
+
 QFont sansFont(int pixelHeight, bool bold = false)
 {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont f(sansFamily());
     f.setPixelSize(pixelHeight);
     f.setBold(bold);
     return f;
@@ -223,6 +234,8 @@ void TForm1::createComponents()
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab stops every 8 average characters, as in a Windows edit control.
+    Memo1->setTabStopDistance(8 * Memo1->fontMetrics().averageCharWidth());
     {
         QFile help(QStringLiteral(":/help/help.txt"));
         if (help.open(QIODevice::ReadOnly))
@@ -244,7 +257,7 @@ void TForm1::createComponents()
     Button5 = makeButton(client, QStringLiteral("Рисовать"), 808, 136, 121, 25, comic15);
     TrackBar4 = makeTrackBar(client, Qt::Vertical, 888, 168, 41, 150, 1, 10, 1);
     Button6 = makeButton(client, QStringLiteral("Остановить/запустить"), 808, 168, 121, 25,
-                         namedFont(QStringLiteral("Arial Unicode MS"), 9, true, true));
+                         namedFont(sansFamily(), 9, true, true));
     Button7 = makeButton(client, QStringLiteral("Давление"), 808, 200, 121, 25, font());
     Button8 = makeButton(client, QStringLiteral("Закрыть справку"), 704, 608, 99, 25, font());
 
