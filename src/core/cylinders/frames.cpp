@@ -34,6 +34,38 @@ inline double roundHalfEven(double v)
 }
 inline std::int32_t pixel(double v) { return static_cast<std::int32_t>(roundHalfEven(v)); }
 
+// The segments of one streamline (or one mirror image of it) come one pixel
+// step at a time. Consecutive pieces with the same step are joined into one
+// segment: the canvas's line from A to A + n d passes exactly the pixels of
+// the n pieces (its end pixel not drawn either), so the picture is the same
+// with far fewer lines to draw.
+struct Run {
+    std::int32_t x0, y0, x1, y1, dx, dy;
+    bool open;
+};
+
+inline void flush(Run& r, Segment*& out)
+{
+    *out = {static_cast<std::int16_t>(r.x0), static_cast<std::int16_t>(r.y0), static_cast<std::int16_t>(r.x1),
+            static_cast<std::int16_t>(r.y1)};
+    out += r.open;
+    r.open = false;
+}
+
+inline void put(Run& r, Segment*& out, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, bool keep)
+{
+    if (!keep)
+        return;
+    const std::int32_t dx = x1 - x0, dy = y1 - y0;
+    if (r.open && r.x1 == x0 && r.y1 == y0 && r.dx == dx && r.dy == dy) {
+        r.x1 = x1;
+        r.y1 = y1;
+        return;
+    }
+    flush(r, out);
+    r = {x0, y0, x1, y1, dx, dy, true};
+}
+
 // Struct-of-arrays state of the streamlines being traced. Lanes [0, live)
 // are tracing; the rest of the last block is parked far away, where the
 // field is smooth, so that their (unused) arithmetic is harmless.
@@ -49,6 +81,7 @@ struct alignas(64) Lanes {
     std::int32_t drawn[MaxLanes];   // the step's old point lies in the window
     std::int32_t check[MaxLanes];   // the streamline may end here: test it exactly
     std::int32_t paired[MaxLanes];  // a mirror streamline goes with this one
+    Run run[MaxLanes][4];            // the segments not yet handed over
     int live = 0;
 
     void park(int i, double px, double py)
@@ -56,6 +89,8 @@ struct alignas(64) Lanes {
         x[i] = px;
         y[i] = py;
         paired[i] = 0;
+        for (int v = 0; v < 4; ++v)
+            run[i][v].open = false;
     }
     void move(int from, int to)
     {
@@ -66,14 +101,25 @@ struct alignas(64) Lanes {
         Y[to] = Y[from];
         Ym[to] = Ym[from];
         paired[to] = paired[from];
+        for (int v = 0; v < 4; ++v)
+            run[to][v] = run[from][v];
+    }
+    // The streamline ends: hand over what it still holds (up to 4 segments).
+    void finish(int i, Segment*& out)
+    {
+        for (int v = 0; v < 4; ++v)
+            flush(run[i][v], out);
     }
 };
 
-inline void put(Segment*& out, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, bool keep)
+// Streamlines still tracing when the safety stop cuts them off.
+inline void finishAll(Lanes& L, SegmentList& out)
 {
-    *out = {static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y0), static_cast<std::int16_t>(x1),
-            static_cast<std::int16_t>(y1)};
-    out += keep;
+    Segment* e = out.reserveMore(4 * static_cast<std::size_t>(L.live));
+    Segment* const start = e;
+    for (int i = 0; i < L.live; ++i)
+        L.finish(i, e);
+    out.setSize(out.size() + static_cast<std::size_t>(e - start));
 }
 
 // ---- fixed cylinder ----
@@ -137,16 +183,18 @@ bool traceFixed(const FixedConstants& K, Lanes& L, SegmentList& out)
             const bool d = L.drawn[i];
             const bool sameY = L.oY[i] == L.Y[i], sameYm = L.oYm[i] == L.Ym[i];
             const bool sameX = L.oX[i] == L.X[i], sameXm = L.oXm[i] == L.Xm[i];
-            put(o, L.oX[i], L.oY[i], L.X[i], L.Y[i], d & !(sameX & sameY));
-            put(o, L.oXm[i], L.oY[i], L.Xm[i], L.Y[i], d & !(sameXm & sameY));
+            put(L.run[i][0], o, L.oX[i], L.oY[i], L.X[i], L.Y[i], d & !(sameX & sameY));
+            put(L.run[i][1], o, L.oXm[i], L.oY[i], L.Xm[i], L.Y[i], d & !(sameXm & sameY));
             const bool pd = d & (L.paired[i] != 0);
-            put(o, L.oX[i], L.oYm[i], L.X[i], L.Ym[i], pd & !(sameX & sameYm));
-            put(o, L.oXm[i], L.oYm[i], L.Xm[i], L.Ym[i], pd & !(sameXm & sameYm));
+            put(L.run[i][2], o, L.oX[i], L.oYm[i], L.X[i], L.Ym[i], pd & !(sameX & sameYm));
+            put(L.run[i][3], o, L.oXm[i], L.oYm[i], L.Xm[i], L.Ym[i], pd & !(sameXm & sameYm));
             anyCheck |= L.check[i] != 0;
         }
         out.setSize(out.size() + static_cast<std::size_t>(o - start));
         if (!anyCheck)
             continue;
+        Segment* e = out.reserveMore(4 * static_cast<std::size_t>(L.live));
+        Segment* const endStart = e;
 
         for (int i = L.live - 1; i >= 0; --i) {
             if (!L.check[i])
@@ -159,12 +207,15 @@ bool traceFixed(const FixedConstants& K, Lanes& L, SegmentList& out)
                 || !(x > -800 && x < 800 && y > -800 && y < 0);
             if (!ends)
                 continue;
+            L.finish(i, e);
             const int last = --L.live;
             if (i != last)
                 L.move(last, i);
             L.park(last, FixedParkX, FixedParkY);
         }
+        out.setSize(out.size() + static_cast<std::size_t>(e - endStart));
     }
+    finishAll(L, out);
     return true;
 }
 
@@ -221,13 +272,16 @@ bool traceMoving(const MovingConstants& K, Lanes& L, SegmentList& out)
         for (int i = 0; i < L.live; ++i) {
             const bool d = L.drawn[i];
             const bool sameX = L.oX[i] == L.X[i];
-            put(o, L.oX[i], L.oY[i], L.X[i], L.Y[i], d & !(sameX & (L.oY[i] == L.Y[i])));
-            put(o, L.oX[i], L.oYm[i], L.X[i], L.Ym[i], d & (L.paired[i] != 0) & !(sameX & (L.oYm[i] == L.Ym[i])));
+            put(L.run[i][0], o, L.oX[i], L.oY[i], L.X[i], L.Y[i], d & !(sameX & (L.oY[i] == L.Y[i])));
+            put(L.run[i][1], o, L.oX[i], L.oYm[i], L.X[i], L.Ym[i],
+                d & (L.paired[i] != 0) & !(sameX & (L.oYm[i] == L.Ym[i])));
             anyCheck |= L.check[i] != 0;
         }
         out.setSize(out.size() + static_cast<std::size_t>(o - start));
         if (!anyCheck)
             continue;
+        Segment* e = out.reserveMore(4 * static_cast<std::size_t>(L.live));
+        Segment* const endStart = e;
 
         for (int i = L.live - 1; i >= 0; --i) {
             if (!L.check[i])
@@ -240,12 +294,15 @@ bool traceMoving(const MovingConstants& K, Lanes& L, SegmentList& out)
                 || !(x > -800 && x < 800 && y > -800 && y < 800);
             if (!ends)
                 continue;
+            L.finish(i, e);
             const int last = --L.live;
             if (i != last)
                 L.move(last, i);
             L.park(last, MovingParkX, MovingParkY);
         }
+        out.setSize(out.size() + static_cast<std::size_t>(e - endStart));
     }
+    finishAll(L, out);
     return true;
 }
 
