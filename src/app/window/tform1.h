@@ -5,6 +5,8 @@
 // the sections marked for them below and implement their handlers in
 // tform1_ellipse.cpp, tform1_cylinders.cpp and tform1_sphere.cpp.
 
+#include "ellipse/plot.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -163,6 +165,11 @@ private:
     // Image1Click, steps 1 to 8 of Part 2.3: runs when N2 or N3 is checked
     // (in the fixed-cylinder mode it calls fixedCylinderProbe()).
     void ellipseProbe();
+    // The streamline plotter keeps its trace buffers from one press to the next.
+    vortan::EllipsePlotter ellipsePlotter_;
+    // |SpinEdit1| and |SpinEdit2| as the spin edits bring them into range.
+    int ellipseA() const;
+    int ellipseB() const;
 
     // ---- cylinders ----
     // Part 1.1, creation step 1: FixedTick := 0, MovingDeform := 0.
