@@ -1,5 +1,6 @@
 #include "window/spinedit.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -65,8 +66,11 @@ void SpinEdit::fixup(QString&) const {}
 
 void SpinEdit::focusOutEvent(QFocusEvent* event)
 {
+    // The focus going to another control of the form, not to an opening menu
+    // or to another window (the platform's edit sees neither as leaving).
+    const bool leaves = event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
     const int v = value();
-    if (checkValue(v) != v)
+    if (leaves && checkValue(v) != v)
         setValue(v);
     QAbstractSpinBox::focusOutEvent(event);
 }

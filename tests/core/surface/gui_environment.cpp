@@ -1,0 +1,19 @@
+// Canvas text needs Qt's font engine, which needs a QGuiApplication.
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GuiEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "surface_test";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication app(argc, argv);
+    }
+};
+testing::Environment* const gui = testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+} // namespace
