@@ -5,6 +5,7 @@
 // the sections marked for them below and implement their handlers in
 // tform1_ellipse.cpp, tform1_cylinders.cpp and tform1_sphere.cpp.
 
+#include "cylinders/frames.h"
 #include "ellipse/plot.h"
 
 #include <QMainWindow>
@@ -176,6 +177,11 @@ private:
     void resetCylinderState();
     // The probe of Part 2.3 in the fixed-cylinder mode.
     void fixedCylinderProbe();
+    // The two animations' state (FixedTick ... MovingShift) and the tracer's
+    // segment buffer, kept from one frame to the next.
+    vortan::FixedCylinder fixedCylinder_;
+    vortan::MovingCylinder movingCylinder_;
+    vortan::SegmentList cylinderSegments_;
 
     // ---- sphere ----
     // Part 4.2: the rest of Image1Click when N5 is checked.
