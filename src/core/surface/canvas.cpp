@@ -134,9 +134,51 @@ void Canvas::lineTo(int X, int Y)
 void Canvas::drawSegments(const Segment* segments, std::size_t count)
 {
     const std::uint32_t argb = toArgb(penColor_);
+    const int width = penWidth_;
+    if (width > 2) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Segment& s = segments[i];
+            line(s.x0, s.y0, s.x1, s.y1, argb, width);
+        }
+        return;
+    }
+    // Tracers hand over hundreds of thousands of segments of a pixel or two:
+    // those whose stamps all fall inside the picture are walked here, with
+    // the same steps as line() but none of its per-line setup.
+    std::uint32_t* p = bits();
+    const int lo = stampLow(width), hi = stampHigh(width);
     for (std::size_t i = 0; i < count; ++i) {
         const Segment& s = segments[i];
-        line(s.x0, s.y0, s.x1, s.y1, argb, penWidth_);
+        const int x0 = s.x0, y0 = s.y0, x1 = s.x1, y1 = s.y1;
+        const bool inside = std::min(x0, x1) + lo >= 0 && std::max(x0, x1) + hi < Width &&
+                            std::min(y0, y1) + lo >= 0 && std::max(y0, y1) + hi < Height;
+        if (!inside) {
+            line(x0, y0, x1, y1, argb, width);
+            continue;
+        }
+        const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+        const bool xMajor = dx >= dy;
+        const int steps = xMajor ? dx : dy;
+        const int dmin = xMajor ? dy : dx;
+        const long strideMajor = xMajor ? (x1 >= x0 ? 1 : -1) : (y1 >= y0 ? Width : -Width);
+        const long strideMinor = xMajor ? (y1 >= y0 ? Width : -Width) : (x1 >= x0 ? 1 : -1);
+        // Top left of the stamp of the first pixel.
+        std::uint32_t* at = p + static_cast<long>(y0 + lo) * Width + (x0 + lo);
+        int r = steps;  // 2 * i * dmin + dmaj for i = 0, less whole 2 * dmaj
+        for (int k = 0; k < steps; ++k) {
+            at[0] = argb;
+            if (width == 2) {
+                at[1] = argb;
+                at[Width] = argb;
+                at[Width + 1] = argb;
+            }
+            at += strideMajor;
+            r += 2 * dmin;
+            if (r >= 2 * steps) {
+                r -= 2 * steps;
+                at += strideMinor;
+            }
+        }
     }
 }
 
