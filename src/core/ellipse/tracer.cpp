@@ -110,8 +110,14 @@ __attribute__((always_inline)) inline void finishLane(LaneBlock& L, int k, doubl
                                                       double limit, bool ended, double bodyRatio)
 {
     const bool inDraw = (x > -limit) & (x < limit) & (y > -limit) & (y < limit);
-    const std::int64_t X0 = roundedBits(OriginX + x) & 0xFFFF, Y0 = roundedBits(OriginY - y) & 0xFFFF;
+    const double X0d = OriginX + x, Y0d = OriginY - y;
     const double X1d = OriginX + nx, Y1d = OriginY - ny;
+    const std::int64_t X0 = roundedBits(X0d) & 0xFFFF, Y0 = roundedBits(Y0d) & 0xFFFF;
+    // Most steps of a large n lie off the picture; a segment wholly beyond
+    // one of its edges (with a pixel to spare for the 2 x 2 pen) is not kept.
+    constexpr double W = Canvas::Width + 1, H = Canvas::Height + 1;
+    const bool seen = !(((X0d < -1) & (X1d < -1)) | ((X0d > W) & (X1d > W)) | ((Y0d < -1) & (Y1d < -1)) |
+                        ((Y0d > H) & (Y1d > H)));
     const bool wide = !((std::fabs(X1d) < SegmentReach) & (std::fabs(Y1d) < SegmentReach));
     const std::int64_t X1 = roundedBits(X1d) & 0xFFFF, Y1 = roundedBits(Y1d) & 0xFFFF;
     L.segment[k] = X0 | Y0 << 16 | X1 << 32 | Y1 << 48;
@@ -122,7 +128,7 @@ __attribute__((always_inline)) inline void finishLane(LaneBlock& L, int k, doubl
     const bool end = ended | (bodyRatio < 1 - BodyMargin) | (count >= MaxStreamlineSteps);
     const bool near = (bodyRatio >= 1 - BodyMargin) & (bodyRatio <= 1 + BodyMargin);
     const std::int64_t drawn = static_cast<std::int64_t>(inDraw) & live;
-    L.status[k] = (drawn & static_cast<std::int64_t>(!wide & moves)) * DrawBit |
+    L.status[k] = (drawn & static_cast<std::int64_t>(!wide & moves & seen)) * DrawBit |
                   (drawn & static_cast<std::int64_t>(wide)) * WideBit | static_cast<std::int64_t>(end) * EndBit |
                   static_cast<std::int64_t>(near) * NearBit;
 }

@@ -1,0 +1,82 @@
+// Speed of the ellipse streamline plot: the whole drawing into the picture,
+// and the tracer alone per step.
+#include "ellipse/plot.h"
+#include "ellipse/tracer.h"
+
+#include <benchmark/benchmark.h>
+#include <QGuiApplication>
+
+namespace {
+
+// Text goes through Qt's font engine, which needs an application object.
+QGuiApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "bench_ellipse";
+    static char* argv[] = {name, nullptr};
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication instance(argc, argv);
+    return instance;
+}
+
+vortan::EllipsePlotInput input(const benchmark::State& state)
+{
+    return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+            static_cast<int>(state.range(3))};
+}
+
+// A press of "Рисовать": the plotter and the picture live on between presses, as in the window.
+void BM_EllipseDrawing(benchmark::State& state)
+{
+    app();
+    vortan::Canvas canvas;
+    vortan::EllipsePlotter plotter;
+    const vortan::EllipsePlotInput in = input(state);
+    for (auto _ : state) {
+        plotter.draw(canvas, in);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+    state.counters["steps"] = static_cast<double>(plotter.tracer().steps());
+    state.counters["segments"] = static_cast<double>(plotter.tracer().segmentCount());
+}
+BENCHMARK(BM_EllipseDrawing)
+    ->ArgNames({"a", "b", "n", "A"})
+    ->Args({200, 100, 16, 0})
+    ->Args({200, 100, 128, 0})
+    ->Args({500, 1, 200, 90})
+    ->Unit(benchmark::kMillisecond);
+
+// The tracer alone: time per step over all streamlines. Arguments after the
+// inputs: vector unit (0 widest, 1 baseline, 2 AVX2, 3 AVX-512) and cores.
+void BM_EllipseTracer(benchmark::State& state)
+{
+    using Isa = vortan::StreamlineTracer::Isa;
+    const Isa isa = static_cast<Isa>(state.range(4));
+    if (!vortan::StreamlineTracer::supported(isa)) {
+        state.SkipWithError("vector unit not present");
+        return;
+    }
+    vortan::StreamlineTracer tracer;
+    tracer.setIsa(isa);
+    tracer.setThreaded(state.range(5) > 1);
+    const vortan::StreamlineSetup setup = vortan::makeStreamlineSetup(input(state));
+    for (auto _ : state)
+        tracer.trace(setup);
+    state.counters["ns_per_step"] = benchmark::Counter(
+        static_cast<double>(tracer.steps()) * state.iterations() * 1e-9,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["steps"] = static_cast<double>(tracer.steps());
+}
+BENCHMARK(BM_EllipseTracer)
+    ->ArgNames({"a", "b", "n", "A", "isa", "cores"})
+    ->Args({200, 100, 16, 0, 0, 2})
+    ->Args({200, 100, 128, 0, 0, 2})
+    ->Args({200, 100, 128, 0, 3, 1})
+    ->Args({200, 100, 128, 0, 2, 1})
+    ->Args({200, 100, 128, 0, 1, 1})
+    ->Args({100, 100, 128, 0, 0, 2})
+    ->Args({500, 1, 200, 90, 0, 2})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
