@@ -16,8 +16,7 @@ void needApp()
     static int argc = 1;
     static char name[] = "render_sphere_test";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
+    static QGuiApplication app(argc, argv);
 }
 
 struct Outcome {

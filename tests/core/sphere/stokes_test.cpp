@@ -22,8 +22,7 @@ void needApp()
     static int argc = 1;
     static char name[] = "sphere_test";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
+    static QGuiApplication app(argc, argv);
 }
 
 Canvas drawn(int radius, int speed = 1, int fluid = 1, int p0 = 1)
