@@ -134,10 +134,29 @@ std::shared_ptr<const std::vector<Segment>> sphereStreamlineSegments(int radius)
         if (e.lastUse < victim->lastUse)
             victim = &e;
     }
+    // Each step waits on a division and a sine; the mirror lines above and
+    // below the axis take as many steps, so stepping them side by side lets
+    // the processor overlap the two. Each keeps its own list: the result is
+    // that of tracing one line after another.
+    std::vector<Segment> perSeed[SphereSeedCount];
+    for (int seed = 0; seed < SphereSeedCount / 2; ++seed) {
+        const int mirror = SphereSeedCount - 1 - seed;
+        Tracer upper(radius, seed), lower(radius, mirror);
+        while (upper.running() || lower.running()) {
+            if (upper.running())
+                upper.step(&perSeed[seed]);
+            if (lower.running())
+                lower.step(&perSeed[mirror]);
+        }
+    }
+    traceSphereStreamline(radius, SphereSeedCount / 2, &perSeed[SphereSeedCount / 2]);
+    std::size_t total = 0;
+    for (const auto& v : perSeed)
+        total += v.size();
     auto traced = std::make_shared<std::vector<Segment>>();
-    for (int seed = 0; seed < SphereSeedCount; ++seed)
-        traceSphereStreamline(radius, seed, traced.get());
-    traced->shrink_to_fit();
+    traced->reserve(total);
+    for (const auto& v : perSeed)
+        traced->insert(traced->end(), v.begin(), v.end());
     *victim = {radius, clock, std::move(traced)};
     return victim->segments;
 }
