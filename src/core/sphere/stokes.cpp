@@ -244,7 +244,8 @@ QString sphereViscosityLabel(int fluid) { return sphereViscosityLabel(fluid, loc
 bool stokesVelocity(double x, double y, int radius, double speed, double& vx, double& vy)
 {
     const double r = std::sqrt(x * x + y * y);
-    if (!(r > radius))
+    // r > 0 too: the probe reads R from a spin edit that may hold any typed number.
+    if (!(r > radius) || !(r > 0))
         return false;
     const double c = x / r, s = y / r;
     const double q = radius / r;

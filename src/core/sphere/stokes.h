@@ -59,7 +59,8 @@ QString spherePressureLabel(int position);
 QString sphereViscosityLabel(int fluid);
 
 // Stokes velocity at plot point (x, y) outside the sphere, stream `speed`
-// along +x. False (velocity untouched) at r <= R, where it is not the flow's.
+// along +x. False (velocity untouched) at r <= R, where it is not the flow's,
+// and at the centre whatever R.
 bool stokesVelocity(double x, double y, int radius, double speed, double& vx, double& vy);
 
 // The probe: on a black pixel (X, Y) outside the sphere, draws the velocity

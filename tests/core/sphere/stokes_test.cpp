@@ -365,9 +365,11 @@ TEST_F(ProbeFixture, NothingAtTheCentreOrInsideTheSphere)
     struct Click {
         int X, Y, R;
     };
-    // The centre mark, a point inside, points on the surface (r = R exactly).
+    // The centre mark, a point inside, points on the surface (r = R exactly),
+    // and the centre under a radius typed into the spin edit but not yet
+    // brought into its range.
     const Click clicks[] = {{400, 300, 50}, {430, 260, 100}, {500, 300, 100}, {400, 100, 200},
-                            {430, 340, 50}, {280, 140, 200}};
+                            {430, 340, 50}, {280, 140, 200}, {400, 300, 0},   {400, 300, -7}};
     for (const Click& c : clicks) {
         canvas.setPixel(c.X, c.Y, clBlack);
         const QImage before = canvas.image().copy();
