@@ -1,6 +1,7 @@
 // Speed of the ellipse streamline plot: the whole drawing into the picture,
 // and the tracer alone per step.
 #include "ellipse/plot.h"
+#include "ellipse/pressure.h"
 #include "ellipse/tracer.h"
 
 #include <benchmark/benchmark.h>
@@ -77,6 +78,25 @@ BENCHMARK(BM_EllipseTracer)
     ->Args({200, 100, 128, 0, 1, 1})
     ->Args({100, 100, 128, 0, 0, 2})
     ->Args({500, 1, 200, 90, 0, 2})
+    ->Unit(benchmark::kMicrosecond);
+
+// A click on the pressure area: up to 2003 field evaluations, the outline and the bars.
+void BM_EllipsePressure(benchmark::State& state)
+{
+    app();
+    vortan::Canvas canvas;
+    const vortan::EllipsePressureInput in{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                          static_cast<int>(state.range(2)), 7};
+    for (auto _ : state) {
+        vortan::drawEllipsePressure(canvas, in);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_EllipsePressure)
+    ->ArgNames({"a", "b", "A"})
+    ->Args({200, 100, 0})
+    ->Args({200, 100, 90})
+    ->Args({500, 400, 0})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
