@@ -79,7 +79,7 @@ struct alignas(64) LaneBlock {
     double q[Lanes];
     std::int64_t live[Lanes];     // 1 while the lane traces a streamline
     std::int64_t count[Lanes];    // steps of that streamline so far
-    std::int64_t segment[Lanes];  // the step's Segment, as its four int16 lie in memory
+    std::uint64_t segment[Lanes]; // the step's Segment, as its four int16 lie in memory
     std::int64_t status[Lanes];
 };
 
@@ -112,14 +112,14 @@ __attribute__((always_inline)) inline void finishLane(LaneBlock& L, int k, doubl
     const bool inDraw = (x > -limit) & (x < limit) & (y > -limit) & (y < limit);
     const double X0d = OriginX + x, Y0d = OriginY - y;
     const double X1d = OriginX + nx, Y1d = OriginY - ny;
-    const std::int64_t X0 = roundedBits(X0d) & 0xFFFF, Y0 = roundedBits(Y0d) & 0xFFFF;
+    const std::uint64_t X0 = roundedBits(X0d) & 0xFFFF, Y0 = roundedBits(Y0d) & 0xFFFF;
     // Most steps of a large n lie off the picture; a segment wholly beyond
     // one of its edges (with a pixel to spare for the 2 x 2 pen) is not kept.
     constexpr double W = Canvas::Width + 1, H = Canvas::Height + 1;
     const bool seen = !(((X0d < -1) & (X1d < -1)) | ((X0d > W) & (X1d > W)) | ((Y0d < -1) & (Y1d < -1)) |
                         ((Y0d > H) & (Y1d > H)));
     const bool wide = !((std::fabs(X1d) < SegmentReach) & (std::fabs(Y1d) < SegmentReach));
-    const std::int64_t X1 = roundedBits(X1d) & 0xFFFF, Y1 = roundedBits(Y1d) & 0xFFFF;
+    const std::uint64_t X1 = roundedBits(X1d) & 0xFFFF, Y1 = roundedBits(Y1d) & 0xFFFF;
     L.segment[k] = X0 | Y0 << 16 | X1 << 32 | Y1 << 48;
     const bool moves = (X0 != X1) | (Y0 != Y1);
     const std::int64_t live = L.live[k];

@@ -27,8 +27,8 @@ void needApp()
     static int argc = 1;
     static char name[] = "ellipse_streamlines_test";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
+    // Destroyed at exit, so that the font engine's caches go with it.
+    static QGuiApplication app(argc, argv);
 }
 
 std::string describe(const EllipsePlotInput& in)
