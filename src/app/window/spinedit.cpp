@@ -35,6 +35,11 @@ void SpinEdit::setValue(int v)
     lineEdit()->setText(QString::number(checkValue(v)));
 }
 
+void SpinEdit::setText(const QString& text)
+{
+    lineEdit()->setText(text);
+}
+
 void SpinEdit::stepBy(int steps)
 {
     if (isReadOnly())

@@ -16,6 +16,8 @@ public:
     int value() const;
     // Writes the value, brought into the range, as the text.
     void setValue(int v);
+    // The text as it stands, without any check (the platform's Text).
+    void setText(const QString& text);
     int minimum() const { return min_; }
     int maximum() const { return max_; }
     // Only the bound changes: the text and the value stay as they are.
