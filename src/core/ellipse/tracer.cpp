@@ -77,22 +77,23 @@ struct StepConstants {
 struct alignas(64) LaneBlock {
     double p[Lanes];
     double q[Lanes];
-    std::int64_t live[Lanes];     // 1 while the lane traces a streamline
-    std::int64_t count[Lanes];    // steps of that streamline so far
+    double live[Lanes];           // 1 while the lane traces a streamline
+    double count[Lanes];          // steps of that streamline so far (doubles compare on every ISA)
     std::uint64_t segment[Lanes]; // the step's Segment, as its four int16 lie in memory
     std::int64_t status[Lanes];
 };
 
-// Nearest integer, halves to even, in the low bits for |v| < 2^31 in the
-// default rounding mode: the same as nearbyint, but it vectorises on every
-// ISA. Adding 1.5 * 2^52 leaves the rounded value in the low bits of the
-// mantissa, and reading them raises nothing whatever v is.
-inline std::int64_t roundedBits(double v)
+// Nearest integer, halves to even, for |v| < 2^31 in the default rounding
+// mode: the same as nearbyint, but it vectorises on every ISA. Adding
+// 1.5 * 2^52 leaves the rounded value in the low bits of the mantissa (so two
+// shifted values are equal exactly when their rounded values are), and
+// reading the bits raises nothing whatever v is.
+inline double shifted(double v) { return v + 6755399441055744.0; }
+inline std::uint64_t lowBits(double s)
 {
-    const double shifted = v + 6755399441055744.0;
-    std::int64_t bits;
-    std::memcpy(&bits, &shifted, sizeof bits);
-    return bits;
+    std::uint64_t bits;
+    std::memcpy(&bits, &s, sizeof bits);
+    return bits & 0xFFFF;
 }
 
 // Far ends beyond this go the slow way, so that every Segment holds its ends.
@@ -112,22 +113,20 @@ __attribute__((always_inline)) inline void finishLane(LaneBlock& L, int k, doubl
     const bool inDraw = (x > -limit) & (x < limit) & (y > -limit) & (y < limit);
     const double X0d = OriginX + x, Y0d = OriginY - y;
     const double X1d = OriginX + nx, Y1d = OriginY - ny;
-    const std::uint64_t X0 = roundedBits(X0d) & 0xFFFF, Y0 = roundedBits(Y0d) & 0xFFFF;
+    const double sX0 = shifted(X0d), sY0 = shifted(Y0d), sX1 = shifted(X1d), sY1 = shifted(Y1d);
     // Most steps of a large n lie off the picture; a segment wholly beyond
     // one of its edges (with a pixel to spare for the 2 x 2 pen) is not kept.
     constexpr double W = Canvas::Width + 1, H = Canvas::Height + 1;
     const bool seen = !(((X0d < -1) & (X1d < -1)) | ((X0d > W) & (X1d > W)) | ((Y0d < -1) & (Y1d < -1)) |
                         ((Y0d > H) & (Y1d > H)));
     const bool wide = !((std::fabs(X1d) < SegmentReach) & (std::fabs(Y1d) < SegmentReach));
-    const std::uint64_t X1 = roundedBits(X1d) & 0xFFFF, Y1 = roundedBits(Y1d) & 0xFFFF;
-    L.segment[k] = X0 | Y0 << 16 | X1 << 32 | Y1 << 48;
-    const bool moves = (X0 != X1) | (Y0 != Y1);
-    const std::int64_t live = L.live[k];
-    const std::int64_t count = L.count[k] + live;
+    L.segment[k] = lowBits(sX0) | lowBits(sY0) << 16 | lowBits(sX1) << 32 | lowBits(sY1) << 48;
+    const bool moves = (sX0 != sX1) | (sY0 != sY1);
+    const double count = L.count[k] + L.live[k];
     L.count[k] = count;
     const bool end = ended | (bodyRatio < 1 - BodyMargin) | (count >= MaxStreamlineSteps);
     const bool near = (bodyRatio >= 1 - BodyMargin) & (bodyRatio <= 1 + BodyMargin);
-    const std::int64_t drawn = static_cast<std::int64_t>(inDraw) & live;
+    const std::int64_t drawn = static_cast<std::int64_t>(inDraw & (L.live[k] != 0));
     L.status[k] = (drawn & static_cast<std::int64_t>(!wide & moves & seen)) * DrawBit |
                   (drawn & static_cast<std::int64_t>(wide)) * WideBit | static_cast<std::int64_t>(end) * EndBit |
                   static_cast<std::int64_t>(near) * NearBit;
@@ -352,8 +351,9 @@ void StreamlineTracer::run(Job& job, int part)
             if (!end)
                 continue;
             if (L.live[k]) {
-                stepsBySeed_[slot[k]] = static_cast<int>(L.count[k]);
-                steps += L.count[k];
+                const int count = static_cast<int>(L.count[k]);
+                stepsBySeed_[slot[k]] = count;
+                steps += count;
                 liveLanes -= !refill(k);
             } else {
                 park(k);
