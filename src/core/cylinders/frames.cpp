@@ -18,10 +18,13 @@ Segment* SegmentList::reserveMore(std::size_t more)
 
 namespace {
 
-// Lanes go through the step loop in blocks of this many, one AVX-512 vector
-// of doubles (two AVX2 ones, four SSE2 ones).
-constexpr int Block = 8;
-constexpr int MaxLanes = 24;  // 21 fixed-cylinder streamlines, rounded up
+// Lanes go through the step loop in blocks of this many doubles: several
+// independent vectors per block keep the square root and division units busy
+// (measured: 16 for the 11 or 21 fixed-cylinder streamlines, 8 for the 7 or
+// 14 loops of the moving one).
+constexpr int FixedBlock = 16;
+constexpr int MovingBlock = 8;
+constexpr int MaxLanes = 32;  // 21 fixed-cylinder streamlines, rounded up to blocks
 // A safety stop far beyond the longest streamline any radius gives.
 constexpr int MaxSteps = 1000000;
 
@@ -78,11 +81,20 @@ struct alignas(64) Lanes {
     std::int32_t X[MaxLanes], Xm[MaxLanes], Y[MaxLanes], Ym[MaxLanes];
     // The same for the point before the step.
     std::int32_t oX[MaxLanes], oXm[MaxLanes], oY[MaxLanes], oYm[MaxLanes];
-    std::int32_t drawn[MaxLanes];   // the step's old point lies in the window
+    std::int32_t drawn[MaxLanes];   // the step's old point lies in the window and it moved a pixel
     std::int32_t check[MaxLanes];   // the streamline may end here: test it exactly
     std::int32_t paired[MaxLanes];  // a mirror streamline goes with this one
     Run run[MaxLanes][4];            // the segments not yet handed over
     int live = 0;
+
+    // Bit i set where flag[i] is, for the live lanes.
+    std::uint32_t mask(const std::int32_t* flag) const
+    {
+        std::uint32_t m = 0;
+        for (int i = 0; i < live; ++i)
+            m |= static_cast<std::uint32_t>(flag[i] != 0) << i;
+        return m;
+    }
 
     void park(int i, double px, double py)
     {
@@ -139,59 +151,76 @@ struct FixedConstants {
     bool mirrored;
 };
 
+// One step of lane i: velocity, next point, window, pixels, end tests.
+__attribute__((always_inline)) inline void fixedStep(const FixedConstants& K, Lanes& L, int i)
+{
+    const double x = L.x[i], y = L.y[i];
+    double qr, qi;
+    zOverRoot(x, y, K.c2, qr, qi);
+    const double vx = K.UG * qi;
+    const double vy = FixedU * (K.H + K.G * qr);
+    const double nx = x + FixedStep * vx, ny = y + FixedStep * vy;
+    const double px = y, py = -x;
+    L.drawn[i] = (px > -400.0) & (px < 0.0) & (py > -300.0) & (py < 300.0);
+    L.oX[i] = L.X[i];
+    L.oXm[i] = L.Xm[i];
+    L.oY[i] = L.Y[i];
+    L.oYm[i] = L.Ym[i];
+    // Pixels of the new point: Round(400 +- p'x), Round(300 - p'y)
+    // with p'y = -nx, and with nx negated for the mirror streamline.
+    L.X[i] = pixel(400.0 + ny);
+    L.Xm[i] = pixel(400.0 - ny);
+    L.Y[i] = pixel(300.0 + nx);
+    L.Ym[i] = pixel(300.0 - nx);
+    L.drawn[i] &= (L.X[i] != L.oX[i]) | (L.Xm[i] != L.oXm[i]) | (L.Y[i] != L.oY[i]) | (L.Ym[i] != L.oYm[i]);
+    const double s2 = vx * vx + vy * vy;
+    L.speed2[i] = s2;
+    // Cheap bound of the body test, exact one in the check below.
+    const double body = nx * nx * K.ia2 + ny * ny * K.ib2;
+    const bool inside = (nx > -800.0) & (nx < 800.0) & (ny > -800.0) & (ny < 0.0);
+    L.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (nx <= K.axisGuard);
+    L.x[i] = nx;
+    L.y[i] = ny;
+}
+
+// One step of lanes [0, n), n a multiple of W, W lanes at a time.
+template <int W>
+__attribute__((always_inline)) inline void fixedSteps(const FixedConstants& K, Lanes& L, int n)
+{
+    for (int blk = 0; blk < n; blk += W)
+        for (int j = 0; j < W; ++j)
+            fixedStep(K, L, blk + j);
+}
+
 __attribute__((target_clones("avx512f", "avx2", "default")))
 bool traceFixed(const FixedConstants& K, Lanes& L, SegmentList& out)
 {
     for (int step = 0; L.live > 0 && step < MaxSteps; ++step) {
-        const int blocks = (L.live + Block - 1) / Block;
-        for (int blk = 0; blk < blocks; ++blk) {
-            for (int j = 0; j < Block; ++j) {
-                const int i = blk * Block + j;
-                const double x = L.x[i], y = L.y[i];
-                double qr, qi;
-                zOverRoot(x, y, K.c2, qr, qi);
-                const double vx = K.UG * qi;
-                const double vy = FixedU * (K.H + K.G * qr);
-                const double nx = x + FixedStep * vx, ny = y + FixedStep * vy;
-                const double px = y, py = -x;
-                L.drawn[i] = (px > -400.0) & (px < 0.0) & (py > -300.0) & (py < 300.0);
-                L.oX[i] = L.X[i];
-                L.oXm[i] = L.Xm[i];
-                L.oY[i] = L.Y[i];
-                L.oYm[i] = L.Ym[i];
-                // Pixels of the new point: Round(400 +- p'x), Round(300 - p'y)
-                // with p'y = -nx, and with nx negated for the mirror streamline.
-                L.X[i] = pixel(400.0 + ny);
-                L.Xm[i] = pixel(400.0 - ny);
-                L.Y[i] = pixel(300.0 + nx);
-                L.Ym[i] = pixel(300.0 - nx);
-                const double s2 = vx * vx + vy * vy;
-                L.speed2[i] = s2;
-                // Cheap bound of the body test, exact one in the check below.
-                const double body = nx * nx * K.ia2 + ny * ny * K.ib2;
-                const bool inside = (nx > -800.0) & (nx < 800.0) & (ny > -800.0) & (ny < 0.0);
-                L.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (nx <= K.axisGuard);
-                L.x[i] = nx;
-                L.y[i] = ny;
-            }
-        }
+        // The block as small as the live lanes allow: once few are left the
+        // step's latency, not the units' throughput, sets the pace.
+        if (L.live <= 4)
+            fixedSteps<4>(K, L, 4);
+        else if (L.live <= 8)
+            fixedSteps<8>(K, L, 8);
+        else
+            fixedSteps<FixedBlock>(K, L, (L.live + FixedBlock - 1) / FixedBlock * FixedBlock);
 
         Segment* o = out.reserveMore(4 * static_cast<std::size_t>(L.live));
         Segment* const start = o;
-        bool anyCheck = false;
-        for (int i = 0; i < L.live; ++i) {
-            const bool d = L.drawn[i];
+        // Most steps stay on their pixel: only the lanes that moved draw.
+        for (std::uint32_t m = L.mask(L.drawn); m != 0; m &= m - 1) {
+            const int i = __builtin_ctz(m);
             const bool sameY = L.oY[i] == L.Y[i], sameYm = L.oYm[i] == L.Ym[i];
             const bool sameX = L.oX[i] == L.X[i], sameXm = L.oXm[i] == L.Xm[i];
-            put(L.run[i][0], o, L.oX[i], L.oY[i], L.X[i], L.Y[i], d & !(sameX & sameY));
-            put(L.run[i][1], o, L.oXm[i], L.oY[i], L.Xm[i], L.Y[i], d & !(sameXm & sameY));
-            const bool pd = d & (L.paired[i] != 0);
-            put(L.run[i][2], o, L.oX[i], L.oYm[i], L.X[i], L.Ym[i], pd & !(sameX & sameYm));
-            put(L.run[i][3], o, L.oXm[i], L.oYm[i], L.Xm[i], L.Ym[i], pd & !(sameXm & sameYm));
-            anyCheck |= L.check[i] != 0;
+            put(L.run[i][0], o, L.oX[i], L.oY[i], L.X[i], L.Y[i], !(sameX & sameY));
+            put(L.run[i][1], o, L.oXm[i], L.oY[i], L.Xm[i], L.Y[i], !(sameXm & sameY));
+            if (L.paired[i]) {
+                put(L.run[i][2], o, L.oX[i], L.oYm[i], L.X[i], L.Ym[i], !(sameX & sameYm));
+                put(L.run[i][3], o, L.oXm[i], L.oYm[i], L.Xm[i], L.Ym[i], !(sameXm & sameYm));
+            }
         }
         out.setSize(out.size() + static_cast<std::size_t>(o - start));
-        if (!anyCheck)
+        if (L.mask(L.check) == 0)
             continue;
         Segment* e = out.reserveMore(4 * static_cast<std::size_t>(L.live));
         Segment* const endStart = e;
@@ -235,50 +264,59 @@ struct MovingConstants {
     bool mirrored;
 };
 
+__attribute__((always_inline)) inline void movingStep(const MovingConstants& K, Lanes& L, int i)
+{
+    const double x = L.x[i], y = L.y[i];
+    double qr, qi;
+    zOverRoot(x, y, K.c2, qr, qi);
+    const double vx = MovingU * (K.G + K.H * qr) - MovingU;
+    const double vy = -MovingU * K.H * qi;
+    const double nx = x + MovingStep * vx, ny = y + MovingStep * vy;
+    L.drawn[i] = (x > -500.0) & (x < 500.0) & (y > -400.0) & (y < 400.0);
+    L.oX[i] = L.X[i];
+    L.oY[i] = L.Y[i];
+    L.oYm[i] = L.Ym[i];
+    L.X[i] = pixel(K.centreX + nx);
+    L.Y[i] = pixel(300.0 - ny);
+    L.Ym[i] = pixel(300.0 + ny);
+    L.drawn[i] &= (L.X[i] != L.oX[i]) | (L.Y[i] != L.oY[i]) | (L.Ym[i] != L.oYm[i]);
+    const double s2 = vx * vx + vy * vy;
+    L.speed2[i] = s2;
+    const double body = nx * nx * K.ia2 + ny * ny * K.ib2;
+    const bool inside = (nx > -800.0) & (nx < 800.0) & (ny > -800.0) & (ny < 800.0);
+    L.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (ny <= K.axisGuard);
+    L.x[i] = nx;
+    L.y[i] = ny;
+}
+
+template <int W>
+__attribute__((always_inline)) inline void movingSteps(const MovingConstants& K, Lanes& L, int n)
+{
+    for (int blk = 0; blk < n; blk += W)
+        for (int j = 0; j < W; ++j)
+            movingStep(K, L, blk + j);
+}
+
 __attribute__((target_clones("avx512f", "avx2", "default")))
 bool traceMoving(const MovingConstants& K, Lanes& L, SegmentList& out)
 {
     for (int step = 0; L.live > 0 && step < MaxSteps; ++step) {
-        const int blocks = (L.live + Block - 1) / Block;
-        for (int blk = 0; blk < blocks; ++blk) {
-            for (int j = 0; j < Block; ++j) {
-                const int i = blk * Block + j;
-                const double x = L.x[i], y = L.y[i];
-                double qr, qi;
-                zOverRoot(x, y, K.c2, qr, qi);
-                const double vx = MovingU * (K.G + K.H * qr) - MovingU;
-                const double vy = -MovingU * K.H * qi;
-                const double nx = x + MovingStep * vx, ny = y + MovingStep * vy;
-                L.drawn[i] = (x > -500.0) & (x < 500.0) & (y > -400.0) & (y < 400.0);
-                L.oX[i] = L.X[i];
-                L.oY[i] = L.Y[i];
-                L.oYm[i] = L.Ym[i];
-                L.X[i] = pixel(K.centreX + nx);
-                L.Y[i] = pixel(300.0 - ny);
-                L.Ym[i] = pixel(300.0 + ny);
-                const double s2 = vx * vx + vy * vy;
-                L.speed2[i] = s2;
-                const double body = nx * nx * K.ia2 + ny * ny * K.ib2;
-                const bool inside = (nx > -800.0) & (nx < 800.0) & (ny > -800.0) & (ny < 800.0);
-                L.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (ny <= K.axisGuard);
-                L.x[i] = nx;
-                L.y[i] = ny;
-            }
-        }
+        if (L.live <= 4)
+            movingSteps<4>(K, L, 4);
+        else
+            movingSteps<MovingBlock>(K, L, (L.live + MovingBlock - 1) / MovingBlock * MovingBlock);
 
         Segment* o = out.reserveMore(2 * static_cast<std::size_t>(L.live));
         Segment* const start = o;
-        bool anyCheck = false;
-        for (int i = 0; i < L.live; ++i) {
-            const bool d = L.drawn[i];
+        for (std::uint32_t m = L.mask(L.drawn); m != 0; m &= m - 1) {
+            const int i = __builtin_ctz(m);
             const bool sameX = L.oX[i] == L.X[i];
-            put(L.run[i][0], o, L.oX[i], L.oY[i], L.X[i], L.Y[i], d & !(sameX & (L.oY[i] == L.Y[i])));
-            put(L.run[i][1], o, L.oX[i], L.oYm[i], L.X[i], L.Ym[i],
-                d & (L.paired[i] != 0) & !(sameX & (L.oYm[i] == L.Ym[i])));
-            anyCheck |= L.check[i] != 0;
+            put(L.run[i][0], o, L.oX[i], L.oY[i], L.X[i], L.Y[i], !(sameX & (L.oY[i] == L.Y[i])));
+            if (L.paired[i])
+                put(L.run[i][1], o, L.oX[i], L.oYm[i], L.X[i], L.Ym[i], !(sameX & (L.oYm[i] == L.Ym[i])));
         }
         out.setSize(out.size() + static_cast<std::size_t>(o - start));
-        if (!anyCheck)
+        if (L.mask(L.check) == 0)
             continue;
         Segment* e = out.reserveMore(4 * static_cast<std::size_t>(L.live));
         Segment* const endStart = e;
