@@ -19,8 +19,8 @@ void needApp()
     static int argc = 1;
     static char name[] = "render_ellipse_test";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
+    // Destroyed at exit, so the font engine's memory goes with it.
+    static QGuiApplication app(argc, argv);
 }
 
 struct Outcome {
