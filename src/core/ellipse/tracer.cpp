@@ -66,7 +66,7 @@ namespace {
 // wide so that the whole step works on one vector shape.
 constexpr int Lanes = 32;
 
-enum : std::int64_t { DrawBit = 1, EndBit = 2, WideBit = 4, NearBit = 8 };
+enum : int { DrawBit = 1, EndBit = 2, WideBit = 4, NearBit = 8 };
 
 struct StepConstants {
     double c2, G, H, ca, sa, ch, sh, a, b, a2, limit;
@@ -80,7 +80,7 @@ struct alignas(64) LaneBlock {
     double live[Lanes];           // 1 while the lane traces a streamline
     double count[Lanes];          // steps of that streamline so far (doubles compare on every ISA)
     std::uint64_t segment[Lanes]; // the step's Segment, as its four int16 lie in memory
-    std::int64_t status[Lanes];
+    double status[Lanes];         // the bits below, summed (doubles vectorise on every ISA)
 };
 
 // Nearest integer, halves to even, for |v| < 2^31 in the default rounding
@@ -126,10 +126,9 @@ __attribute__((always_inline)) inline void finishLane(LaneBlock& L, int k, doubl
     L.count[k] = count;
     const bool end = ended | (bodyRatio < 1 - BodyMargin) | (count >= MaxStreamlineSteps);
     const bool near = (bodyRatio >= 1 - BodyMargin) & (bodyRatio <= 1 + BodyMargin);
-    const std::int64_t drawn = static_cast<std::int64_t>(inDraw & (L.live[k] != 0));
-    L.status[k] = (drawn & static_cast<std::int64_t>(!wide & moves & seen)) * DrawBit |
-                  (drawn & static_cast<std::int64_t>(wide)) * WideBit | static_cast<std::int64_t>(end) * EndBit |
-                  static_cast<std::int64_t>(near) * NearBit;
+    const bool drawn = inDraw & (L.live[k] != 0);
+    L.status[k] = ((drawn & !wide & moves & seen) ? double(DrawBit) : 0.0) + ((drawn & wide) ? double(WideBit) : 0.0) +
+                  (end ? double(EndBit) : 0.0) + (near ? double(NearBit) : 0.0);
 }
 
 __attribute__((always_inline)) inline void stepEllipseLanes(const StepConstants& K, LaneBlock& L)
@@ -327,9 +326,9 @@ void StreamlineTracer::run(Job& job, int part)
             buffer.resize(std::max<std::size_t>(buffer.size() * 2, 4096));
         job.step(job.constants, L);
         Segment* out = buffer.data() + used;
-        std::int64_t events = 0;
+        int events = 0;
         for (int k = 0; k < Lanes; ++k) {
-            const std::int64_t st = L.status[k];
+            const int st = static_cast<int>(L.status[k]);
             std::memcpy(out, &L.segment[k], sizeof(Segment));
             out += st & DrawBit;
             events |= st;
@@ -338,7 +337,7 @@ void StreamlineTracer::run(Job& job, int part)
         if (!(events & ~DrawBit))
             continue;
         for (int k = 0; k < Lanes; ++k) {
-            const std::int64_t st = L.status[k];
+            const int st = static_cast<int>(L.status[k]);
             if (st & WideBit) {
                 // Same arithmetic as the lanes, without the 16-bit packing.
                 double x, y;
