@@ -4,6 +4,8 @@
 #include "window/tform1.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -11,6 +13,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vortan"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vortan 2"));
     QApplication::setApplicationVersion(QStringLiteral(VORTAN_VERSION));
+    // The interface is Russian: Qt's own dialogs (the save dialog, the
+    // buttons of message boxes) too, where Qt's translations are installed.
+    QTranslator qtRussian;
+    if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtRussian);
     TForm1 form;
     form.move(39, 14);
     form.show();

@@ -10,6 +10,7 @@
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSaveFile>
 
@@ -110,6 +111,8 @@ void TForm1::saveChosen(PictureBox* picture, const QString& chosen, std::functio
                                     .arg(QDir::toNativeSeparators(fileName)),
                                 QMessageBox::Yes | QMessageBox::No, this);
     box->setDefaultButton(QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     connect(box, &QMessageBox::finished, this, [this, picture, fileName, finish, box](int) {
