@@ -5,7 +5,6 @@
 #include "surface/numbers.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cfenv>
 #include <cmath>
 #include <condition_variable>
@@ -63,8 +62,11 @@ namespace {
 
 // Lanes per thread: four AVX-512 vectors, enough independent square roots
 // and divisions in flight to hide their latency. Every lane field is 64 bits
-// wide so that the whole step works on one vector shape.
+// wide so that the whole step works on one vector shape. The live lanes are
+// kept at the front and only whole blocks of them are stepped, so a thread
+// that runs out of seeds does no work for empty lanes.
 constexpr int Lanes = 32;
+constexpr int Block = 8;
 
 enum : int { DrawBit = 1, EndBit = 2, WideBit = 4, NearBit = 8 };
 
@@ -131,9 +133,10 @@ __attribute__((always_inline)) inline void finishLane(LaneBlock& L, int k, doubl
                   (end ? double(EndBit) : 0.0) + (near ? double(NearBit) : 0.0);
 }
 
-__attribute__((always_inline)) inline void stepEllipseLanes(const StepConstants& K, LaneBlock& L)
+__attribute__((always_inline)) inline void stepEllipseLanes(const StepConstants& K, LaneBlock& L, int lanes)
 {
-    for (int k = 0; k < Lanes; ++k) {
+    for (int first = 0; first < lanes; first += Block)
+    for (int k = first; k < first + Block; ++k) {
         const double xi = L.p[k], eta = L.q[k];
         double qr, qi, u, v;
         zOverRoot(xi, eta, K.c2, qr, qi);
@@ -150,9 +153,10 @@ __attribute__((always_inline)) inline void stepEllipseLanes(const StepConstants&
     }
 }
 
-__attribute__((always_inline)) inline void stepCircleLanes(const StepConstants& K, LaneBlock& L)
+__attribute__((always_inline)) inline void stepCircleLanes(const StepConstants& K, LaneBlock& L, int lanes)
 {
-    for (int k = 0; k < Lanes; ++k) {
+    for (int first = 0; first < lanes; first += Block)
+    for (int k = first; k < first + Block; ++k) {
         const double x = L.p[k], y = L.q[k];
         double u, v;
         circleVelocity(1.0, 0.0, K.a2, x, y, u, v);
@@ -166,16 +170,16 @@ __attribute__((always_inline)) inline void stepCircleLanes(const StepConstants& 
     }
 }
 
-using StepFn = void (*)(const StepConstants&, LaneBlock&);
+using StepFn = void (*)(const StepConstants&, LaneBlock&, int);
 
 // The same loops built for three vector units; every one rounds alike
 // (no contraction, exactly rounded square roots and divisions).
-__attribute__((target("avx512f"))) void stepEllipseAvx512(const StepConstants& K, LaneBlock& L) { stepEllipseLanes(K, L); }
-__attribute__((target("avx2"))) void stepEllipseAvx2(const StepConstants& K, LaneBlock& L) { stepEllipseLanes(K, L); }
-void stepEllipseBaseline(const StepConstants& K, LaneBlock& L) { stepEllipseLanes(K, L); }
-__attribute__((target("avx512f"))) void stepCircleAvx512(const StepConstants& K, LaneBlock& L) { stepCircleLanes(K, L); }
-__attribute__((target("avx2"))) void stepCircleAvx2(const StepConstants& K, LaneBlock& L) { stepCircleLanes(K, L); }
-void stepCircleBaseline(const StepConstants& K, LaneBlock& L) { stepCircleLanes(K, L); }
+__attribute__((target("avx512f"))) void stepEllipseAvx512(const StepConstants& K, LaneBlock& L, int n) { stepEllipseLanes(K, L, n); }
+__attribute__((target("avx2"))) void stepEllipseAvx2(const StepConstants& K, LaneBlock& L, int n) { stepEllipseLanes(K, L, n); }
+void stepEllipseBaseline(const StepConstants& K, LaneBlock& L, int n) { stepEllipseLanes(K, L, n); }
+__attribute__((target("avx512f"))) void stepCircleAvx512(const StepConstants& K, LaneBlock& L, int n) { stepCircleLanes(K, L, n); }
+__attribute__((target("avx2"))) void stepCircleAvx2(const StepConstants& K, LaneBlock& L, int n) { stepCircleLanes(K, L, n); }
+void stepCircleBaseline(const StepConstants& K, LaneBlock& L, int n) { stepCircleLanes(K, L, n); }
 
 StreamlineTracer::Isa resolve(StreamlineTracer::Isa isa)
 {
@@ -219,7 +223,7 @@ struct StreamlineTracer::Job {
     StepFn step;
     std::vector<std::pair<double, double>> starts;  // traced seeds only
     std::vector<int> seedIndex;                     // their place in stepsBySeed_
-    std::atomic<std::size_t> next{0};
+    int parts = 1;  // threads; thread t traces the traced seeds t, t + parts, ...
     std::fenv_t env;
     long long steps[2] = {0, 0};
 };
@@ -294,23 +298,22 @@ void StreamlineTracer::run(Job& job, int part)
 
     LaneBlock L;
     int slot[Lanes];
-    int liveLanes = 0;
+    std::size_t nextSeed = part;
     auto park = [&L](int k) {
         L.p[k] = ParkP;
         L.q[k] = ParkQ;
         L.live[k] = 0;
-    };
-    auto refill = [&](int k) {
-        const std::size_t s = job.next.fetch_add(1, std::memory_order_relaxed);
         L.count[k] = 0;
-        if (s >= job.starts.size()) {
-            park(k);
+    };
+    auto fill = [&](int k) {
+        if (nextSeed >= job.starts.size())
             return false;
-        }
-        L.p[k] = job.starts[s].first;
-        L.q[k] = job.starts[s].second;
+        L.p[k] = job.starts[nextSeed].first;
+        L.q[k] = job.starts[nextSeed].second;
         L.live[k] = 1;
-        slot[k] = job.seedIndex[s];
+        L.count[k] = 0;
+        slot[k] = job.seedIndex[nextSeed];
+        nextSeed += job.parts;
         return true;
     };
     // The exact body test, for the steps that end next to the outline.
@@ -318,16 +321,21 @@ void StreamlineTracer::run(Job& job, int part)
         const double ta = p / setup.a, tb = q / (setup.circle ? setup.a : setup.b);
         return ta * ta + tb * tb <= 1;
     };
-    for (int k = 0; k < Lanes; ++k)
-        liveLanes += refill(k);
+    // Lanes 0 .. live - 1 trace; the rest of the last block waits parked.
+    int live = 0;
+    for (int k = 0; k < Lanes; ++k) {
+        park(k);
+        live += fill(k) ? 1 : 0;
+    }
 
-    while (liveLanes > 0) {
-        if (buffer.size() < used + Lanes)
+    while (live > 0) {
+        const int lanes = (live + Block - 1) / Block * Block;
+        if (buffer.size() < used + lanes)
             buffer.resize(std::max<std::size_t>(buffer.size() * 2, 4096));
-        job.step(job.constants, L);
+        job.step(job.constants, L, lanes);
         Segment* out = buffer.data() + used;
         int events = 0;
-        for (int k = 0; k < Lanes; ++k) {
+        for (int k = 0; k < lanes; ++k) {
             const int st = static_cast<int>(L.status[k]);
             std::memcpy(out, &L.segment[k], sizeof(Segment));
             out += st & DrawBit;
@@ -336,7 +344,8 @@ void StreamlineTracer::run(Job& job, int part)
         used = out - buffer.data();
         if (!(events & ~DrawBit))
             continue;
-        for (int k = 0; k < Lanes; ++k) {
+        // From the back, so that a lane moved into a gap has had its turn.
+        for (int k = lanes - 1; k >= 0; --k) {
             const int st = static_cast<int>(L.status[k]);
             if (st & WideBit) {
                 // Same arithmetic as the lanes, without the 16-bit packing.
@@ -349,14 +358,25 @@ void StreamlineTracer::run(Job& job, int part)
             const bool end = (st & EndBit) || ((st & NearBit) && inBody(L.p[k], L.q[k]));
             if (!end)
                 continue;
-            if (L.live[k]) {
-                const int count = static_cast<int>(L.count[k]);
-                stepsBySeed_[slot[k]] = count;
-                steps += count;
-                liveLanes -= !refill(k);
-            } else {
-                park(k);
+            if (k >= live) {
+                park(k);  // a waiting lane wandered off; put it back
+                continue;
             }
+            const int count = static_cast<int>(L.count[k]);
+            stepsBySeed_[slot[k]] = count;
+            steps += count;
+            if (fill(k))
+                continue;
+            // No seed left: the last live lane takes this one's place.
+            const int last = --live;
+            if (last != k) {
+                L.p[k] = L.p[last];
+                L.q[k] = L.q[last];
+                L.live[k] = L.live[last];
+                L.count[k] = L.count[last];
+                slot[k] = slot[last];
+            }
+            park(last);
         }
     }
     used_[part] = used;
@@ -389,6 +409,7 @@ void StreamlineTracer::trace(const StreamlineSetup& s)
 
     // Too few streamlines to be worth waking the second core.
     const bool split = threaded_ && job.starts.size() > Lanes / 2 && std::thread::hardware_concurrency() > 1;
+    job.parts = split ? 2 : 1;
     used_[1] = 0;
     wide_[1].clear();
     if (split) {
