@@ -385,7 +385,12 @@ void StreamlineTracer::run(Job& job, int part)
 
 void StreamlineTracer::trace(const StreamlineSetup& s)
 {
-    Job job;
+    if (!job_)
+        job_ = std::make_unique<Job>();
+    Job& job = *job_;
+    job.starts.clear();
+    job.seedIndex.clear();
+    job.steps[0] = job.steps[1] = 0;
     job.constants = {s.c2, s.G, s.H, s.cosA, s.sinA, s.ch, s.sh, static_cast<double>(s.a),
                      static_cast<double>(s.b), s.a2, s.drawLimit(),
                      1 / (static_cast<double>(s.a) * s.a), 1 / (static_cast<double>(s.b) * s.b), s.circle};

@@ -89,6 +89,7 @@ private:
     std::vector<int> stepsBySeed_;
     int firstSeed_ = 0;
     long long steps_ = 0;
+    std::unique_ptr<Job> job_;  // kept, with its seed lists, from one drawing to the next
     std::unique_ptr<Worker> worker_;
 };
 
