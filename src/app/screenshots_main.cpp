@@ -2,6 +2,7 @@
 // its drawing made, saved as PNG files for the README. Run by
 // scripts/screenshots under xvfb-run; the first argument is the folder.
 
+#include "window/picturebox.h"
 #include "window/tform1.h"
 
 #include <QApplication>
@@ -54,6 +55,13 @@ int main(int argc, char* argv[])
 
     form.N2Click();
     form.Button1Click();
+    // A velocity probe on the first red streamline met along row 100.
+    for (int x = 100; x < 300; ++x)
+        if (form.Image1->canvas().pixel(x, 100) == vortan::clRed) {
+            form.Image1MouseMove(x, 100);
+            form.Image1Click();
+            break;
+        }
     ok &= save(form, dir, QStringLiteral("ellipse"));
 
     form.N3Click();
@@ -65,8 +73,10 @@ int main(int argc, char* argv[])
 
     form.N4Click();
     form.Button3Click();
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 120; ++i)
         form.Timer2Timer();
+    // Paused: the pressure button shows.
+    form.Button6Click();
     form.Timer2->stop();
     ok &= save(form, dir, QStringLiteral("moving-cylinder"));
 
