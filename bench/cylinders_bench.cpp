@@ -1,5 +1,7 @@
 // One frame of each cylinder animation, traced and drawn, at the largest
-// radius and its slowest frame; and the pressure on the paused moving body.
+// radius and its slowest frame (the last: the flattest body, the longest
+// streamlines); the pressure on the paused moving body; and the parts of a
+// frame, to see where the time goes.
 
 #include "cylinders/animation.h"
 #include "cylinders/frames.h"
@@ -43,10 +45,11 @@ MovingFrame movingAfter(int radius, int ticks)
     return s.frame();
 }
 
-void FixedFrameR200(benchmark::State& state)
+// Args: radius, ticks from the start (the frame).
+void FixedFrameDrawn(benchmark::State& state)
 {
-    const FixedFrame f = fixedAfter(200, static_cast<int>(state.range(0)));
     ensureGui();
+    const FixedFrame f = fixedAfter(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     Canvas canvas;
     SegmentList scratch;
     for (auto _ : state) {
@@ -55,12 +58,12 @@ void FixedFrameR200(benchmark::State& state)
     }
     state.counters["segments"] = static_cast<double>(scratch.size());
 }
-BENCHMARK(FixedFrameR200)->Arg(1)->Arg(60)->Arg(122)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FixedFrameDrawn)->Args({200, 1})->Args({200, 122})->Unit(benchmark::kMicrosecond);
 
-void MovingFrameR150(benchmark::State& state)
+void MovingFrameDrawn(benchmark::State& state)
 {
-    const MovingFrame f = movingAfter(150, static_cast<int>(state.range(0)));
     ensureGui();
+    const MovingFrame f = movingAfter(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     Canvas canvas;
     SegmentList scratch;
     for (auto _ : state) {
@@ -69,26 +72,24 @@ void MovingFrameR150(benchmark::State& state)
     }
     state.counters["segments"] = static_cast<double>(scratch.size());
 }
-BENCHMARK(MovingFrameR150)->Arg(1)->Arg(225)->Arg(449)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MovingFrameDrawn)->Args({150, 1})->Args({150, 449})->Args({200, 501})->Unit(benchmark::kMicrosecond);
 
-void MovingPressureR150End(benchmark::State& state)
+void MovingPressure(benchmark::State& state)
 {
-    const MovingFrame f = movingAfter(150, 449);
     ensureGui();
+    const MovingFrame f = movingAfter(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     Canvas canvas;
     for (auto _ : state) {
         drawMovingPressure(canvas, f);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }
-BENCHMARK(MovingPressureR150End)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MovingPressure)->Args({150, 449})->Args({200, 501})->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-namespace {
-void FixedTraceOnlyR200(benchmark::State& state)
+// The streamlines alone, without the canvas.
+void FixedTraceOnly(benchmark::State& state)
 {
-    const FixedFrame f = fixedAfter(200, static_cast<int>(state.range(0)));
+    const FixedFrame f = fixedAfter(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     SegmentList scratch;
     for (auto _ : state) {
         scratch.clear();
@@ -96,10 +97,11 @@ void FixedTraceOnlyR200(benchmark::State& state)
         benchmark::DoNotOptimize(scratch.data());
     }
 }
-BENCHMARK(FixedTraceOnlyR200)->Arg(1)->Arg(122)->Unit(benchmark::kMicrosecond);
-void MovingTraceOnlyR150(benchmark::State& state)
+BENCHMARK(FixedTraceOnly)->Args({200, 122})->Unit(benchmark::kMicrosecond);
+
+void MovingTraceOnly(benchmark::State& state)
 {
-    const MovingFrame f = movingAfter(150, static_cast<int>(state.range(0)));
+    const MovingFrame f = movingAfter(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     SegmentList scratch;
     for (auto _ : state) {
         scratch.clear();
@@ -107,33 +109,23 @@ void MovingTraceOnlyR150(benchmark::State& state)
         benchmark::DoNotOptimize(scratch.data());
     }
 }
-BENCHMARK(MovingTraceOnlyR150)->Arg(1)->Arg(449)->Unit(benchmark::kMicrosecond);
-void FixedSegmentsOnly(benchmark::State& state)
+BENCHMARK(MovingTraceOnly)->Args({150, 449})->Unit(benchmark::kMicrosecond);
+
+// The fixed frame less its streamlines: clear, axes, body, footer.
+void FixedFrameWithoutStreamlines(benchmark::State& state)
 {
     ensureGui();
-    const FixedFrame f = fixedAfter(200, 1);
-    SegmentList scratch;
-    fixedStreamlines(f, scratch);
-    Canvas canvas;
-    canvas.setPenWidth(2);
-    for (auto _ : state) {
-        canvas.drawSegments(scratch.data(), scratch.size());
-        benchmark::DoNotOptimize(canvas.image().constBits());
-    }
-}
-BENCHMARK(FixedSegmentsOnly)->Unit(benchmark::kMicrosecond);
-void FrameWithoutStreamlines(benchmark::State& state)
-{
-    ensureGui();
+    const FixedFrame f = fixedAfter(200, 122);
     Canvas canvas;
     for (auto _ : state) {
         clearPlot(canvas);
         drawAxes(canvas);
         canvas.setPenWidth(2);
-        canvas.ellipse(400 - 79, 300 - 506, 400 + 79, 300 + 506);
+        canvas.ellipse(400 - f.b, 300 - f.a, 400 + f.b, 300 + f.a);
         drawFooter(canvas, 270, {{10, footerTitle()}, {130, "a = 506"}, {200, "b = 79"}});
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }
-BENCHMARK(FrameWithoutStreamlines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FixedFrameWithoutStreamlines)->Unit(benchmark::kMicrosecond);
+
 } // namespace
