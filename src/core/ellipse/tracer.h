@@ -67,12 +67,15 @@ public:
 
     // Traces every streamline of the setup; the result lasts until the next call.
     void trace(const StreamlineSetup& setup);
-    // Draws the traced segments with the canvas's current pen.
+    // Draws the traced segments with the canvas's current pen, of width 1
+    // or 2: the trace keeps no step whose segment lies off the picture, nor
+    // one whose two ends round to the same pixel.
     void draw(Canvas& canvas) const;
 
     long long steps() const { return steps_; }
     // Steps of seed i (0 for a seed not traced), i from firstSeed() on.
     int stepsOfSeed(int i) const { return stepsBySeed_[i - firstSeed_]; }
+    // Segments kept for drawing.
     std::size_t segmentCount() const;
 
 private:
