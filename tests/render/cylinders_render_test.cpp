@@ -19,8 +19,8 @@ void needApp()
     static int argc = 1;
     static char name[] = "render_cylinders_test";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
+    // A static object, destroyed at exit, so that the font libraries clean up.
+    static QGuiApplication app(argc, argv);
 }
 
 struct Outcome {
