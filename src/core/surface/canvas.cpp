@@ -156,14 +156,26 @@ void Canvas::drawSegments(const Segment* segments, std::size_t count)
             line(x0, y0, x1, y1, argb, width);
             continue;
         }
+        // Top left of the stamp of the first pixel.
+        std::uint32_t* at = p + static_cast<long>(y0 + lo) * Width + (x0 + lo);
         const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+        if (dx <= 1 && dy <= 1) {
+            // A step to a neighbour (the most common by far): its first pixel only.
+            if (dx | dy) {
+                at[0] = argb;
+                if (width == 2) {
+                    at[1] = argb;
+                    at[Width] = argb;
+                    at[Width + 1] = argb;
+                }
+            }
+            continue;
+        }
         const bool xMajor = dx >= dy;
         const int steps = xMajor ? dx : dy;
         const int dmin = xMajor ? dy : dx;
         const long strideMajor = xMajor ? (x1 >= x0 ? 1 : -1) : (y1 >= y0 ? Width : -Width);
         const long strideMinor = xMajor ? (y1 >= y0 ? Width : -Width) : (x1 >= x0 ? 1 : -1);
-        // Top left of the stamp of the first pixel.
-        std::uint32_t* at = p + static_cast<long>(y0 + lo) * Width + (x0 + lo);
         int r = steps;  // 2 * i * dmin + dmaj for i = 0, less whole 2 * dmaj
         for (int k = 0; k < steps; ++k) {
             at[0] = argb;
