@@ -79,6 +79,17 @@ private slots:
         QVERIFY(form.SpinEdit6->isEnabled());
     }
 
+    // The real timer, one frame per tick at the display's pace, to the end.
+    void timerPlaysTheAnimationToItsEnd()
+    {
+        TForm1 form;
+        form.N3->trigger();
+        form.SpinEdit6->setValue(50);
+        form.Button2->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.Timer1->isActive(), 10000);
+        QCOMPARE(picture(form), fixedFrame(50, 32));
+    }
+
     void fixedEndAndPressesAfterIt()
     {
         TForm1 form;
