@@ -48,8 +48,8 @@ BENCHMARK(BM_EllipseDrawing)
     ->Args({500, 1, 200, 90})
     ->Unit(benchmark::kMillisecond);
 
-// The tracer alone: time per step over all streamlines. Arguments after the
-// inputs: vector unit (0 widest, 1 baseline, 2 AVX2, 3 AVX-512) and cores.
+// The tracer alone: wall-clock time per step over all streamlines. Arguments
+// after the inputs: vector unit (0 widest, 1 baseline, 2 AVX2, 3 AVX-512) and cores.
 void BM_EllipseTracer(benchmark::State& state)
 {
     using Isa = vortan::StreamlineTracer::Isa;
@@ -78,6 +78,7 @@ BENCHMARK(BM_EllipseTracer)
     ->Args({200, 100, 128, 0, 1, 1})
     ->Args({100, 100, 128, 0, 0, 2})
     ->Args({500, 1, 200, 90, 0, 2})
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
 // A click on the pressure area: up to 2003 field evaluations, the outline and the bars.

@@ -5,6 +5,7 @@
 #include "surface/numbers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cfenv>
 #include <cmath>
 #include <condition_variable>
@@ -223,7 +224,11 @@ struct StreamlineTracer::Job {
     StepFn step;
     std::vector<std::pair<double, double>> starts;  // traced seeds only
     std::vector<int> seedIndex;                     // their place in stepsBySeed_
-    int parts = 1;  // threads; thread t traces the traced seeds t, t + parts, ...
+    // Seeds are handed out one at a time, so a thread that the system
+    // starts late leaves its share to the other; each thread starts with at
+    // most its even share.
+    std::atomic<std::size_t> next{0};
+    std::size_t firstShare = 0;
     std::fenv_t env;
     long long steps[2] = {0, 0};
 };
@@ -298,7 +303,6 @@ void StreamlineTracer::run(Job& job, int part)
 
     LaneBlock L;
     int slot[Lanes];
-    std::size_t nextSeed = part;
     auto park = [&L](int k) {
         L.p[k] = ParkP;
         L.q[k] = ParkQ;
@@ -306,14 +310,14 @@ void StreamlineTracer::run(Job& job, int part)
         L.count[k] = 0;
     };
     auto fill = [&](int k) {
-        if (nextSeed >= job.starts.size())
+        const std::size_t seed = job.next.fetch_add(1, std::memory_order_relaxed);
+        if (seed >= job.starts.size())
             return false;
-        L.p[k] = job.starts[nextSeed].first;
-        L.q[k] = job.starts[nextSeed].second;
+        L.p[k] = job.starts[seed].first;
+        L.q[k] = job.starts[seed].second;
         L.live[k] = 1;
         L.count[k] = 0;
-        slot[k] = job.seedIndex[nextSeed];
-        nextSeed += job.parts;
+        slot[k] = job.seedIndex[seed];
         return true;
     };
     // The exact body test, for the steps that end next to the outline.
@@ -325,7 +329,8 @@ void StreamlineTracer::run(Job& job, int part)
     int live = 0;
     for (int k = 0; k < Lanes; ++k) {
         park(k);
-        live += fill(k) ? 1 : 0;
+        if (static_cast<std::size_t>(live) < job.firstShare && fill(k))
+            ++live;
     }
 
     while (live > 0) {
@@ -414,7 +419,9 @@ void StreamlineTracer::trace(const StreamlineSetup& s)
 
     // Too few streamlines to be worth waking the second core.
     const bool split = threaded_ && job.starts.size() > Lanes / 2 && std::thread::hardware_concurrency() > 1;
-    job.parts = split ? 2 : 1;
+    const std::size_t parts = split ? 2 : 1;
+    job.next.store(0, std::memory_order_relaxed);
+    job.firstShare = (job.starts.size() + parts - 1) / parts;
     used_[1] = 0;
     wide_[1].clear();
     if (split) {
