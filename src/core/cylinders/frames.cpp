@@ -35,7 +35,9 @@ inline double roundHalfEven(double v)
     constexpr double Magic = 6755399441055744.0;  // 1.5 * 2^52
     return (v + Magic) - Magic;
 }
-inline std::int32_t pixel(double v) { return static_cast<std::int32_t>(roundHalfEven(v)); }
+// Pixels stay doubles (whole numbers) in the lanes: no integer lanes beside
+// the double ones, so that the step vectorises on baseline x86-64 too.
+inline double pixel(double v) { return roundHalfEven(v); }
 
 // The segments of one streamline (or one mirror image of it) come one pixel
 // step at a time. Consecutive pieces with the same step are joined into one
@@ -55,10 +57,12 @@ inline void flush(Run& r, Segment*& out)
     r.open = false;
 }
 
-inline void put(Run& r, Segment*& out, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, bool keep)
+inline void put(Run& r, Segment*& out, double X0, double Y0, double X1, double Y1, bool keep)
 {
     if (!keep)
         return;
+    const auto x0 = static_cast<std::int32_t>(X0), y0 = static_cast<std::int32_t>(Y0);
+    const auto x1 = static_cast<std::int32_t>(X1), y1 = static_cast<std::int32_t>(Y1);
     const std::int32_t dx = x1 - x0, dy = y1 - y0;
     if (r.open && r.x1 == x0 && r.y1 == y0 && r.dx == dx && r.dy == dy) {
         r.x1 = x1;
@@ -78,17 +82,17 @@ struct alignas(64) Lanes {
     // Pixels of the current point: column and row, each for the streamline
     // and for its mirror image (fixed: about the plot's vertical axis;
     // moving: about the horizontal one).
-    std::int32_t X[MaxLanes], Xm[MaxLanes], Y[MaxLanes], Ym[MaxLanes];
+    double X[MaxLanes], Xm[MaxLanes], Y[MaxLanes], Ym[MaxLanes];
     // The same for the point before the step.
-    std::int32_t oX[MaxLanes], oXm[MaxLanes], oY[MaxLanes], oYm[MaxLanes];
-    std::int32_t drawn[MaxLanes];   // the step's old point lies in the window and it moved a pixel
-    std::int32_t check[MaxLanes];   // the streamline may end here: test it exactly
+    double oX[MaxLanes], oXm[MaxLanes], oY[MaxLanes], oYm[MaxLanes];
+    double drawn[MaxLanes];  // 1 where the step's old point lies in the window and it moved a pixel
+    double check[MaxLanes];  // 1 where the streamline may end: test it exactly
     std::int32_t paired[MaxLanes];  // a mirror streamline goes with this one
     Run run[MaxLanes][4];            // the segments not yet handed over
     int live = 0;
 
     // Bit i set where flag[i] is, for the live lanes.
-    std::uint32_t mask(const std::int32_t* flag) const
+    std::uint32_t mask(const double* flag) const
     {
         std::uint32_t m = 0;
         for (int i = 0; i < live; ++i)
@@ -161,7 +165,7 @@ __attribute__((always_inline)) inline void fixedStep(const FixedConstants& K, La
     const double vy = FixedU * (K.H + K.G * qr);
     const double nx = x + FixedStep * vx, ny = y + FixedStep * vy;
     const double px = y, py = -x;
-    L.drawn[i] = (px > -400.0) & (px < 0.0) & (py > -300.0) & (py < 300.0);
+    const bool window = (px > -400.0) & (px < 0.0) & (py > -300.0) & (py < 300.0);
     L.oX[i] = L.X[i];
     L.oXm[i] = L.Xm[i];
     L.oY[i] = L.Y[i];
@@ -172,13 +176,14 @@ __attribute__((always_inline)) inline void fixedStep(const FixedConstants& K, La
     L.Xm[i] = pixel(400.0 - ny);
     L.Y[i] = pixel(300.0 + nx);
     L.Ym[i] = pixel(300.0 - nx);
-    L.drawn[i] &= (L.X[i] != L.oX[i]) | (L.Xm[i] != L.oXm[i]) | (L.Y[i] != L.oY[i]) | (L.Ym[i] != L.oYm[i]);
+    const bool moved = (L.X[i] != L.oX[i]) | (L.Xm[i] != L.oXm[i]) | (L.Y[i] != L.oY[i]) | (L.Ym[i] != L.oYm[i]);
+    L.drawn[i] = window & moved ? 1.0 : 0.0;
     const double s2 = vx * vx + vy * vy;
     L.speed2[i] = s2;
     // Cheap bound of the body test, exact one in the check below.
     const double body = nx * nx * K.ia2 + ny * ny * K.ib2;
     const bool inside = (nx > -800.0) & (nx < 800.0) & (ny > -800.0) & (ny < 0.0);
-    L.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (nx <= K.axisGuard);
+    L.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (nx <= K.axisGuard) ? 1.0 : 0.0;
     L.x[i] = nx;
     L.y[i] = ny;
 }
@@ -272,19 +277,20 @@ __attribute__((always_inline)) inline void movingStep(const MovingConstants& K, 
     const double vx = MovingU * (K.G + K.H * qr) - MovingU;
     const double vy = -MovingU * K.H * qi;
     const double nx = x + MovingStep * vx, ny = y + MovingStep * vy;
-    L.drawn[i] = (x > -500.0) & (x < 500.0) & (y > -400.0) & (y < 400.0);
+    const bool window = (x > -500.0) & (x < 500.0) & (y > -400.0) & (y < 400.0);
     L.oX[i] = L.X[i];
     L.oY[i] = L.Y[i];
     L.oYm[i] = L.Ym[i];
     L.X[i] = pixel(K.centreX + nx);
     L.Y[i] = pixel(300.0 - ny);
     L.Ym[i] = pixel(300.0 + ny);
-    L.drawn[i] &= (L.X[i] != L.oX[i]) | (L.Y[i] != L.oY[i]) | (L.Ym[i] != L.oYm[i]);
+    const bool moved = (L.X[i] != L.oX[i]) | (L.Y[i] != L.oY[i]) | (L.Ym[i] != L.oYm[i]);
+    L.drawn[i] = window & moved ? 1.0 : 0.0;
     const double s2 = vx * vx + vy * vy;
     L.speed2[i] = s2;
     const double body = nx * nx * K.ia2 + ny * ny * K.ib2;
     const bool inside = (nx > -800.0) & (nx < 800.0) & (ny > -800.0) & (ny < 800.0);
-    L.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (ny <= K.axisGuard);
+    L.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (ny <= K.axisGuard) ? 1.0 : 0.0;
     L.x[i] = nx;
     L.y[i] = ny;
 }
