@@ -74,8 +74,8 @@ inline void put(Run& r, Segment*& out, double X0, double Y0, double X1, double Y
 }
 
 // Struct-of-arrays state of the streamlines being traced. Lanes [0, live)
-// are tracing; the rest of the last block is parked far away, where the
-// field is smooth, so that their (unused) arithmetic is harmless.
+// are tracing; the others are parked far away, where the field is smooth,
+// so that the arithmetic that a block does on them anyway is harmless.
 struct alignas(64) Lanes {
     double x[MaxLanes], y[MaxLanes];
     double speed2[MaxLanes];
