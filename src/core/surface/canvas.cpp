@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace vortan {
@@ -157,7 +158,7 @@ void Canvas::drawSegments(const Segment* segments, std::size_t count)
             continue;
         }
         // Top left of the stamp of the first pixel.
-        std::uint32_t* at = p + static_cast<long>(y0 + lo) * Width + (x0 + lo);
+        std::uint32_t* at = p + static_cast<std::int64_t>(y0 + lo) * Width + (x0 + lo);
         const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
         if (dx <= 1 && dy <= 1) {
             // A step to a neighbour (the most common by far): its first pixel only.
@@ -174,8 +175,8 @@ void Canvas::drawSegments(const Segment* segments, std::size_t count)
         const bool xMajor = dx >= dy;
         const int steps = xMajor ? dx : dy;
         const int dmin = xMajor ? dy : dx;
-        const long strideMajor = xMajor ? (x1 >= x0 ? 1 : -1) : (y1 >= y0 ? Width : -Width);
-        const long strideMinor = xMajor ? (y1 >= y0 ? Width : -Width) : (x1 >= x0 ? 1 : -1);
+        const std::int64_t strideMajor = xMajor ? (x1 >= x0 ? 1 : -1) : (y1 >= y0 ? Width : -Width);
+        const std::int64_t strideMinor = xMajor ? (y1 >= y0 ? Width : -Width) : (x1 >= x0 ? 1 : -1);
         int r = steps;  // 2 * i * dmin + dmaj for i = 0, less whole 2 * dmaj
         for (int k = 0; k < steps; ++k) {
             at[0] = argb;
@@ -216,14 +217,14 @@ void Canvas::line(int x0, int y0, int x1, int y1, std::uint32_t argb, int width)
     const bool xMajor = dx >= dy;
     const int major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
     const int smajor = xMajor ? sx : sy, sminor = xMajor ? sy : sx;
-    const long dmaj = xMajor ? dx : dy, dmin = xMajor ? dy : dx;
+    const std::int64_t dmaj = xMajor ? dx : dy, dmin = xMajor ? dy : dx;
     const int majorLimit = xMajor ? Width : Height;
 
     // Steps whose major coordinate can put a stamp inside the picture.
-    long first = 0, last = steps - 1;
+    std::int64_t first = 0, last = steps - 1;
     if (!inside) {
-        const long a = -hi, b = majorLimit - 1 - lo;  // stamped major coordinate range
-        long s1, s2;
+        const std::int64_t a = -hi, b = majorLimit - 1 - lo;  // stamped major coordinate range
+        std::int64_t s1, s2;
         if (smajor > 0) {
             s1 = a - major0;
             s2 = b - major0;
@@ -238,19 +239,19 @@ void Canvas::line(int x0, int y0, int x1, int y1, std::uint32_t argb, int width)
     }
 
     // num = 2 * i * dmin + dmaj; minor offset = num / (2 * dmaj).
-    const long twoMaj = 2 * dmaj, twoMin = 2 * dmin;
-    long num = 2 * first * dmin + dmaj;
-    long q = num / twoMaj;
-    long r = num % twoMaj;
+    const std::int64_t twoMaj = 2 * dmaj, twoMin = 2 * dmin;
+    std::int64_t num = 2 * first * dmin + dmaj;
+    std::int64_t q = num / twoMaj;
+    std::int64_t r = num % twoMaj;
     int major = major0 + static_cast<int>(first) * smajor;
     int minor = minor0 + static_cast<int>(q) * sminor;
 
     if (inside && width == 1) {
-        const long strideMajor = xMajor ? sx : static_cast<long>(sy) * Width;
-        const long strideMinor = xMajor ? static_cast<long>(sy) * Width : sx;
-        std::uint32_t* at = p + (xMajor ? static_cast<long>(minor) * Width + major
-                                        : static_cast<long>(major) * Width + minor);
-        for (long i = first; i <= last; ++i) {
+        const std::int64_t strideMajor = xMajor ? sx : static_cast<std::int64_t>(sy) * Width;
+        const std::int64_t strideMinor = xMajor ? static_cast<std::int64_t>(sy) * Width : sx;
+        std::uint32_t* at = p + (xMajor ? static_cast<std::int64_t>(minor) * Width + major
+                                        : static_cast<std::int64_t>(major) * Width + minor);
+        for (std::int64_t i = first; i <= last; ++i) {
             *at = argb;
             at += strideMajor;
             r += twoMin;
@@ -262,7 +263,7 @@ void Canvas::line(int x0, int y0, int x1, int y1, std::uint32_t argb, int width)
         return;
     }
 
-    for (long i = first; i <= last; ++i) {
+    for (std::int64_t i = first; i <= last; ++i) {
         const int X = xMajor ? major : minor;
         const int Y = xMajor ? minor : major;
         if (inside) {
