@@ -112,6 +112,19 @@ TEST(EllipseStreamlines, SeedSpacingAndSkippedSeed)
     }
 }
 
+// At A = 45 the seed line is vertical again (to within the 57.3 of the
+// angle), with the spacing d * sqrt(2).
+TEST(EllipseStreamlines, SeedsAtFortyFiveDegrees)
+{
+    const auto lines = traceReference({200, 100, 16, 45}, nullptr);
+    for (const ReferenceStreamline& line : lines) {
+        SCOPED_TRACE("seed " + std::to_string(line.seed));
+        const double reach = 35.0 * std::abs(line.seed);
+        EXPECT_NEAR(line.points.front().x, -700, 1e-4 * reach);
+        EXPECT_NEAR(line.points.front().y, 35 * std::sqrt(2.0) * line.seed, 1e-4 * reach);
+    }
+}
+
 TEST(EllipseStreamlines, DefaultPictureFacts)
 {
     const auto lines = traceReference({}, nullptr);
