@@ -1,6 +1,7 @@
 // Stokes flow past a sphere: streamlines, surface pressure, probe.
 #include "sphere/stokes.h"
 
+#include "sphere/sincos.h"
 #include "surface/drawing.h"
 #include "surface/numbers.h"
 
@@ -38,8 +39,7 @@ public:
     Tracer(int radius, int seed)
         : R_(radius), theta_((seed * 90.0 / 32 + 135) * Pi / 180), r_(StartRadius)
     {
-        c_ = std::cos(theta_);
-        s_ = std::sin(theta_);
+        sinCos(theta_, s_, c_);
         x_ = r_ * c_;
         y_ = r_ * s_;
         running_ = -TraceHalf < x_ && x_ < TraceHalf && -TraceHalf < y_ && y_ < TraceHalf;
@@ -55,8 +55,7 @@ public:
         const double dth = -s_ * (1 - 0.75 * q - 0.25 * q3) / r_;
         r_ += dr;
         theta_ += dth;
-        c_ = std::cos(theta_);
-        s_ = std::sin(theta_);
+        sinCos(theta_, s_, c_);
         const double nx = r_ * c_, ny = r_ * s_;
         ++line_.steps;
         if (segments && -DrawHalfX < nx && nx < DrawHalfX && -DrawHalfY < ny && ny < DrawHalfY) {
@@ -134,29 +133,10 @@ std::shared_ptr<const std::vector<Segment>> sphereStreamlineSegments(int radius)
         if (e.lastUse < victim->lastUse)
             victim = &e;
     }
-    // Each step waits on a division and a sine; the mirror lines above and
-    // below the axis take as many steps, so stepping them side by side lets
-    // the processor overlap the two. Each keeps its own list: the result is
-    // that of tracing one line after another.
-    std::vector<Segment> perSeed[SphereSeedCount];
-    for (int seed = 0; seed < SphereSeedCount / 2; ++seed) {
-        const int mirror = SphereSeedCount - 1 - seed;
-        Tracer upper(radius, seed), lower(radius, mirror);
-        while (upper.running() || lower.running()) {
-            if (upper.running())
-                upper.step(&perSeed[seed]);
-            if (lower.running())
-                lower.step(&perSeed[mirror]);
-        }
-    }
-    traceSphereStreamline(radius, SphereSeedCount / 2, &perSeed[SphereSeedCount / 2]);
-    std::size_t total = 0;
-    for (const auto& v : perSeed)
-        total += v.size();
     auto traced = std::make_shared<std::vector<Segment>>();
-    traced->reserve(total);
-    for (const auto& v : perSeed)
-        traced->insert(traced->end(), v.begin(), v.end());
+    for (int seed = 0; seed < SphereSeedCount; ++seed)
+        traceSphereStreamline(radius, seed, traced.get());
+    traced->shrink_to_fit();
     *victim = {radius, clock, std::move(traced)};
     return victim->segments;
 }
@@ -176,6 +156,9 @@ double spherePressureBar(const SphereInput& in, double phi)
 void drawSphere(Canvas& canvas, const SphereInput& in)
 {
     const int R = in.radius;
+    // Traced before any pixel is touched: the wide stores of the clear and of
+    // the painter slow the processor's scalar work that follows them.
+    const auto lines = sphereStreamlineSegments(R);
     clearPlot(canvas);
 
     canvas.setPenWidth(2);
@@ -184,7 +167,6 @@ void drawSphere(Canvas& canvas, const SphereInput& in)
     canvas.setPixel(OriginX, OriginY, clBlack);
 
     canvas.setPenColor(clBlack);
-    const auto lines = sphereStreamlineSegments(R);
     canvas.drawSegments(lines->data(), lines->size());
 
     // 91 bars every 4 degrees; the first and last fall on the same place.

@@ -1,4 +1,5 @@
 // The Stokes drawing past a sphere: streamlines, pressure bars, slider texts, probe.
+#include "sphere/sincos.h"
 #include "sphere/stokes.h"
 #include "support/fptraps.h"
 #include "surface/numbers.h"
@@ -34,6 +35,23 @@ Canvas drawn(int radius, int speed = 1, int fluid = 1, int p0 = 1)
 }
 
 // ---- Streamlines ----
+
+TEST(SphereSinCos, WithinOneUnitOfTheLibrary)
+{
+    // The tracer's angles lie in (0, 2 pi); a wider range, quadrant edges included.
+    double worst = 0;
+    auto check = [&](double x) {
+        double s = 2, c = 2;
+        sinCos(x, s, c);
+        worst = std::max({worst, std::fabs(s - std::sin(x)), std::fabs(c - std::cos(x))});
+    };
+    for (double x = -10; x < 20; x += 0.000123457)
+        check(x);
+    for (int k = -12; k <= 12; ++k)
+        for (double d : {-1e-9, 0.0, 1e-9})
+            check(k * Pi / 4 + d);
+    EXPECT_LE(worst, 1.2e-16);
+}
 
 TEST(SphereStreamlines, AllButTheAxisLineLeaveThroughTheRightSide)
 {
