@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -160,7 +161,10 @@ void WindowLayoutTest::stateAtStart()
 
 void WindowLayoutTest::panelTexts()
 {
+    // The designed captions are those of Russian regional settings.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     TForm1 form;
+    QLocale::setDefault(QLocale::c());
     QCOMPARE(form.Label1->text(), QStringLiteral("a  =  "));
     QCOMPARE(form.Label2->text(), QStringLiteral("b  =  "));
     QCOMPARE(form.Label5->text(), QStringLiteral("n  =  "));
@@ -175,6 +179,18 @@ void WindowLayoutTest::panelTexts()
     QCOMPARE(form.Label14->text(), QStringLiteral("= 0,01 м/с"));
     QCOMPARE(form.Label4->text(), QStringLiteral("Вещество - воздух"));
     QCOMPARE(form.Label3->text(), QStringLiteral("А = 0"));
+
+    // Under a point locale the sliders write points, and so do the captions
+    // from the start: moving a slider away and back gives the same text.
+    TForm1 pointForm;
+    const QStringList designed = {pointForm.Label12->text(), pointForm.Label13->text(), pointForm.Label14->text()};
+    QCOMPARE(designed, (QStringList{QStringLiteral("= 1.8E-5 Н*с/м^2"), QStringLiteral("= 0.01 МПа"),
+                                    QStringLiteral("= 0.01 м/с")}));
+    for (QSlider* slider : {pointForm.TrackBar2, pointForm.TrackBar3, pointForm.TrackBar4}) {
+        slider->setValue(2);
+        slider->setValue(1);
+    }
+    QCOMPARE((QStringList{pointForm.Label12->text(), pointForm.Label13->text(), pointForm.Label14->text()}), designed);
     QCOMPARE(form.Label3->text().at(0), QChar(0x0410));  // Cyrillic А
     QCOMPARE(form.GroupBox1->title(), QStringLiteral("Угол атаки А (альфа)"));
     QCOMPARE(form.Button1->text(), QStringLiteral("Рисовать"));

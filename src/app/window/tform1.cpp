@@ -7,6 +7,8 @@
 #include "window/spinedit.h"
 #include "window/svgpicture.h"
 
+#include "sphere/stokes.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -217,12 +219,15 @@ void TForm1::createComponents()
     Label10 = makeLabel(client, QStringLiteral("Для отображения теории выбирите один из пунктов меню"), 8, 612,
                         namedFont(QStringLiteral("Comic Sans MS"), 16), true);
     Image9 = makeFormula(client, QStringLiteral("sphere_pressure.svg"), {160, 46}, 448, 608, 161, 49);
-    Label12 = makeLabel(client, QStringLiteral("= 1,8E-5 Н*с/м^2"), 824, 354, sansFont(15), false);
+    // The designed captions, with the user's decimal separator as the
+    // sliders write them ("= 1,8E-5 Н*с/м^2" under Russian settings), so the
+    // first move of a slider does not switch separators.
+    Label12 = makeLabel(client, vortan::sphereViscosityLabel(1), 824, 354, sansFont(15), false);
     Image12 = makeSymbol(client, QStringLiteral("eta.svg"), Eta, 808, 352, 17, 25);
     Image13 = makeSymbol(client, QStringLiteral("p_inf.svg"), PInf, 808, 374, 25, 25);
-    Label13 = makeLabel(client, QStringLiteral("= 0,01 МПа"), 833, 378, sans16, false);
+    Label13 = makeLabel(client, vortan::spherePressureLabel(1), 833, 378, sans16, false);
     Image14 = makeSymbol(client, QStringLiteral("upsilon.svg"), Upsilon, 808, 398, 17, 25);
-    Label14 = makeLabel(client, QStringLiteral("= 0,01 м/с"), 825, 400, sans16, false);
+    Label14 = makeLabel(client, vortan::sphereSpeedLabel(1), 825, 400, sans16, false);
     Label4 = makeLabel(client, QStringLiteral("Вещество - воздух"), 808, 424, sans16, false);
     for (QLabel* l : {Label7, Label8, Label11, Label12, Label13, Label14, Label4})
         widenToEdge(l, ClientWidth);
