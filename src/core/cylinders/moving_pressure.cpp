@@ -20,12 +20,7 @@ EllipseField bodyField(const MovingFrame& f) { return EllipseField{f.a, f.b, 0, 
 
 double movingReferenceSpeedSquared(const MovingFrame& frame)
 {
-    const EllipseField field = bodyField(frame);
-    // At a = 400 the point is the body's front end, a stagnation point, which
-    // says nothing of the stream far away.
-    if (frame.a >= 400)
-        return field.speed * field.speed;
-    return referenceSpeedSquared(field);
+    return referenceSpeedSquared(bodyField(frame));
 }
 
 double movingPressureNumber(const MovingFrame& frame, double referenceSpeed2, double x, double y)

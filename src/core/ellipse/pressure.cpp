@@ -27,7 +27,8 @@ double referenceSpeedSquared(const EllipseField& field)
     constexpr double x = -400, y = 0;
     const double ra = x / field.a, rb = y / field.b;
     double Vx, Vy;
-    if (ra * ra + rb * rb < 1 || !EllipseVelocity(field, x, y, Vx, Vy))
+    // On the outline the point is a stagnation point, no picture of the far stream.
+    if (ra * ra + rb * rb <= 1 || !EllipseVelocity(field, x, y, Vx, Vy))
         return field.speed * field.speed;
     return Vx * Vx + Vy * Vy;
 }

@@ -28,7 +28,8 @@ bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input);
 
 // The speed squared that stands for the one at infinity: that of the field at
 // the reference point (-400, 0) of the ellipse axes, or the stream's own when
-// the point is inside the body or on a focus.
+// the point is inside the body or on its outline (a = 400 at A = 0 puts it
+// on the front stagnation point).
 double referenceSpeedSquared(const EllipseField& field);
 
 // Bernoulli with unit density, halved: the bar length is 5 pixels per unit.

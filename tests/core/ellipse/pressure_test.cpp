@@ -51,7 +51,7 @@ TEST(EllipsePressure, BernoulliAtTheEndsAndTheTop)
     EXPECT_NEAR(pressureNumber(v0A90, speed2(200, 100, 90, 200, 0), 7), -43.47, 0.01);
 }
 
-TEST(EllipsePressure, ReferencePointInsideTheBodyTakesTheStream)
+TEST(EllipsePressure, ReferencePointInOrOnTheBodyTakesTheStream)
 {
     vortan::test::FpTraps traps;
     // A focus (a^2 - b^2 = 160000), inside a long ellipse, inside a big circle.
@@ -60,8 +60,8 @@ TEST(EllipsePressure, ReferencePointInsideTheBodyTakesTheStream)
         for (int degrees : {0, 90})
             EXPECT_EQ(referenceSpeedSquared({s[0], s[1], attackRadians(degrees), 5}), 25)
                 << s[0] << "x" << s[1];
-    // On the surface: the front end is a stagnation point.
-    EXPECT_NEAR(referenceSpeedSquared({400, 100, 0, 5}), 0, 1e-12);
+    // On the outline: the front stagnation point says nothing of the far stream.
+    EXPECT_EQ(referenceSpeedSquared({400, 100, 0, 5}), 25);
 }
 
 TEST(EllipsePressure, NormalDirection)
