@@ -1,4 +1,4 @@
-// The program entry (Part 1.1): the application, its title, the main form
+// The program entry: the application, its title, the main form
 // at its designed place, the message loop until the form is closed.
 
 #include "window/tform1.h"

@@ -1,4 +1,4 @@
-// Part 1.3: help, saving the visible picture (through the seams, no dialog), exit.
+// Help, saving the visible picture (through the seams, no dialog), exit.
 #include "window/picturebox.h"
 #include "window/tform1.h"
 

@@ -1,4 +1,4 @@
-// Part 1.1: the form, its components at start, the menu, the mouse record.
+// The form, its components at start, the menu, the mouse record.
 #include "window/picturebox.h"
 #include "window/spinedit.h"
 #include "window/svgpicture.h"

@@ -1,4 +1,4 @@
-// Part 1.2: the four mode commands, table-driven over the spec's table, and
+// The four mode commands, table-driven over the table of what each one does, and
 // the theory strip after a tick in each mode. Also the spin edit's bounds.
 #include "window/picturebox.h"
 #include "window/spinedit.h"
@@ -44,7 +44,7 @@ void setVisibleOf(QObject* o, bool on)
 
 #define W(name) [](TForm1& f) -> QObject* { return f.name; }
 
-// Part 1.2's table, row by row (the clear, TrackBar5, SpinEdit6's bound and the
+// What each mode command does, row by row (the clear, TrackBar5, SpinEdit6's bound and the
 // timers are tested on their own).
 const std::vector<Row>& table()
 {
@@ -448,7 +448,7 @@ void WindowModesTest::modesDoNotStopAnimations()
     }
 }
 
-// The spec's first edge case: start, then "Обтекание эллипса".
+// Start, then "Обтекание эллипса".
 void WindowModesTest::ellipseModeFromStart()
 {
     TForm1 form;

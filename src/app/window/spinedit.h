@@ -1,5 +1,5 @@
 #pragma once
-// An integer spin edit that behaves as the spec's (Part 1.1): the value is
+// An integer spin edit that behaves as the old platform's did: the value is
 // the text read as a decimal integer, or the lower bound when the text is no
 // integer; only digits, signs and the decimal separator can be typed; setting
 // a bound changes neither text nor value; losing the focus or using the

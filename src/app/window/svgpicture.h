@@ -1,6 +1,6 @@
 #pragma once
-// A picture of the theory strip or a symbol picture (Part 1.1): an SVG from
-// the resources rendered into a bitmap of the spec's picture size, fitted by
+// A picture of the theory strip or a symbol picture: an SVG from
+// the resources rendered into a bitmap of its designed picture size, fitted by
 // its viewBox with the aspect ratio kept, white drawn transparent. A formula
 // is drawn unscaled from the component's top left and cut off at its edges;
 // a symbol is stretched to the component. A missing file shows nothing.

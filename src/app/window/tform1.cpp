@@ -1,4 +1,4 @@
-// The main form: its components (Part 1.1), creation, the mouse record, the
+// The main form: its components, creation, the mouse record, the
 // dispatch of the plot area's click and the message box.
 
 #include "window/tform1.h"
@@ -35,7 +35,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The client area of the form (Part 1.1).
+// The client area of the form.
 constexpr int ClientWidth = 953;
 constexpr int ClientHeight = 652;
 
@@ -340,7 +340,7 @@ void TForm1::connectEvents()
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
 }
 
-// Part 1.1, creation.
+// Creation.
 void TForm1::FormCreate()
 {
     resetCylinderState();
@@ -357,7 +357,8 @@ void TForm1::Image1MouseMove(int X, int Y)
     MouseY = Y;
 }
 
-// Part 2.3 (the dispatch and step 9) and Part 4.2 (the sphere branch).
+// The click on the plot area: the potential-flow probe, the statements every
+// click runs, then the sphere probe.
 void TForm1::Image1Click()
 {
     if (N2->isChecked() || N3->isChecked())

@@ -1,5 +1,5 @@
 #pragma once
-// The main form of Vortan 2 (spec Part 1.1): every component under its spec
+// The main form of Vortan 2: every component under its designed
 // name, every event handler as a public method named after the component and
 // the event. The flows (ellipse, cylinders, sphere) add their own members in
 // the sections marked for them below and implement their handlers in
@@ -34,7 +34,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // ---- Components (Part 1.1), in the form's creation order ----
+    // ---- Components, in the form's creation order ----
     // Theory strip: formula pictures (drawn unscaled from the top left, clipped).
     SvgPicture* Image2 = nullptr;   // ellipse mode: complex potential
     SvgPicture* Image8 = nullptr;   // sphere mode: velocity
@@ -64,23 +64,23 @@ public:
     SvgPicture* Image14 = nullptr;  // upsilon beside Label14
     QLabel* Label14 = nullptr;      // speed value
     QLabel* Label4 = nullptr;       // fluid name
-    QPlainTextEdit* Memo1 = nullptr;  // help text (Part 1.3)
-    QPushButton* Button1 = nullptr;   // "Рисовать", ellipse (Part 2.1)
-    QPushButton* Button2 = nullptr;   // "Рисовать", fixed cylinder (Part 3.1)
-    QPushButton* Button3 = nullptr;   // "Рисовать", moving cylinder (Part 3.2)
+    QPlainTextEdit* Memo1 = nullptr;  // help text
+    QPushButton* Button1 = nullptr;   // "Рисовать", ellipse
+    QPushButton* Button2 = nullptr;   // "Рисовать", fixed cylinder
+    QPushButton* Button3 = nullptr;   // "Рисовать", moving cylinder
     SpinEdit* SpinEdit1 = nullptr;    // a, 1..500
     SpinEdit* SpinEdit2 = nullptr;    // b, 1..400
     SpinEdit* SpinEdit5 = nullptr;    // n, 1..200
     SpinEdit* SpinEdit6 = nullptr;    // R, 50..200
-    QPushButton* Button4 = nullptr;   // "Давление", ellipse (Part 2.4)
+    QPushButton* Button4 = nullptr;   // "Давление", ellipse
     QSlider* TrackBar1 = nullptr;     // pressure at infinity, ellipse, 1..40
     QSlider* TrackBar2 = nullptr;     // sphere speed, 1..100
     QSlider* TrackBar3 = nullptr;     // sphere fluid, 1..4
-    QPushButton* Button5 = nullptr;   // "Рисовать", sphere (Part 4.1)
+    QPushButton* Button5 = nullptr;   // "Рисовать", sphere
     QSlider* TrackBar4 = nullptr;     // sphere pressure at infinity, 1..10
-    QPushButton* Button6 = nullptr;   // "Остановить/запустить" (Part 3.1)
-    QPushButton* Button7 = nullptr;   // "Давление", moving cylinder (Part 3.3)
-    QPushButton* Button8 = nullptr;   // "Закрыть справку" (Part 1.3)
+    QPushButton* Button6 = nullptr;   // "Остановить/запустить"
+    QPushButton* Button7 = nullptr;   // "Давление", moving cylinder
+    QPushButton* Button8 = nullptr;   // "Закрыть справку"
     QGroupBox* GroupBox1 = nullptr;   // angle of attack
     QLabel* Label3 = nullptr;         // in GroupBox1: "А = 0"
     QSlider* TrackBar5 = nullptr;     // in GroupBox1: -18..18
@@ -98,7 +98,7 @@ public:
     QTimer* Timer2 = nullptr;  // moving-cylinder animation, 16 ms, stopped
     QTimer* Timer3 = nullptr;  // theory strip, 25 ms, running
 
-    // The last mouse position over the plot area (Part 1.1).
+    // The last mouse position over the plot area.
     int MouseX = 0;
     int MouseY = 0;
 
@@ -116,7 +116,7 @@ public:
     void showMessage(const QString& text);
 
 public slots:
-    // ---- Window (Parts 1.1 to 1.3): tform1.cpp, tform1_modes.cpp, tform1_help.cpp ----
+    // ---- Window: tform1.cpp, tform1_modes.cpp, tform1_help.cpp ----
     void FormCreate();
     void Image1MouseMove(int X, int Y);
     void Image1Click();
@@ -130,14 +130,14 @@ public slots:
     void Button8Click();
     void Timer3Timer();
 
-    // ---- ellipse flow (Parts 2.1 to 2.4): tform1_ellipse.cpp ----
+    // ---- ellipse flow: tform1_ellipse.cpp ----
     void Button1Click();
     void Button4Click();
     void Image4Click();
     void TrackBar1Change();
     void TrackBar5Change();
 
-    // ---- cylinders (Parts 3.1 to 3.3): tform1_cylinders.cpp ----
+    // ---- cylinders: tform1_cylinders.cpp ----
     void Button2Click();
     void Button3Click();
     void Button6Click();
@@ -145,7 +145,7 @@ public slots:
     void Timer1Timer();
     void Timer2Timer();
 
-    // ---- sphere (Parts 4.1, 4.2): tform1_sphere.cpp ----
+    // ---- sphere: tform1_sphere.cpp ----
     void Button5Click();
     void TrackBar2Change();
     void TrackBar3Change();
@@ -156,14 +156,14 @@ private:
     void createMenu();
     void setupTabOrder();
     void connectEvents();
-    // Part 1.3: saving one picture, then (when `next` is set) the next one.
+    // Saving one picture, then (when `next` is set) the next one.
     void savePicture(PictureBox* picture, std::function<void()> next);
     void saveChosen(PictureBox* picture, const QString& chosen, std::function<void()> next);
     void writePicture(PictureBox* picture, const QString& fileName);
     QString lastSaveName_;
 
     // ---- ellipse flow ----
-    // Image1Click, steps 1 to 8 of Part 2.3: runs when N2 or N3 is checked
+    // Image1Click, the potential-flow probe: runs when N2 or N3 is checked
     // (in the fixed-cylinder mode it calls fixedCylinderProbe()).
     void ellipseProbe();
     // The streamline plotter keeps its trace buffers from one press to the next.
@@ -173,9 +173,9 @@ private:
     int ellipseB() const;
 
     // ---- cylinders ----
-    // Part 1.1, creation step 1: FixedTick := 0, MovingDeform := 0.
+    // Creation, first step: FixedTick := 0, MovingDeform := 0.
     void resetCylinderState();
-    // The probe of Part 2.3 in the fixed-cylinder mode.
+    // The velocity probe in the fixed-cylinder mode.
     void fixedCylinderProbe();
     // The two animations' state (FixedTick ... MovingShift) and the tracer's
     // segment buffer, kept from one frame to the next.
@@ -184,9 +184,9 @@ private:
     vortan::SegmentList cylinderSegments_;
 
     // ---- sphere ----
-    // Part 4.2: the rest of Image1Click when N5 is checked.
+    // The sphere probe: the rest of Image1Click when N5 is checked.
     void sphereProbe();
 };
 
-// The one main form (spec: `Form1`), for code outside the form's methods.
+// The one main form (`Form1`), for code outside the form's methods.
 extern TForm1* Form1;

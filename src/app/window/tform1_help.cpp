@@ -1,4 +1,4 @@
-// Part 1.3: help, saving the visible picture, leaving the program.
+// Help, saving the visible picture, leaving the program.
 
 #include "window/tform1.h"
 

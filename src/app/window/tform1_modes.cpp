@@ -1,4 +1,4 @@
-// Part 1.2: the four mode commands and the theory strip.
+// The four mode commands and the theory strip.
 
 #include "window/tform1.h"
 

@@ -1,4 +1,4 @@
-// Part 1.1: the canvas conventions that every drawing relies on.
+// The canvas conventions that every drawing relies on.
 #include "surface/canvas.h"
 #include "surface/drawing.h"
 

@@ -1,4 +1,4 @@
-// Part 1.1: plot coordinates and the two rounding rules.
+// Plot coordinates and the two rounding rules.
 #include "surface/numbers.h"
 
 #include <gtest/gtest.h>
