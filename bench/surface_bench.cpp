@@ -53,3 +53,76 @@ void BM_ShortSegmentsWidth2(benchmark::State& state)
 BENCHMARK(BM_ShortSegmentsWidth2)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// The steps that every drawing pays before its own content: the clear, the
+// axes, a body outline, the parameter footer.
+#include "surface/drawing.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+void ensureGui()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "bench_surface";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+void ClearPlot(benchmark::State& state)
+{
+    vortan::Canvas canvas;
+    for (auto _ : state) {
+        vortan::clearPlot(canvas);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(ClearPlot)->Unit(benchmark::kMicrosecond);
+
+void Axes(benchmark::State& state)
+{
+    vortan::Canvas canvas;
+    for (auto _ : state) {
+        vortan::drawAxes(canvas);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(Axes)->Unit(benchmark::kMicrosecond);
+
+// Args: half-width, half-height, pen width.
+void Ellipse(benchmark::State& state)
+{
+    ensureGui();
+    vortan::Canvas canvas;
+    const int rx = static_cast<int>(state.range(0)), ry = static_cast<int>(state.range(1));
+    canvas.setPenColor(vortan::clBlue);
+    canvas.setPenWidth(static_cast<int>(state.range(2)));
+    for (auto _ : state) {
+        canvas.ellipse(400 - rx, 300 - ry, 400 + rx, 300 + ry);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(Ellipse)->Args({79, 506, 2})->Args({200, 200, 1})->Unit(benchmark::kMicrosecond);
+
+// The fixed cylinder's footer; the numbers change every frame.
+void Footer(benchmark::State& state)
+{
+    ensureGui();
+    vortan::Canvas canvas;
+    int n = 0;
+    for (auto _ : state) {
+        const int a = 200 + n % 300, b = 200 - n % 150;
+        ++n;
+        vortan::drawFooter(canvas, 270,
+                           {{10, vortan::footerTitle()},
+                            {130, QStringLiteral("a = %1").arg(a)},
+                            {200, QStringLiteral("b = %1").arg(b)}});
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(Footer)->Unit(benchmark::kMicrosecond);
+
+} // namespace

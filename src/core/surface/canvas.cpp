@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace vortan {
 
@@ -34,7 +35,7 @@ QFont canvasFont()
 
 } // namespace
 
-Canvas::Canvas() : image_(Width, Height, QImage::Format_RGB32), font_(canvasFont())
+Canvas::Canvas() : image_(Width, Height, QImage::Format_RGB32), font_(canvasFont()), metrics_(font_)
 {
     image_.fill(toArgb(clWhite));
 }
@@ -70,6 +71,14 @@ void Canvas::fill(int X1, int Y1, int X2, int Y2, std::uint32_t argb)
     if (X1 >= X2 || Y1 >= Y2)
         return;
     std::uint32_t* p = bits();
+    // Every drawing starts by clearing the whole picture to white, whose four
+    // bytes are alike: whole rows lie back to back, and memset writes them
+    // with full-line stores, without first reading the old picture in.
+    if (X1 == 0 && X2 == Width && argb == (argb & 0xFFu) * 0x01010101u) {
+        std::memset(p + static_cast<std::ptrdiff_t>(Y1) * Width, static_cast<int>(argb & 0xFFu),
+                    static_cast<std::size_t>(Y2 - Y1) * Width * sizeof(std::uint32_t));
+        return;
+    }
     for (int y = Y1; y < Y2; ++y)
         std::fill(p + y * Width + X1, p + y * Width + X2, argb);
 }
@@ -113,16 +122,33 @@ void Canvas::ellipse(int X1, int Y1, int X2, int Y2)
 
 void Canvas::textOut(int X, int Y, const QString& text)
 {
-    if (text.isEmpty())
+    const TextAt one{X, text};
+    textOutRow(Y, &one, 1);
+}
+
+void Canvas::textOutRow(int Y, const TextAt* texts, std::size_t count)
+{
+    // One painter for the row: starting a painter on the picture costs more
+    // than drawing a short text with it.
+    std::size_t i = 0;
+    while (i < count && texts[i].text.isEmpty())
+        ++i;
+    if (i == count)
         return;
-    const QFontMetrics metrics(font_);
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font_);
-    painter.fillRect(QRect(X, Y, metrics.horizontalAdvance(text), metrics.height()),
-                     QColor::fromRgb(toArgb(brushColor())));
-    painter.setPen(QColor::fromRgb(toArgb(clBlack)));
-    painter.drawText(QPoint(X, Y + metrics.ascent()), text);
+    const QColor box = QColor::fromRgb(toArgb(brushColor()));
+    const QColor ink = QColor::fromRgb(toArgb(clBlack));
+    const int height = metrics_.height(), ascent = metrics_.ascent();
+    for (; i < count; ++i) {
+        const TextAt& t = texts[i];
+        if (t.text.isEmpty())
+            continue;
+        painter.fillRect(QRect(t.x, Y, metrics_.horizontalAdvance(t.text), height), box);
+        painter.setPen(ink);
+        painter.drawText(QPoint(t.x, Y + ascent), t.text);
+    }
 }
 
 void Canvas::lineTo(int X, int Y)

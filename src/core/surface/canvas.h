@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,12 @@ constexpr TColor clInvalid = 0xFFFFFFFF;
 // not including (x1, y1). Tracers fill arrays of these and hand them over at once.
 struct Segment {
     std::int16_t x0, y0, x1, y1;
+};
+
+// A text with the left of its box at column x.
+struct TextAt {
+    int x;
+    QString text;
 };
 
 class Canvas {
@@ -50,6 +57,8 @@ public:
     void ellipse(int X1, int Y1, int X2, int Y2);
     // Text with its top left at (X, Y), on an opaque box of the brush colour.
     void textOut(int X, int Y, const QString& text);
+    // The same for several texts on one row, in order.
+    void textOutRow(int Y, const TextAt* texts, std::size_t count);
     TColor pixel(int X, int Y) const;
     void setPixel(int X, int Y, TColor c);
 
@@ -66,6 +75,8 @@ private:
 
     QImage image_;
     QFont font_;
+    // Kept: building metrics shapes nothing but costs a font lookup per text.
+    QFontMetrics metrics_;
     TColor penColor_ = clBlack;
     int penWidth_ = 1;
     int curX_ = 0;

@@ -22,8 +22,7 @@ void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> 
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(1);
     canvas.rectangle(0, 570, boxWidth, 600);
-    for (const FooterText& t : texts)
-        canvas.textOut(t.x, 573, t.text);
+    canvas.textOutRow(573, texts.begin(), texts.size());
 }
 
 QString footerTitle() { return QStringLiteral("Параметры : "); }

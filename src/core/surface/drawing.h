@@ -16,10 +16,7 @@ inline void clearPlot(Canvas& canvas) { clearSurface(canvas, -10, -10, 810, 610)
 // Black pen of width 1; the two axes of the plot coordinates across the surface.
 void drawAxes(Canvas& canvas);
 
-struct FooterText {
-    int x;
-    QString text;
-};
+using FooterText = TextAt;
 // The parameter footer: white box (0, 570)-(boxWidth, 600) in a black pen of
 // width 1, then the texts with their top at y = 573. Leaves the pen black, width 1.
 void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> texts);
