@@ -156,6 +156,13 @@ private:
     void createMenu();
     void setupTabOrder();
     void connectEvents();
+    // The groups of controls that the mode commands show, hide and enable.
+    void tickMode(QAction* item);
+    void showDrawButton(QPushButton* button);
+    void showPlotArea();
+    void showSphereControls(bool shown);
+    void showVelocityLabels(bool shown);
+    void enableEllipseInputs(bool enabled);
     // Saving one picture, then (when `next` is set) the next one.
     void savePicture(PictureBox* picture, std::function<void()> next);
     void saveChosen(PictureBox* picture, const QString& chosen, std::function<void()> next);

@@ -23,41 +23,63 @@ void clearForMode(PictureBox* box)
 
 } // namespace
 
+void TForm1::tickMode(QAction* item)
+{
+    for (QAction* mode : {N2, N3, N4, N5})
+        mode->setChecked(mode == item);
+}
+
+void TForm1::showDrawButton(QPushButton* button)
+{
+    for (QPushButton* draw : {Button1, Button2, Button3, Button5})
+        draw->setVisible(draw == button);
+}
+
+// The plot area in front; the pressure area and its slider away.
+void TForm1::showPlotArea()
+{
+    Image1->show();
+    Image4->hide();
+    Image3->hide();
+    Label11->hide();
+    TrackBar1->hide();
+}
+
+void TForm1::showSphereControls(bool shown)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{TrackBar2, TrackBar3, TrackBar4, Image6, Image7, Image5, Image12,
+                                                     Image13, Image14, Label12, Label13, Label14, Label4})
+        w->setVisible(shown);
+}
+
+void TForm1::showVelocityLabels(bool shown)
+{
+    for (QLabel* label : {Label7, Label8, Label9})
+        label->setVisible(shown);
+}
+
+// a, b and n belong to the ellipse; R to the other three modes.
+void TForm1::enableEllipseInputs(bool enabled)
+{
+    for (SpinEdit* spin : {SpinEdit1, SpinEdit2, SpinEdit5})
+        spin->setEnabled(enabled);
+    SpinEdit6->setEnabled(!enabled);
+}
+
+// The ellipse mode leaves the areas and the pressure slider as they are: the
+// pressure area may be in front.
 void TForm1::N2Click()
 {
     clearForMode(Image1);
-    N2->setChecked(true);
-    N3->setChecked(false);
-    N4->setChecked(false);
-    N5->setChecked(false);
+    tickMode(N2);
     GroupBox1->show();
-    Button1->show();
-    Button2->hide();
-    Button3->hide();
-    Button5->hide();
+    showDrawButton(Button1);
     Button4->show();
     Button6->hide();
     Button7->hide();
-    TrackBar2->hide();
-    TrackBar3->hide();
-    TrackBar4->hide();
-    Image6->hide();
-    Image7->hide();
-    Image5->hide();
-    Image12->hide();
-    Image13->hide();
-    Image14->hide();
-    Label12->hide();
-    Label13->hide();
-    Label14->hide();
-    Label4->hide();
-    Label7->show();
-    Label8->show();
-    Label9->show();
-    SpinEdit1->setEnabled(true);
-    SpinEdit2->setEnabled(true);
-    SpinEdit5->setEnabled(true);
-    SpinEdit6->setEnabled(false);
+    showSphereControls(false);
+    showVelocityLabels(true);
+    enableEllipseInputs(true);
 }
 
 void TForm1::N3Click()
@@ -65,131 +87,51 @@ void TForm1::N3Click()
     // First of all: a change of position runs TrackBar5Change at once.
     TrackBar5->setValue(0);
     clearForMode(Image1);
-    N2->setChecked(false);
-    N3->setChecked(true);
-    N4->setChecked(false);
-    N5->setChecked(false);
+    tickMode(N3);
     GroupBox1->hide();
-    Image1->show();
-    Image4->hide();
-    Image3->hide();
-    Label11->hide();
-    TrackBar1->hide();
-    Button1->hide();
-    Button2->show();
-    Button3->hide();
-    Button5->hide();
+    showPlotArea();
+    showDrawButton(Button2);
     Button4->hide();
     Button6->hide();
     Button7->hide();
-    TrackBar2->hide();
-    TrackBar3->hide();
-    TrackBar4->hide();
-    Image6->hide();
-    Image7->hide();
-    Image5->hide();
-    Image12->hide();
-    Image13->hide();
-    Image14->hide();
-    Label12->hide();
-    Label13->hide();
-    Label14->hide();
-    Label4->hide();
-    Label7->hide();
-    Label8->hide();
-    Label9->hide();
-    SpinEdit1->setEnabled(false);
-    SpinEdit2->setEnabled(false);
-    SpinEdit5->setEnabled(false);
-    SpinEdit6->setEnabled(true);
+    showSphereControls(false);
+    showVelocityLabels(false);
+    enableEllipseInputs(false);
     SpinEdit6->setMaximum(200);
 }
 
 void TForm1::N4Click()
 {
     clearForMode(Image1);
-    N2->setChecked(false);
-    N3->setChecked(false);
-    N4->setChecked(true);
-    N5->setChecked(false);
+    tickMode(N4);
     GroupBox1->hide();
     // Right after hiding the group: a change runs TrackBar5Change at once.
     TrackBar5->setValue(18);
-    Image1->show();
-    Image4->hide();
-    Image3->hide();
-    Label11->hide();
-    TrackBar1->hide();
-    Button1->hide();
-    Button2->hide();
-    Button3->show();
-    Button5->hide();
+    showPlotArea();
+    showDrawButton(Button3);
     Button4->hide();
     Button6->hide();
     // Button7 is left alone: the pause button shows and hides it in this mode.
-    TrackBar2->hide();
-    TrackBar3->hide();
-    TrackBar4->hide();
-    Image6->hide();
-    Image7->hide();
-    Image5->hide();
-    Image12->hide();
-    Image13->hide();
-    Image14->hide();
-    Label12->hide();
-    Label13->hide();
-    Label14->hide();
-    Label4->hide();
-    Label7->hide();
-    Label8->hide();
-    Label9->hide();
-    SpinEdit1->setEnabled(false);
-    SpinEdit2->setEnabled(false);
-    SpinEdit5->setEnabled(false);
-    SpinEdit6->setEnabled(true);
+    showSphereControls(false);
+    showVelocityLabels(false);
+    enableEllipseInputs(false);
     SpinEdit6->setMaximum(150);
 }
 
+// The bound of R stays as the last cylinder mode left it.
 void TForm1::N5Click()
 {
     clearForMode(Image1);
-    N2->setChecked(false);
-    N3->setChecked(false);
-    N4->setChecked(false);
-    N5->setChecked(true);
+    tickMode(N5);
     GroupBox1->hide();
-    Image1->show();
-    Image4->hide();
-    Image3->hide();
-    Label11->hide();
-    TrackBar1->hide();
-    Button1->hide();
-    Button2->hide();
-    Button3->hide();
-    Button5->show();
+    showPlotArea();
+    showDrawButton(Button5);
     Button4->hide();
     Button6->hide();
     Button7->hide();
-    TrackBar2->show();
-    TrackBar3->show();
-    TrackBar4->show();
-    Image6->show();
-    Image7->show();
-    Image5->show();
-    Image12->show();
-    Image13->show();
-    Image14->show();
-    Label12->show();
-    Label13->show();
-    Label14->show();
-    Label4->show();
-    Label7->hide();
-    Label8->hide();
-    Label9->hide();
-    SpinEdit1->setEnabled(false);
-    SpinEdit2->setEnabled(false);
-    SpinEdit5->setEnabled(false);
-    SpinEdit6->setEnabled(true);
+    showSphereControls(true);
+    showVelocityLabels(false);
+    enableEllipseInputs(false);
 }
 
 // The theory strip follows the ticked item: five tests, each on its own.
