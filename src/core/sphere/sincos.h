@@ -5,11 +5,12 @@
 // multiply-add), and its last bit may differ between the two; this one rounds
 // alike on every x86-64 (the build forbids contraction), is inlined, and is
 // within one unit in the last place of the library's for the angles the
-// tracer meets (|x| up to a few thousand radians is fine).
+// tracer meets (|x| up to a few thousand radians is fine). Only + - * and
+// comparisons with blends, so a vectorised loop rounds exactly as the scalar one.
 
 namespace vortan {
 
-inline void sinCos(double x, double& s, double& c)
+__attribute__((always_inline)) inline void sinCos(double x, double& s, double& c)
 {
     // x = k pi/2 + r, |r| <= pi/4; pi/2 in three parts so k pi/2 is exact enough.
     constexpr double RoundToInt = 6755399441055744.0;  // 1.5 * 2^52
@@ -18,7 +19,9 @@ inline void sinCos(double x, double& s, double& c)
     constexpr double PiOver2B = 6.07710050630396597660e-11;
     constexpr double PiOver2C = 2.02226624879595063154e-21;
     const double k = (x * TwoOverPi + RoundToInt) - RoundToInt;
-    const int quadrant = static_cast<int>(k) & 3;
+    // k mod 4 as k - 4 round(k/4), from -2 to 2 (both ends are quadrant 2);
+    // kept in doubles so a vector lane selects the quadrant like a scalar.
+    const double m = k - 4.0 * ((k * 0.25 + RoundToInt) - RoundToInt);
     const double r = ((x - k * PiOver2A) - k * PiOver2B) - k * PiOver2C;
 
     // Minimax polynomials on [-pi/4, pi/4] (the classic fdlibm kernels).
@@ -37,12 +40,12 @@ inline void sinCos(double x, double& s, double& c)
     const double w = 1.0 - hz;
     const double cr = w + (((1.0 - w) - hz) + z * pc);
 
-    switch (quadrant) {
-    case 0: s = sr; c = cr; break;
-    case 1: s = cr; c = -sr; break;
-    case 2: s = -sr; c = -cr; break;
-    default: s = -cr; c = sr; break;
-    }
+    // No branches: the tracer's lanes blend, and every width gives the same bits.
+    const bool odd = (m == 1.0) | (m == -1.0);
+    const double a = odd ? cr : sr;
+    const double b = odd ? sr : cr;
+    s = ((m < -0.5) | (m > 1.5)) ? -a : a;  // quadrants 2 and 3
+    c = ((m > 0.5) | (m < -1.5)) ? -b : b;  // quadrants 1 and 2
 }
 
 } // namespace vortan

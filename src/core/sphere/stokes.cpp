@@ -1,6 +1,8 @@
 // Stokes flow past a sphere: streamlines, surface pressure, probe.
 #include "sphere/stokes.h"
 
+#include "sphere/lanes.h"
+#include "sphere/rules.h"
 #include "sphere/sincos.h"
 #include "surface/drawing.h"
 #include "surface/numbers.h"
@@ -15,15 +17,12 @@ namespace vortan {
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-
-// Tracing square and drawing window in plot coordinates (all strict).
-constexpr double TraceHalf = 500;
-constexpr double DrawHalfX = 500;
-constexpr double DrawHalfY = 400;
-constexpr double StartRadius = 500;
-// A line stops when dr^2 + dtheta^2 falls below this (pixels and radians added as they are).
-constexpr double SmallStep = 1e-7;
+using sphere::DrawHalfX;
+using sphere::DrawHalfY;
+using sphere::Pi;
+using sphere::SmallStep;
+using sphere::StartRadius;
+using sphere::TraceHalf;
 
 // Whether a width-2 segment between these pixels can touch the picture:
 // its stamps cover [min - 1, max] in each direction.
@@ -37,7 +36,7 @@ bool offPicture(int X0, int Y0, int X1, int Y1)
 class Tracer {
 public:
     Tracer(int radius, int seed)
-        : R_(radius), theta_((seed * 90.0 / 32 + 135) * Pi / 180), r_(StartRadius)
+        : R_(radius), theta_(sphere::seedAngle(seed)), r_(StartRadius)
     {
         sinCos(theta_, s_, c_);
         x_ = r_ * c_;
@@ -110,35 +109,57 @@ SphereStreamline traceSphereStreamline(int radius, int seed, std::vector<Segment
     return t.result();
 }
 
-std::shared_ptr<const std::vector<Segment>> sphereStreamlineSegments(int radius)
-{
-    // A few radii are plenty: the window redraws the same R for every slider.
+namespace {
+
+// The last few radii: the window redraws the same R for every slider.
+struct KeptRadii {
     struct Entry {
         int radius = 0;
         unsigned lastUse = 0;
         std::shared_ptr<const std::vector<Segment>> segments;
     };
-    static std::mutex mutex;
-    static std::array<Entry, 4> cache;
-    static unsigned clock = 0;
+    std::mutex mutex;
+    std::array<Entry, 4> entries;
+    unsigned clock = 0;
+    SphereTracing how = SphereTracing::Auto;
+    SphereLanes lanes;
+};
 
-    std::lock_guard<std::mutex> lock(mutex);
-    ++clock;
-    Entry* victim = &cache[0];
-    for (Entry& e : cache) {
+KeptRadii& keptRadii()
+{
+    static KeptRadii kept;
+    return kept;
+}
+
+} // namespace
+
+std::shared_ptr<const std::vector<Segment>> sphereStreamlineSegments(int radius)
+{
+    KeptRadii& kept = keptRadii();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    ++kept.clock;
+    KeptRadii::Entry* victim = &kept.entries[0];
+    for (KeptRadii::Entry& e : kept.entries) {
         if (e.segments && e.radius == radius) {
-            e.lastUse = clock;
+            e.lastUse = kept.clock;
             return e.segments;
         }
         if (e.lastUse < victim->lastUse)
             victim = &e;
     }
     auto traced = std::make_shared<std::vector<Segment>>();
-    for (int seed = 0; seed < SphereSeedCount; ++seed)
-        traceSphereStreamline(radius, seed, traced.get());
+    kept.lanes.trace(radius, *traced, nullptr, kept.how);
     traced->shrink_to_fit();
-    *victim = {radius, clock, std::move(traced)};
+    *victim = {radius, kept.clock, std::move(traced)};
     return victim->segments;
+}
+
+void setSphereTracing(SphereTracing how)
+{
+    KeptRadii& kept = keptRadii();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    kept.how = how;
+    kept.entries = {};
 }
 
 int sphereViscosityFactor(int fluid)

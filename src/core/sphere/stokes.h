@@ -43,6 +43,14 @@ SphereStreamline traceSphereStreamline(int radius, int seed, std::vector<Segment
 // redraws the same R for every slider setting.
 std::shared_ptr<const std::vector<Segment>> sphereStreamlineSegments(int radius);
 
+// How all the streamlines are traced: one after another by the tracer above
+// (Scalar), or together in vector lanes on the given unit (Auto: the widest
+// the processor has). Every way gives the same doubles.
+enum class SphereTracing { Auto, Scalar, Baseline, Avx2, Avx512 };
+bool sphereTracingSupported(SphereTracing how);
+// For checks: how later drawings trace. Forgets the radii kept so far.
+void setSphereTracing(SphereTracing how);
+
 // Viscosity factor of the bars for fluid 1..4 (air, water, mercury, alcohol).
 int sphereViscosityFactor(int fluid);
 // Bar length in pixels at polar angle phi; positive points outward.

@@ -1,4 +1,5 @@
 // The Stokes drawing past a sphere: streamlines, pressure bars, slider texts, probe.
+#include "sphere/lanes.h"
 #include "sphere/sincos.h"
 #include "sphere/stokes.h"
 #include "support/fptraps.h"
@@ -9,6 +10,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -145,6 +147,82 @@ TEST(SphereStreamlines, EverySegmentIsDrawnInBlack)
     // The axis itself carries no streamline.
     EXPECT_EQ(canvas.pixel(100, 300), clWhite);
     EXPECT_EQ(canvas.pixel(700, 300), clWhite);
+}
+
+// The lane tracer against the one-line tracer, on every vector unit this
+// processor has: the same segments and the same doubles, bit for bit.
+std::vector<SphereTracing> lanesHere()
+{
+    std::vector<SphereTracing> out;
+    for (SphereTracing how : {SphereTracing::Baseline, SphereTracing::Avx2, SphereTracing::Avx512})
+        if (sphereTracingSupported(how))
+            out.push_back(how);
+    return out;
+}
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(SphereLanes, SameSegmentsAndEndsAsOneLineAtATime)
+{
+    SphereLanes lanes;
+    for (SphereTracing how : lanesHere()) {
+        // Idle and parked lanes must not trap either.
+        vortan::test::FpTraps traps;
+        for (int R = 50; R <= 200; ++R) {
+            std::vector<Segment> expected, got;
+            SphereStreamline one[SphereSeedCount], all[SphereSeedCount];
+            for (int seed = 0; seed < SphereSeedCount; ++seed)
+                one[seed] = traceSphereStreamline(R, seed, &expected);
+            lanes.trace(R, got, all, how);
+            SCOPED_TRACE(testing::Message() << "unit " << static_cast<int>(how) << " R " << R);
+            ASSERT_EQ(got.size(), expected.size());
+            ASSERT_EQ(std::memcmp(got.data(), expected.data(), got.size() * sizeof(Segment)), 0);
+            for (int seed = 0; seed < SphereSeedCount; ++seed) {
+                ASSERT_EQ(all[seed].steps, one[seed].steps) << seed;
+                ASSERT_EQ(all[seed].endedBySmallStep, one[seed].endedBySmallStep) << seed;
+                ASSERT_TRUE(sameBits(all[seed].endX, one[seed].endX) && sameBits(all[seed].endY, one[seed].endY))
+                    << seed;
+            }
+        }
+    }
+}
+
+TEST(SphereLanes, AppendToWhatIsThereAndReuseTheirBuffers)
+{
+    // A long trace, then a short one: nothing of the first leaks into the second.
+    SphereLanes lanes;
+    std::vector<Segment> first, again;
+    lanes.trace(200, first);
+    const Segment marker{1, 2, 3, 4};
+    std::vector<Segment> expected{marker}, got{marker};
+    for (int seed = 0; seed < SphereSeedCount; ++seed)
+        traceSphereStreamline(50, seed, &expected);
+    lanes.trace(50, got);
+    ASSERT_EQ(got.size(), expected.size());
+    EXPECT_EQ(std::memcmp(got.data(), expected.data(), got.size() * sizeof(Segment)), 0);
+    lanes.trace(200, again);
+    ASSERT_EQ(again.size(), first.size());
+    EXPECT_EQ(std::memcmp(again.data(), first.data(), again.size() * sizeof(Segment)), 0);
+}
+
+TEST(SphereLanes, SamePictureAsOneLineAtATime)
+{
+    // Every radius with the unit drawings use; the others (whose segments
+    // are checked above) at both ends and in the middle.
+    needApp();
+    for (int R = 50; R <= 200; ++R) {
+        std::vector<SphereTracing> units{SphereTracing::Auto};
+        if (R == 50 || R == 125 || R == 200)
+            units = lanesHere();
+        setSphereTracing(SphereTracing::Scalar);
+        const Canvas expected = drawn(R, 100, 4, 10);
+        for (SphereTracing how : units) {
+            setSphereTracing(how);
+            EXPECT_EQ(drawn(R, 100, 4, 10).image(), expected.image())
+                << "unit " << static_cast<int>(how) << " R " << R;
+        }
+    }
+    setSphereTracing(SphereTracing::Auto);
 }
 
 TEST(SphereDrawing, DiscOutlineAndFooter)
