@@ -14,7 +14,8 @@ namespace {
 
 using namespace sphere;
 
-constexpr int Block = 8;                 // lanes of one AVX-512 register
+// Lanes are stepped in blocks of 8 (one AVX-512 register), 4 or 2: as lines
+// end, narrower blocks waste fewer idle lanes on the last few.
 constexpr int Capacity = 40;             // every seed, in whole blocks
 constexpr int Chunk = 32;                // steps between retiring ended lanes
 constexpr double Magic = 6755399441055744.0;  // 1.5 * 2^52
@@ -39,8 +40,8 @@ struct Lanes {
 };
 
 // Steps go from one side to the other and back: every value is written
-// each step (a blend of old and new), never a store under a condition,
-// which the baseline unit cannot do.
+// each step (a blend of old and new), so the compiler sees no store under a
+// condition, which it would not vectorise.
 struct LaneState {
     Lanes side[2];
     // Per step, each lane's segment packed in 64 bits, and 1 where it is drawn.
@@ -66,6 +67,7 @@ inline double truncated(double v) { return static_cast<double>(static_cast<int>(
 
 // The step of traceSphereStreamline, operation for operation, in every lane;
 // plain loops over whole blocks so the compiler vectorises them.
+template <int Block>
 __attribute__((always_inline)) inline void stepOnce(double R, const Lanes& __restrict in, Lanes& __restrict L,
                                                     std::uint64_t* __restrict out, double* __restrict drawn,
                                                     int blocks)
@@ -113,22 +115,56 @@ __attribute__((always_inline)) inline void stepOnce(double R, const Lanes& __res
         }
 }
 
+template <int Block>
 __attribute__((always_inline)) inline void stepLanes(double R, LaneState& L, int blocks)
 {
     for (int t = 0; t < Chunk; t += 2) {
-        stepOnce(R, L.side[0], L.side[1], L.out[t], L.drawn[t], blocks);
-        stepOnce(R, L.side[1], L.side[0], L.out[t + 1], L.drawn[t + 1], blocks);
+        stepOnce<Block>(R, L.side[0], L.side[1], L.out[t], L.drawn[t], blocks);
+        stepOnce<Block>(R, L.side[1], L.side[0], L.out[t + 1], L.drawn[t + 1], blocks);
     }
 }
 
 using StepFn = void (*)(double, LaneState&, int);
 
-// The same loop for three vector units; all round alike (no contraction,
-// exactly rounded divisions, a sine of + - * only).
-__attribute__((target("avx512f"))) void stepAvx512(double R, LaneState& L, int blocks) { stepLanes(R, L, blocks); }
-__attribute__((target("avx2"))) void stepAvx2(double R, LaneState& L, int blocks) { stepLanes(R, L, blocks); }
-void stepBaseline(double R, LaneState& L, int blocks) { stepLanes(R, L, blocks); }
+// The same loops for three vector units; all round alike (no contraction,
+// exactly rounded divisions, a sine of + - * only). AVX-512 with the
+// byte-mask instructions (DQ), so the lane conditions stay in mask registers;
+// every processor with AVX-512 since the first has them.
+#define VORTAN_AVX512 __attribute__((target("avx512f,avx512dq,avx512vl,avx512bw")))
+template <int Block>
+VORTAN_AVX512 void stepAvx512(double R, LaneState& L, int blocks) { stepLanes<Block>(R, L, blocks); }
+template <int Block>
+__attribute__((target("avx2"))) void stepAvx2(double R, LaneState& L, int blocks) { stepLanes<Block>(R, L, blocks); }
+template <int Block>
+void stepBaseline(double R, LaneState& L, int blocks) { stepLanes<Block>(R, L, blocks); }
+#undef VORTAN_AVX512
 
+// The step for a unit and a number of live lanes, with its block width.
+struct Stepper {
+    StepFn step;
+    int block;
+};
+
+Stepper stepper(SphereTracing how, int live)
+{
+    switch (how) {
+    case SphereTracing::Avx512:
+        if (live > 4)
+            return {stepAvx512<8>, 8};
+        if (live > 2)
+            return {stepAvx512<4>, 4};
+        return {stepAvx512<2>, 2};
+    case SphereTracing::Avx2:
+        if (live > 2)
+            return {stepAvx2<4>, 4};
+        return {stepAvx2<2>, 2};
+    default: return {stepBaseline<2>, 2};
+    }
+}
+
+// Without AVX2 the compiler leaves the lane loop scalar (the baseline unit
+// has no masked stores and few mask conversions), and one line after another
+// is then the faster way.
 SphereTracing resolve(SphereTracing how)
 {
     if (how != SphereTracing::Auto && sphereTracingSupported(how))
@@ -137,16 +173,7 @@ SphereTracing resolve(SphereTracing how)
         return SphereTracing::Avx512;
     if (sphereTracingSupported(SphereTracing::Avx2))
         return SphereTracing::Avx2;
-    return SphereTracing::Baseline;
-}
-
-StepFn stepFunction(SphereTracing how)
-{
-    switch (how) {
-    case SphereTracing::Avx512: return stepAvx512;
-    case SphereTracing::Avx2: return stepAvx2;
-    default: return stepBaseline;
-    }
+    return SphereTracing::Scalar;
 }
 
 void park(Lanes& L, int k)
@@ -182,7 +209,9 @@ void moveLane(Lanes& L, int from, int to)
 bool sphereTracingSupported(SphereTracing how)
 {
     switch (how) {
-    case SphereTracing::Avx512: return __builtin_cpu_supports("avx512f");
+    case SphereTracing::Avx512:
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")
+            && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw");
     case SphereTracing::Avx2: return __builtin_cpu_supports("avx2");
     default: return true;
     }
@@ -201,7 +230,8 @@ SphereLanes::~SphereLanes() = default;
 
 void SphereLanes::trace(int radius, std::vector<Segment>& segments, SphereStreamline* lines, SphereTracing how)
 {
-    if (how == SphereTracing::Scalar) {
+    const SphereTracing unit = resolve(how);
+    if (unit == SphereTracing::Scalar) {
         for (int seed = 0; seed < SphereSeedCount; ++seed) {
             const SphereStreamline line = traceSphereStreamline(radius, seed, &segments);
             if (lines)
@@ -209,7 +239,6 @@ void SphereLanes::trace(int radius, std::vector<Segment>& segments, SphereStream
         }
         return;
     }
-    const StepFn step = stepFunction(resolve(how));
     Buffers& b = *b_;
     Lanes& L = b.lanes.side[0];
 
@@ -242,8 +271,9 @@ void SphereLanes::trace(int radius, std::vector<Segment>& segments, SphereStream
 
     const double R = radius;
     while (live > 0) {
-        const int blocks = (live + Block - 1) / Block;
-        for (int k = live; k < blocks * Block; ++k)
+        const Stepper s = stepper(unit, live);
+        const int blocks = (live + s.block - 1) / s.block;
+        for (int k = live; k < blocks * s.block; ++k)
             park(L, k);
         for (int k = 0; k < live; ++k) {
             std::vector<std::uint64_t>& buffer = b.segments[b.seedOf[k]];
@@ -251,7 +281,7 @@ void SphereLanes::trace(int radius, std::vector<Segment>& segments, SphereStream
                 buffer.resize(2 * buffer.size() + Chunk);
         }
 
-        step(R, b.lanes, blocks);
+        s.step(R, b.lanes, blocks);
 
         // Each lane's segments, in step order; a store for every step and a
         // count that moves only past drawn ones (no branch to mispredict).

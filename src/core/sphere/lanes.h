@@ -19,9 +19,10 @@ public:
 
     // Traces every seed for R the given way and appends the segments in seed
     // order, exactly those of traceSphereStreamline seed after seed. `lines`,
-    // when given, receives SphereSeedCount results. Scalar is that tracer; an
-    // unsupported unit falls back to the widest supported one. The lane and
-    // segment buffers are kept for the next call.
+    // when given, receives SphereSeedCount results. Scalar is that tracer;
+    // Auto (or a unit the processor lacks) takes AVX-512, else AVX2, else
+    // Scalar, as the baseline lanes are slower than one line at a time.
+    // The lane and segment buffers are kept for the next call.
     void trace(int radius, std::vector<Segment>& segments, SphereStreamline* lines = nullptr,
                SphereTracing how = SphereTracing::Auto);
 
