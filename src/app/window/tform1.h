@@ -6,6 +6,7 @@
 // tform1_ellipse.cpp, tform1_cylinders.cpp and tform1_sphere.cpp.
 
 #include "cylinders/frames.h"
+#include "ellipse/kernel.h"
 #include "ellipse/plot.h"
 
 #include <QMainWindow>
@@ -173,6 +174,8 @@ private:
     // Image1Click, the potential-flow probe: runs when N2 or N3 is checked
     // (in the fixed-cylinder mode it calls fixedCylinderProbe()).
     void ellipseProbe();
+    // The probe of a potential flow at the mouse: arrow, Label7 and Label8.
+    void probePotentialFlow(const vortan::EllipseField& field);
     // The streamline plotter keeps its trace buffers from one press to the next.
     vortan::EllipsePlotter ellipsePlotter_;
     // |SpinEdit1| and |SpinEdit2| as the spin edits bring them into range.

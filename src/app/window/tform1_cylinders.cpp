@@ -100,11 +100,5 @@ void TForm1::fixedCylinderProbe()
     if (!fixedCylinder_.hasFrame())
         return;
     const vortan::FixedFrame& f = fixedCylinder_.lastFrame();
-    const vortan::EllipseField field{f.b, f.a, 0, 5};
-    double vx, vy;
-    if (!vortan::ellipseProbe(Image1->canvas(), MouseX, MouseY, field, vx, vy))
-        return;
-    Label7->setText(QStringLiteral("Vx = ") + vortan::formatGeneral(vx));
-    Label8->setText(QStringLiteral("Vy = ") + vortan::formatGeneral(vy));
-    Image1->update();
+    probePotentialFlow({f.b, f.a, 0, 5});
 }

@@ -79,7 +79,11 @@ void TForm1::ellipseProbe()
         fixedCylinderProbe();
         return;
     }
-    const vortan::EllipseField field{ellipseA(), ellipseB(), vortan::attackRadians(5 * TrackBar5->value()), 5};
+    probePotentialFlow({ellipseA(), ellipseB(), vortan::attackRadians(5 * TrackBar5->value()), 5});
+}
+
+void TForm1::probePotentialFlow(const vortan::EllipseField& field)
+{
     double vx, vy;
     if (!vortan::ellipseProbe(Image1->canvas(), MouseX, MouseY, field, vx, vy))
         return;
