@@ -111,6 +111,22 @@ void MovingTraceOnly(benchmark::State& state)
 }
 BENCHMARK(MovingTraceOnly)->Args({150, 449})->Unit(benchmark::kMicrosecond);
 
+// The rasterising of a traced frame's streamlines alone.
+void FixedSegmentsOnly(benchmark::State& state)
+{
+    const FixedFrame f = fixedAfter(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    SegmentList segments;
+    fixedStreamlines(f, segments);
+    Canvas canvas;
+    canvas.setPenColor(clRed);
+    canvas.setPenWidth(2);
+    for (auto _ : state) {
+        canvas.drawSegments(segments.data(), segments.size());
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(FixedSegmentsOnly)->Args({200, 122})->Unit(benchmark::kMicrosecond);
+
 // The fixed frame less its streamlines: clear, axes, body, footer.
 void FixedFrameWithoutStreamlines(benchmark::State& state)
 {
