@@ -52,6 +52,15 @@ void BM_SphereDrawing_NewRadius(benchmark::State& state)
 }
 BENCHMARK(BM_SphereDrawing_NewRadius)->Unit(benchmark::kMillisecond);
 
+// The same, tracing one line after another (the lanes' reference).
+void BM_SphereDrawing_NewRadius_OneLineAtATime(benchmark::State& state)
+{
+    vortan::setSphereTracing(vortan::SphereTracing::Scalar);
+    BM_SphereDrawing_NewRadius(state);
+    vortan::setSphereTracing(vortan::SphereTracing::Auto);
+}
+BENCHMARK(BM_SphereDrawing_NewRadius_OneLineAtATime)->Unit(benchmark::kMillisecond);
+
 // Tracing alone: all 33 seeds at R = 200 (about 94,000 steps), the lanes on
 // the widest unit and, for comparison, one line after another.
 void traceR200(benchmark::State& state, vortan::SphereTracing how)
