@@ -29,10 +29,8 @@ struct Lanes {
     alignas(64) double r[Capacity];
     alignas(64) double th[Capacity];
     alignas(64) double s[Capacity];
-    alignas(64) double c[Capacity];
-    alignas(64) double x[Capacity];
-    alignas(64) double y[Capacity];
-    alignas(64) double px[Capacity];  // pixel of (x, y), truncated
+    alignas(64) double c[Capacity];   // the point is (r c, r s), as the step computes it
+    alignas(64) double px[Capacity];  // pixel of the point, truncated
     alignas(64) double py[Capacity];
     alignas(64) double live[Capacity];   // 1 while the line runs, then 0
     alignas(64) double steps[Capacity];
@@ -105,8 +103,6 @@ __attribute__((always_inline)) inline void stepOnce(double R, const Lanes& __res
             L.th[k] = live ? nth : th;
             L.s[k] = live ? ns : s;
             L.c[k] = live ? nc : c;
-            L.x[k] = live ? nx : in.x[k];
-            L.y[k] = live ? ny : in.y[k];
             L.px[k] = live ? X1 : X0;
             L.py[k] = live ? Y1 : Y0;
             L.steps[k] = in.steps[k] + in.live[k];
@@ -182,7 +178,6 @@ void park(Lanes& L, int k)
     L.th[k] = 0;
     L.s[k] = 0;
     L.c[k] = 1;
-    L.x[k] = L.y[k] = 0;
     L.px[k] = L.py[k] = 0;
     L.live[k] = 0;
     L.steps[k] = 0;
@@ -195,8 +190,6 @@ void moveLane(Lanes& L, int from, int to)
     L.th[to] = L.th[from];
     L.s[to] = L.s[from];
     L.c[to] = L.c[from];
-    L.x[to] = L.x[from];
-    L.y[to] = L.y[from];
     L.px[to] = L.px[from];
     L.py[to] = L.py[from];
     L.live[to] = L.live[from];
@@ -260,8 +253,6 @@ void SphereLanes::trace(int radius, std::vector<Segment>& segments, SphereStream
         L.th[k] = th;
         L.s[k] = s;
         L.c[k] = c;
-        L.x[k] = x;
-        L.y[k] = y;
         L.px[k] = truncated(OriginX + x);
         L.py[k] = truncated(OriginY - y);
         L.live[k] = 1;
@@ -306,7 +297,7 @@ void SphereLanes::trace(int radius, std::vector<Segment>& segments, SphereStream
                 }
                 ++kept;
             } else if (lines) {
-                lines[b.seedOf[k]] = {static_cast<int>(L.steps[k]), L.small[k] != 0, L.x[k], L.y[k]};
+                lines[b.seedOf[k]] = {static_cast<int>(L.steps[k]), L.small[k] != 0, L.r[k] * L.c[k], L.r[k] * L.s[k]};
             }
         }
         live = kept;
