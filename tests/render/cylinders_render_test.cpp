@@ -5,7 +5,6 @@
 #include "ellipse/probe.h"
 
 #include <gtest/gtest.h>
-#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,14 +13,6 @@ namespace {
 
 using namespace vortan;
 
-void needApp()
-{
-    static int argc = 1;
-    static char name[] = "render_cylinders_test";
-    static char* argv[] = {name, nullptr};
-    // A static object, destroyed at exit, so that the font libraries clean up.
-    static QGuiApplication app(argc, argv);
-}
 
 struct Outcome {
     int status = -1;
@@ -44,7 +35,6 @@ bool samePicture(const QString& file, const Canvas& canvas)
 
 TEST(RenderCylinders, FixedFrameAndProbesAsTheCore)
 {
-    needApp();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const auto& [R, K] : {std::pair{100, 1}, std::pair{100, 62}, std::pair{200, 77}}) {
@@ -85,7 +75,6 @@ TEST(RenderCylinders, FixedFrameAndProbesAsTheCore)
 
 TEST(RenderCylinders, MovingFrameAndPressureAsTheCore)
 {
-    needApp();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // R = 200 stays allowed: the spin edit can still hold it from the fixed mode.
@@ -110,7 +99,6 @@ TEST(RenderCylinders, MovingFrameAndPressureAsTheCore)
 
 TEST(RenderCylinders, BadValuesEndWithStatus2)
 {
-    needApp();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("x.png"));
     const QStringList bad[] = {

@@ -5,7 +5,6 @@
 #include "ellipse/probe.h"
 
 #include <gtest/gtest.h>
-#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,14 +13,6 @@ namespace {
 
 using namespace vortan;
 
-void needApp()
-{
-    static int argc = 1;
-    static char name[] = "render_ellipse_test";
-    static char* argv[] = {name, nullptr};
-    // Destroyed at exit, so the font engine's memory goes with it.
-    static QGuiApplication app(argc, argv);
-}
 
 struct Outcome {
     int status = -1;
@@ -49,7 +40,6 @@ QPoint redPixel(const Canvas& canvas, int X)
 
 TEST(RenderEllipse, SamePictureAndProbesAsTheCore)
 {
-    needApp();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const EllipsePlotInput cases[] = {{200, 100, 16, 0}, {100, 200, 30, 45}, {150, 150, 16, 90}, {300, 50, 64, -60}};
@@ -90,7 +80,6 @@ TEST(RenderEllipse, SamePictureAndProbesAsTheCore)
 
 TEST(RenderEllipse, PressureSamePictureAsTheCore)
 {
-    needApp();
     QTemporaryDir dir;
     const EllipsePressureInput cases[] = {{200, 100, 0, 7}, {100, 200, 90, 40}, {500, 300, -90, 1}, {500, 57, 90, 12}};
     int k = 0;

@@ -2,7 +2,6 @@
 #include "sphere/stokes.h"
 
 #include <gtest/gtest.h>
-#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,13 +10,6 @@ namespace {
 
 using namespace vortan;
 
-void needApp()
-{
-    static int argc = 1;
-    static char name[] = "render_sphere_test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 struct Outcome {
     int status = -1;
@@ -43,7 +35,6 @@ QPoint streamlinePixel(const Canvas& canvas, int radius)
 
 TEST(RenderSphere, SamePictureAndProbesAsTheCore)
 {
-    needApp();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     struct Case {

@@ -6,7 +6,6 @@
 #include "support/fptraps.h"
 
 #include <gtest/gtest.h>
-#include <QGuiApplication>
 
 #include <cmath>
 #include <vector>
@@ -15,18 +14,6 @@ namespace {
 
 using namespace vortan;
 
-// The letters and the footer need Qt's font engine for the whole run.
-class GuiEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "ellipse_pressure_test";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication app(argc, argv);
-    }
-};
-testing::Environment* const gui = testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 double speed2(int a, int b, int degrees, double x, double y)
 {

@@ -8,7 +8,6 @@
 #include "ellipse/tracer.h"
 #include "surface/canvas.h"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,15 +20,6 @@ namespace {
 using test::ReferenceStreamline;
 using test::traceReference;
 
-// The letters and the footer need Qt's font engine; kept for the whole run.
-void needApp()
-{
-    static int argc = 1;
-    static char name[] = "ellipse_streamlines_test";
-    static char* argv[] = {name, nullptr};
-    // Destroyed at exit, so that the font engine's caches go with it.
-    static QGuiApplication app(argc, argv);
-}
 
 std::string describe(const EllipsePlotInput& in)
 {
@@ -48,7 +38,6 @@ const EllipsePlotInput pictureCases[] = {
 TEST(EllipseStreamlines, FastTracerDrawsTheReferencePicture)
 {
     using Isa = StreamlineTracer::Isa;
-    needApp();
     EllipsePlotter plotter;
     for (const EllipsePlotInput& in : pictureCases) {
         Canvas expected;
@@ -79,7 +68,6 @@ TEST(EllipseStreamlines, FastTracerDrawsTheReferencePicture)
 // Drawing again with other inputs leaves nothing of the previous picture's trace.
 TEST(EllipseStreamlines, RedrawKeepsNoOldSegments)
 {
-    needApp();
     EllipsePlotter plotter;
     Canvas first, again, expected;
     plotter.draw(first, {200, 100, 128, 0});

@@ -6,7 +6,6 @@
 #include "surface/numbers.h"
 
 #include <gtest/gtest.h>
-#include <QGuiApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -19,18 +18,9 @@ using namespace vortan;
 
 constexpr double Pi = 3.14159265358979323846;
 
-// The footer's text needs Qt's font engine; kept for the whole run.
-void needApp()
-{
-    static int argc = 1;
-    static char name[] = "sphere_test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 Canvas drawn(int radius, int speed = 1, int fluid = 1, int p0 = 1)
 {
-    needApp();
     Canvas canvas;
     drawSphere(canvas, {radius, speed, fluid, p0});
     return canvas;
@@ -209,7 +199,6 @@ TEST(SphereLanes, SamePictureAsOneLineAtATime)
 {
     // Every radius with the unit drawings use; the others (whose segments
     // are checked above) at both ends and in the middle.
-    needApp();
     for (int R = 50; R <= 200; ++R) {
         std::vector<SphereTracing> units{SphereTracing::Auto};
         if (R == 50 || R == 125 || R == 200)
@@ -297,7 +286,6 @@ TEST(SpherePressure, BarsInThePicture)
 
 TEST(SphereDrawing, NoTrapAtAnyCornerOfTheInputs)
 {
-    needApp();
     struct Case {
         int radius, speed, fluid, p0;
     };
@@ -412,7 +400,6 @@ TEST(SphereVelocity, AgreesWithTheStreamFunction)
 
 // A white canvas with one black pixel: the probe needs nothing else.
 struct ProbeFixture : testing::Test {
-    void SetUp() override { needApp(); }
     Canvas canvas;
 };
 

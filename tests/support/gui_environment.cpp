@@ -1,4 +1,5 @@
-// Canvas text needs Qt's font engine, which needs a QGuiApplication.
+// Canvas text goes through Qt's font engine, which needs a QGuiApplication:
+// every core test program gets one for its whole run, destroyed at exit.
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ public:
     void SetUp() override
     {
         static int argc = 1;
-        static char name[] = "surface_test";
+        static char name[] = "vortan_test";
         static char* argv[] = {name, nullptr};
         static QGuiApplication app(argc, argv);
     }
