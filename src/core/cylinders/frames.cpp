@@ -3,82 +3,11 @@
 #include "ellipse/kernel.h"
 #include "surface/drawing.h"
 
-#include <cfenv>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
-#include <mutex>
-#include <thread>
 
 namespace vortan {
-
-// The second core: while the caller traces a frame's streamlines, it
-// clears the picture and draws the axes and the body, which the streamlines
-// then cover. Sleeps between frames.
-struct SegmentList::Helper {
-    std::mutex mutex;
-    std::condition_variable wake, finished;
-    std::function<void()> task;
-    std::fenv_t env;
-    bool busy = false;
-    bool quit = false;
-    std::thread thread;
-
-    Helper()
-    {
-        thread = std::thread([this] {
-            std::unique_lock<std::mutex> lock(mutex);
-            for (;;) {
-                wake.wait(lock, [this] { return quit || busy; });
-                if (quit)
-                    return;
-                lock.unlock();
-                // The caller's floating-point environment (traps included).
-                std::fesetenv(&env);
-                task();
-                lock.lock();
-                busy = false;
-                finished.notify_one();
-            }
-        });
-    }
-    ~Helper()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            quit = true;
-        }
-        wake.notify_one();
-        thread.join();
-    }
-    void start(std::function<void()> t)
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            task = std::move(t);
-            std::fegetenv(&env);
-            busy = true;
-        }
-        wake.notify_one();
-    }
-    void wait()
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        finished.wait(lock, [this] { return !busy; });
-    }
-};
-
-SegmentList::SegmentList() = default;
-SegmentList::~SegmentList() = default;
-
-SegmentList::Helper& SegmentList::helper()
-{
-    if (!helper_)
-        helper_ = std::make_unique<Helper>();
-    return *helper_;
-}
 
 Segment* SegmentList::reserveMore(std::size_t more)
 {
@@ -510,41 +439,16 @@ void movingStreamlines(const MovingFrame& frame, SegmentList& out, TraceMode mod
     }
 }
 
-namespace {
-
-// Runs `background` (which draws on the canvas) beside `trace` (which must
-// not touch it), on the second core where there is one.
-template <typename Background, typename Trace>
-void overlap(SegmentList& scratch, Background background, Trace trace)
-{
-    static const bool twoCores = std::thread::hardware_concurrency() > 1;
-    if (!twoCores) {
-        background();
-        trace();
-        return;
-    }
-    SegmentList::Helper& helper = scratch.helper();
-    helper.start(background);
-    trace();
-    helper.wait();
-}
-
-} // namespace
-
 void drawFixedFrame(Canvas& canvas, const FixedFrame& frame, SegmentList& scratch)
 {
-    scratch.clear();
-    overlap(
-        scratch,
-        [&canvas, &frame] {
-            clearPlot(canvas);
-            drawAxes(canvas);
-            canvas.setPenColor(clBlue);
-            canvas.setPenWidth(2);
-            canvas.ellipse(400 - frame.b, 300 - frame.a, 400 + frame.b, 300 + frame.a);
-        },
-        [&frame, &scratch] { fixedStreamlines(frame, scratch); });
+    clearPlot(canvas);
+    drawAxes(canvas);
+    canvas.setPenColor(clBlue);
+    canvas.setPenWidth(2);
+    canvas.ellipse(400 - frame.b, 300 - frame.a, 400 + frame.b, 300 + frame.a);
     canvas.setPenColor(clRed);
+    scratch.clear();
+    fixedStreamlines(frame, scratch);
     canvas.drawSegments(scratch.data(), scratch.size());
     drawFooter(canvas, 270,
                {{10, footerTitle()},
@@ -554,20 +458,16 @@ void drawFixedFrame(Canvas& canvas, const FixedFrame& frame, SegmentList& scratc
 
 void drawMovingFrame(Canvas& canvas, const MovingFrame& frame, SegmentList& scratch)
 {
-    scratch.clear();
-    overlap(
-        scratch,
-        [&canvas, &frame] {
-            clearPlot(canvas);
-            drawAxes(canvas);
-            const int X = 400 + frame.shift;
-            canvas.setPenColor(clBlue);
-            canvas.setPenWidth(1);
-            canvas.ellipse(X - frame.a, 300 - frame.b, X + frame.a, 300 + frame.b);
-        },
-        [&frame, &scratch] { movingStreamlines(frame, scratch); });
+    clearPlot(canvas);
+    drawAxes(canvas);
+    const int X = 400 + frame.shift;
+    canvas.setPenColor(clBlue);
+    canvas.setPenWidth(1);
+    canvas.ellipse(X - frame.a, 300 - frame.b, X + frame.a, 300 + frame.b);
     canvas.setPenColor(clRed);
     canvas.setPenWidth(1);
+    scratch.clear();
+    movingStreamlines(frame, scratch);
     canvas.drawSegments(scratch.data(), scratch.size());
 }
 

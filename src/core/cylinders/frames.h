@@ -6,22 +6,15 @@
 #include "surface/canvas.h"
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 namespace vortan {
 
 // Segments of the frame's streamlines, in drawing order of no importance
 // (all one colour and width). Pieces whose two ends round to the same pixel
-// are left out: they draw nothing. As a frame's scratch space it also keeps
-// the second core's thread from one frame to the next.
+// are left out: they draw nothing.
 class SegmentList {
 public:
-    SegmentList();
-    ~SegmentList();
-    SegmentList(const SegmentList&) = delete;
-    SegmentList& operator=(const SegmentList&) = delete;
-
     const Segment* data() const { return store_.data(); }
     std::size_t size() const { return count_; }
     void clear() { count_ = 0; }
@@ -29,13 +22,9 @@ public:
     Segment* reserveMore(std::size_t more);
     void setSize(std::size_t n) { count_ = n; }
 
-    struct Helper;
-    Helper& helper();
-
 private:
     std::vector<Segment> store_;
     std::size_t count_ = 0;
-    std::unique_ptr<Helper> helper_;
 };
 
 // How the streamlines are traced. Both give the same segments; Mirrored
