@@ -2,7 +2,11 @@
 #include "surface/canvas.h"
 #include "surface/drawing.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 using namespace vortan;
 
@@ -154,6 +158,23 @@ TEST(Canvas, RectangleFillsFromTheFirstCornerUpToTheSecond)
     EXPECT_EQ(countColour(c, clBlack) + countColour(c, clWhite), 20 * 20);
 }
 
+// A white band across the whole width, the clear's shape: rows above and
+// below it keep what they had.
+TEST(Canvas, RectangleAcrossThePictureFillsOnlyItsRows)
+{
+    Canvas c;
+    fillAll(c, clRed);
+    c.rectangle(-10, 100, 810, 200);
+    for (int x = 0; x < Canvas::Width; ++x) {
+        ASSERT_EQ(c.pixel(x, 99), clRed) << x;
+        ASSERT_EQ(c.pixel(x, 100), clBlack) << x;
+        ASSERT_EQ(c.pixel(x, 150), clWhite) << x;
+        ASSERT_EQ(c.pixel(x, 199), clBlack) << x;
+        ASSERT_EQ(c.pixel(x, 200), clRed) << x;
+    }
+    EXPECT_EQ(countColour(c, clWhite), 800 * 98);
+}
+
 TEST(Canvas, RectangleCornersInEitherOrder)
 {
     Canvas a, b;
@@ -199,6 +220,35 @@ TEST(Canvas, FooterTextStandsOnWhite)
             black += c.pixel(x, y) == clBlack;
         }
     EXPECT_GT(black, 20);
+}
+
+// A row of texts (the footer's) goes through one painter: the picture must
+// be the one that a fresh painter per text, with fresh font metrics, gives.
+TEST(Canvas, TextRowAsDrawnOneByOne)
+{
+    Canvas c;
+    fillAll(c, clRed);
+    c.setPenColor(clBlue);
+    c.setPenWidth(2);
+    c.moveTo(0, 290);
+    c.lineTo(800, 330);
+    QImage expected = c.image().copy();
+    const TextAt texts[] = {{10, footerTitle()}, {130, QStringLiteral("a = 506")},
+                            {200, QStringLiteral("b = 79")}, {260, QString()},
+                            {790, QStringLiteral("o = 1,5")}};
+    for (const TextAt& t : texts) {
+        if (t.text.isEmpty())
+            continue;
+        const QFontMetrics m(c.font());
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(c.font());
+        p.fillRect(QRect(t.x, 300, m.horizontalAdvance(t.text), m.height()), QColor(Qt::white));
+        p.setPen(QColor(Qt::black));
+        p.drawText(QPoint(t.x, 300 + m.ascent()), t.text);
+    }
+    c.textOutRow(300, texts, std::size(texts));
+    EXPECT_EQ(c.image(), expected);
 }
 
 TEST(Canvas, TextOutCoversWhatLiesUnder)
