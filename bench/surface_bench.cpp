@@ -1,6 +1,9 @@
 // Speed of the canvas rasteriser on what tracers hand it: many short
 // segments of a width-2 pen, as a streamline's steps of half a unit give.
 #include "surface/canvas.h"
+#include "surface/drawing.h"
+
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -56,10 +59,6 @@ BENCHMARK(BM_ShortSegmentsWidth2)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // The steps that every drawing pays before its own content: the clear, the
 // axes, a body outline, the parameter footer.
-#include "surface/drawing.h"
-
-#include <QGuiApplication>
-
 namespace {
 
 void ensureGui()
