@@ -40,8 +40,8 @@ constexpr int ClientWidth = 953;
 constexpr int ClientHeight = 652;
 
 // "MS Sans Serif" (and "Arial Unicode MS") are Windows faces. Liberation Sans,
-// metric-compatible with Arial, gives the texts about the widths of the
-// original layout (the default sans, DejaVu Sans, is up to a third wider and
+// metric-compatible with Arial, gives the texts about the widths the
+// layout was designed for (the default sans, DejaVu Sans, is up to a third wider and
 // runs "= 1,8E-5 Н*с/м^2" out of the window); the default sans where it is missing.
 QString sansFamily()
 {
@@ -274,8 +274,8 @@ void TForm1::createComponents()
     TrackBar5->show();
     GroupBox1->hide();
 
-    // Frames follow the display's pace: the 1 ms of the original only asked
-    // for "as fast as possible".
+    // Frames follow the display's pace: as fast as they can be drawn would
+    // play a whole animation in a blink.
     Timer1 = new QTimer(this);
     Timer1->setInterval(16);
     Timer2 = new QTimer(this);

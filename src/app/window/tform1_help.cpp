@@ -87,7 +87,7 @@ void TForm1::savePicture(PictureBox* picture, std::function<void()> next)
 void TForm1::saveChosen(PictureBox* picture, const QString& chosen, std::function<void()> next)
 {
     lastSaveName_ = chosen;
-    // Mended: ".bmp" is added only when the name does not end in it already.
+    // ".bmp" is added only when the name does not end in it already, so it never stands twice.
     const QString fileName =
         chosen.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".bmp");
     auto finish = [next] {
@@ -99,7 +99,7 @@ void TForm1::saveChosen(PictureBox* picture, const QString& chosen, std::functio
         finish();
         return;
     }
-    // Mended: replacing a file asks first.
+    // Replacing a file asks first: the dialog saw the name before ".bmp" was added.
     if (confirmOverwrite) {
         if (confirmOverwrite(fileName))
             writePicture(picture, fileName);
