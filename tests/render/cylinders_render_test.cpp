@@ -4,28 +4,19 @@
 #include "cylinders/moving_pressure.h"
 #include "ellipse/probe.h"
 
+#include "render/run_render.h"
+
 #include <gtest/gtest.h>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
 using namespace vortan;
 
+using test::Outcome;
 
-struct Outcome {
-    int status = -1;
-    QString out;
-};
-
-Outcome render(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(VORTAN_RENDER), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
-}
+Outcome render(const QStringList& args) { return test::runRender(args); }
 
 bool samePicture(const QString& file, const Canvas& canvas)
 {

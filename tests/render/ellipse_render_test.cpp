@@ -4,30 +4,19 @@
 #include "ellipse/pressure.h"
 #include "ellipse/probe.h"
 
+#include "render/run_render.h"
+
 #include <gtest/gtest.h>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
 using namespace vortan;
 
+using test::Outcome;
 
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Outcome render(const QString& picture, const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(VORTAN_RENDER), QStringList{picture} + args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+Outcome render(const QString& picture, const QStringList& args) { return test::runRender(QStringList{picture} + args); }
 
 // The first red (streamline) pixel down column X, or (-1, -1).
 QPoint redPixel(const Canvas& canvas, int X)

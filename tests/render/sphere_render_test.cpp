@@ -1,28 +1,19 @@
 // vortan-render sphere: the same picture and probes as the core, and its errors.
 #include "sphere/stokes.h"
 
+#include "render/run_render.h"
+
 #include <gtest/gtest.h>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
 using namespace vortan;
 
+using test::Outcome;
 
-struct Outcome {
-    int status = -1;
-    QString out;
-};
-
-Outcome render(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(VORTAN_RENDER), QStringList{QStringLiteral("sphere")} + args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
-}
+Outcome render(const QStringList& args) { return test::runRender(QStringList{QStringLiteral("sphere")} + args); }
 
 // A black streamline pixel left of the sphere.
 QPoint streamlinePixel(const Canvas& canvas, int radius)
