@@ -51,17 +51,7 @@ void drawMovingPressure(Canvas& canvas, const MovingFrame& frame)
         const bool arrow = i % 2 == 0;
         for (int e : {1, -1}) {
             const double x = i, y = e * Yc;
-            double p = movingPressureNumber(frame, v0sq, x, y);
-            if (p < 0)
-                canvas.setPenColor(clGreen);
-            else if (p > 0)
-                canvas.setPenColor(clRed);
-            canvas.moveTo(X0 + truncate(x), OriginY - truncate(y));
-            theta = surfaceNormalAngle(x, a, b, p, theta);
-            p = std::abs(p);
-            if (arrow)
-                canvas.lineTo(X0 + truncate(x + 5 * p * std::cos(theta)),
-                              OriginY - truncate(y + e * 5 * p * std::sin(theta)));
+            drawPressureBar(canvas, X0, x, y, movingPressureNumber(frame, v0sq, x, y), a, b, e, arrow, theta);
         }
     }
 

@@ -44,6 +44,20 @@ double surfaceNormalAngle(double x, double s, double o, double p, double previou
     return p > 0 ? std::atan(slope) + Pi / 2 : std::atan(slope) - Pi / 2;
 }
 
+void drawPressureBar(Canvas& canvas, int X0, double x, double y, double p, double s, double o, int e, bool bar,
+                     double& theta)
+{
+    if (p < 0)
+        canvas.setPenColor(clGreen);
+    else if (p > 0)
+        canvas.setPenColor(clRed);
+    canvas.moveTo(X0 + truncate(x), OriginY - truncate(y));
+    theta = surfaceNormalAngle(x, s, o, p, theta);
+    const double length = 5 * std::abs(p);
+    if (bar)
+        canvas.lineTo(X0 + truncate(x + length * std::cos(theta)), OriginY - truncate(y + e * length * std::sin(theta)));
+}
+
 bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input)
 {
     if (input.angle % 5 != 0 || !pressureAngleSupported(input.angle / 5))
@@ -92,26 +106,16 @@ bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input)
 
             double Vx, Vy;
             const double v2 = EllipseVelocity(field, xi, eta, Vx, Vy) ? Vx * Vx + Vy * Vy : v0sq;
-            double p = pressureNumber(v0sq, v2, input.pInf);
+            const double p = pressureNumber(v0sq, v2, input.pInf);
 
             canvas.setPenColor(clBlue);
             canvas.moveTo(nearestPixelX(prevX[half]), nearestPixelY(prevY[half]));
             canvas.lineTo(nearestPixelX(x), nearestPixelY(y));
 
-            if (p < 0)
-                canvas.setPenColor(clGreen);
-            else if (p > 0)
-                canvas.setPenColor(clRed);
-            canvas.moveTo(OriginX + truncate(x), OriginY - truncate(y));
-            theta = surfaceNormalAngle(x, sAxis, oAxis, p, theta);
-            p = std::abs(p);
-
             // e mirrors the upper half's normal onto the lower half; the side
             // ends of the upright ellipse have no upper or lower half.
             const int e = horizontal ? (half == 0 ? 1 : -1) : (i < 0 ? 1 : i > 0 ? -1 : 0);
-            if (bar && e != 0)
-                canvas.lineTo(OriginX + truncate(x + 5 * p * std::cos(theta)),
-                              OriginY - truncate(y + e * 5 * p * std::sin(theta)));
+            drawPressureBar(canvas, OriginX, x, y, p, sAxis, oAxis, e, bar && e != 0, theta);
             prevX[half] = x;
             prevY[half] = y;
         }

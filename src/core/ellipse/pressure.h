@@ -45,4 +45,12 @@ inline double pressureNumber(double referenceSpeed2, double speed2, double pInf)
 // previous direction is kept.
 double surfaceNormalAngle(double x, double s, double o, double p, double previousTheta);
 
+// One surface point (x, y) of a body centred at pixel (X0, 300): the pen turns
+// green for p < 0 and red for p > 0 (it keeps its colour at p = 0), the bar
+// direction theta follows surfaceNormalAngle, and when `bar` is set a bar of
+// 5 pixels per unit of |p| is drawn along it, mirrored by e (+1 or -1) for the
+// lower half. Pixel offsets are truncated toward zero.
+void drawPressureBar(Canvas& canvas, int X0, double x, double y, double p, double s, double o, int e, bool bar,
+                     double& theta);
+
 } // namespace vortan
