@@ -207,6 +207,8 @@ bool traceFixed(const FixedConstants& K, Lanes& L, SegmentList& out)
             fixedSteps<4>(K, L, 4);
         else if (L.live <= 8)
             fixedSteps<8>(K, L, 8);
+        else if (L.live <= 12)  // the 11 mirrored streamlines: a quarter less work than 16
+            fixedSteps<12>(K, L, 12);
         else
             fixedSteps<FixedBlock>(K, L, (L.live + FixedBlock - 1) / FixedBlock * FixedBlock);
 
