@@ -26,24 +26,8 @@ void ensureGui()
     static QGuiApplication app(argc, argv);
 }
 
-FixedFrame fixedAfter(int radius, int ticks)
-{
-    FixedCylinder s;
-    s.start(radius);
-    Tick<FixedFrame> t;
-    for (int i = 0; i < ticks; ++i)
-        t = s.tick();
-    return t.frame;
-}
-
-MovingFrame movingAfter(int radius, int ticks)
-{
-    MovingCylinder s;
-    s.start(radius);
-    for (int i = 0; i < ticks; ++i)
-        s.tick();
-    return s.frame();
-}
+FixedFrame fixedAfter(int radius, int ticks) { return playedFor<FixedCylinder>(radius, ticks).lastFrame(); }
+MovingFrame movingAfter(int radius, int ticks) { return playedFor<MovingCylinder>(radius, ticks).frame(); }
 
 // Args: radius, ticks from the start (the frame).
 void FixedFrameDrawn(benchmark::State& state)

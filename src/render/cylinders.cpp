@@ -13,12 +13,10 @@ namespace {
 template <typename State>
 State playedState(const Args& args)
 {
-    State state;
-    state.start(args.integer(QStringLiteral("--radius"), 100, 50, 200));
-    const int ticks = args.integer(QStringLiteral("--frame"), 1, 1, state.tickCount());
-    for (int i = 0; i < ticks; ++i)
-        state.tick();
-    return state;
+    const int radius = args.integer(QStringLiteral("--radius"), 100, 50, 200);
+    State started;
+    started.start(radius);
+    return playedFor<State>(radius, args.integer(QStringLiteral("--frame"), 1, 1, started.tickCount()));
 }
 
 } // namespace

@@ -88,4 +88,16 @@ private:
     bool running_ = false;
 };
 
+// An animation after `ticks` ticks from the start button: how vortan-render,
+// the tests and the benchmarks reach frame K.
+template <typename State>
+State playedFor(int radius, int ticks)
+{
+    State state;
+    state.start(radius);
+    for (int i = 0; i < ticks; ++i)
+        state.tick();
+    return state;
+}
+
 } // namespace vortan

@@ -23,24 +23,8 @@ std::vector<int> sampleTicks(int radius)
     return {1, n / 3, 2 * n / 3, n};
 }
 
-FixedFrame fixedAfter(int radius, int ticks)
-{
-    FixedCylinder s;
-    s.start(radius);
-    Tick<FixedFrame> t;
-    for (int i = 0; i < ticks; ++i)
-        t = s.tick();
-    return t.frame;
-}
-
-MovingFrame movingAfter(int radius, int ticks)
-{
-    MovingCylinder s;
-    s.start(radius);
-    for (int i = 0; i < ticks; ++i)
-        s.tick();
-    return s.frame();
-}
+FixedFrame fixedAfter(int radius, int ticks) { return playedFor<FixedCylinder>(radius, ticks).lastFrame(); }
+MovingFrame movingAfter(int radius, int ticks) { return playedFor<MovingCylinder>(radius, ticks).frame(); }
 
 int differingPixels(const Canvas& a, const Canvas& b)
 {

@@ -13,14 +13,7 @@
 namespace vortan {
 namespace {
 
-MovingFrame pausedAfter(int radius, int ticks)
-{
-    MovingCylinder s;
-    s.start(radius);
-    for (int i = 0; i < ticks; ++i)
-        s.tick();
-    return s.frame();
-}
+MovingFrame pausedAfter(int radius, int ticks) { return playedFor<MovingCylinder>(radius, ticks).frame(); }
 
 int countPixels(const Canvas& c, TColor colour, int X1, int Y1, int X2, int Y2)
 {
