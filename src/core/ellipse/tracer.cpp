@@ -10,6 +10,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <functional>
+#include <immintrin.h>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -69,7 +70,7 @@ namespace {
 constexpr int Lanes = 32;
 constexpr int Block = 8;
 
-enum : int { DrawBit = 1, EndBit = 2, WideBit = 4, NearBit = 8 };
+enum : int { EndBit = 1, WideBit = 2, NearBit = 4 };
 
 struct StepConstants {
     double c2, G, H, ca, sa, ch, sh, a, b, a2, limit;
@@ -80,10 +81,19 @@ struct StepConstants {
 struct alignas(64) LaneBlock {
     double p[Lanes];
     double q[Lanes];
+    double u[Lanes];              // the step's velocity, from the field pass to the picture pass
+    double v[Lanes];
     double live[Lanes];           // 1 while the lane traces a streamline
     double count[Lanes];          // steps of that streamline so far (doubles compare on every ISA)
-    std::uint64_t segment[Lanes]; // the step's Segment, as its four int16 lie in memory
-    double status[Lanes];         // the bits below, summed (doubles vectorise on every ISA)
+    // The point reached, seen from the picture: kept for the next step, whose
+    // segment starts there.
+    double X[Lanes];              // unrounded pixel coordinates
+    double Y[Lanes];
+    double inDraw[Lanes];         // 1 inside the drawing square
+    std::uint64_t pixel[Lanes];   // the rounded pixel, as the first half of a Segment lies in memory
+    std::uint64_t segment[Lanes]; // the step's Segment
+    double keep[Lanes];           // 1 where the segment is drawn
+    double status[Lanes];         // the event bits above, summed (doubles vectorise on every ISA)
 };
 
 // Nearest integer, halves to even, for |v| < 2^31 in the default rounding
@@ -100,6 +110,8 @@ inline std::uint64_t lowBits(double s)
 }
 
 // Far ends beyond this go the slow way, so that every Segment holds its ends.
+// A point that the trace goes on from lies within the tracing square, far
+// inside it, so the first half of a Segment always holds its pixel.
 constexpr double SegmentReach = 30000;
 
 // The body test (p/a)^2 + (q/b)^2 <= 1 needs two divisions. Products with the
@@ -108,32 +120,59 @@ constexpr double SegmentReach = 30000;
 // quotients decide afterwards.
 constexpr double BodyMargin = 1e-12;
 
-// The rest of a lane's step, the picture's rules applied without branches,
-// so that GCC turns the loop into vector code.
-__attribute__((always_inline)) inline void finishLane(LaneBlock& L, int k, double x, double y, double nx, double ny,
-                                                      double limit, bool ended, double bodyRatio)
+// Plot point of a point of the ellipse axes; the seeds and the steps turn
+// their points alike, so a lane's carried point is the one the step would compute.
+inline void turnToPlot(double ch, double sh, double p, double q, double& x, double& y)
 {
-    const bool inDraw = (x > -limit) & (x < limit) & (y > -limit) & (y < limit);
-    const double X0d = OriginX + x, Y0d = OriginY - y;
-    const double X1d = OriginX + nx, Y1d = OriginY - ny;
-    const double sX0 = shifted(X0d), sY0 = shifted(Y0d), sX1 = shifted(X1d), sY1 = shifted(Y1d);
+    x = p * ch + q * sh;
+    y = -p * sh + q * ch;
+}
+
+// What a step ending at plot point (x, y) hands on to the next one.
+__attribute__((always_inline)) inline void carryPoint(LaneBlock& L, int k, double x, double y, double limit)
+{
+    const double X = OriginX + x, Y = OriginY - y;
+    L.X[k] = X;
+    L.Y[k] = Y;
+    L.inDraw[k] = ((x > -limit) & (x < limit) & (y > -limit) & (y < limit)) ? 1.0 : 0.0;
+    L.pixel[k] = lowBits(shifted(X)) | lowBits(shifted(Y)) << 16;
+}
+
+// The rest of a lane's step, the picture's rules applied without branches,
+// so that GCC turns the loop into vector code. (nx, ny) is the new point in
+// plot axes; the old one is what the previous step carried.
+__attribute__((always_inline)) inline void finishLane(LaneBlock& L, int k, double nx, double ny, double limit,
+                                                      bool ended, double bodyRatio)
+{
+    const double X0d = L.X[k], Y0d = L.Y[k];
+    const std::uint64_t from = L.pixel[k];
+    const bool inDraw = L.inDraw[k] != 0;
+    carryPoint(L, k, nx, ny, limit);
+    const double X1d = L.X[k], Y1d = L.Y[k];
+    const std::uint64_t to = L.pixel[k];
     // Most steps of a large n lie off the picture; a segment wholly beyond
     // one of its edges (with a pixel to spare for the 2 x 2 pen) is not kept.
     constexpr double W = Canvas::Width + 1, H = Canvas::Height + 1;
     const bool seen = !(((X0d < -1) & (X1d < -1)) | ((X0d > W) & (X1d > W)) | ((Y0d < -1) & (Y1d < -1)) |
                         ((Y0d > H) & (Y1d > H)));
     const bool wide = !((std::fabs(X1d) < SegmentReach) & (std::fabs(Y1d) < SegmentReach));
-    L.segment[k] = lowBits(sX0) | lowBits(sY0) << 16 | lowBits(sX1) << 32 | lowBits(sY1) << 48;
-    const bool moves = (sX0 != sX1) | (sY0 != sY1);
+    L.segment[k] = from | to << 32;
+    // Both ends within reach: their pixels are equal exactly when their low bits are.
+    const bool moves = from != to;
     const double count = L.count[k] + L.live[k];
     L.count[k] = count;
     const bool end = ended | (bodyRatio < 1 - BodyMargin) | (count >= MaxStreamlineSteps);
     const bool near = (bodyRatio >= 1 - BodyMargin) & (bodyRatio <= 1 + BodyMargin);
     const bool drawn = inDraw & (L.live[k] != 0);
-    L.status[k] = ((drawn & !wide & moves & seen) ? double(DrawBit) : 0.0) + ((drawn & wide) ? double(WideBit) : 0.0) +
-                  (end ? double(EndBit) : 0.0) + (near ? double(NearBit) : 0.0);
+    L.keep[k] = (drawn & !wide & moves & seen) ? 1.0 : 0.0;
+    L.status[k] = ((drawn & wide) ? double(WideBit) : 0.0) + (end ? double(EndBit) : 0.0) +
+                  (near ? double(NearBit) : 0.0);
 }
 
+// Each step is two passes over the lanes: the field, whose square roots and
+// divisions form one long chain per lane, then the picture's rules. Kept
+// apart, the chains of all lanes sit side by side in the CPU's window
+// instead of waiting behind the bookkeeping.
 __attribute__((always_inline)) inline void stepEllipseLanes(const StepConstants& K, LaneBlock& L, int lanes)
 {
     for (int first = 0; first < lanes; first += Block)
@@ -142,15 +181,20 @@ __attribute__((always_inline)) inline void stepEllipseLanes(const StepConstants&
         double qr, qi, u, v;
         zOverRoot(xi, eta, K.c2, qr, qi);
         ellipseVelocityFromQ(K.ca, K.sa, K.G, K.H, qr, qi, u, v);
-        const double nxi = xi + 0.5 * u, neta = eta + 0.5 * v;
-        L.p[k] = nxi;
-        L.q[k] = neta;
-        const double x = xi * K.ch + eta * K.sh, y = -xi * K.sh + eta * K.ch;
-        const double nx = nxi * K.ch + neta * K.sh, ny = -nxi * K.sh + neta * K.ch;
+        L.p[k] = xi + 0.5 * u;
+        L.q[k] = eta + 0.5 * v;
+        L.u[k] = u;
+        L.v[k] = v;
+    }
+    for (int first = 0; first < lanes; first += Block)
+    for (int k = first; k < first + Block; ++k) {
+        const double nxi = L.p[k], neta = L.q[k], u = L.u[k], v = L.v[k];
+        double nx, ny;
+        turnToPlot(K.ch, K.sh, nxi, neta, nx, ny);
         const double ratio = nxi * nxi * K.ia2 + neta * neta * K.ib2;
         const bool slow = u * u + v * v < 1e-5;
         const bool out = !((nxi > -1000) & (nxi < 1000) & (neta > -1000) & (neta < 1000));
-        finishLane(L, k, x, y, nx, ny, K.limit, slow | out, ratio);
+        finishLane(L, k, nx, ny, K.limit, slow | out, ratio);
     }
 }
 
@@ -161,17 +205,55 @@ __attribute__((always_inline)) inline void stepCircleLanes(const StepConstants& 
         const double x = L.p[k], y = L.q[k];
         double u, v;
         circleVelocity(1.0, 0.0, K.a2, x, y, u, v);
-        const double nx = x + 0.5 * u, ny = y + 0.5 * v;
-        L.p[k] = nx;
-        L.q[k] = ny;
+        L.p[k] = x + 0.5 * u;
+        L.q[k] = y + 0.5 * v;
+        L.u[k] = u;
+        L.v[k] = v;
+    }
+    for (int first = 0; first < lanes; first += Block)
+    for (int k = first; k < first + Block; ++k) {
+        const double nx = L.p[k], ny = L.q[k], u = L.u[k], v = L.v[k];
         const double ratio = nx * nx * K.ia2 + ny * ny * K.ia2;
         const bool slow = u * u + v * v < 1e-5;
         const bool out = !((nx > -1000) & (nx < 1000) & (ny > -1000) & (ny < 1000));
-        finishLane(L, k, x, y, nx, ny, K.limit, slow | out, ratio);
+        finishLane(L, k, nx, ny, K.limit, slow | out, ratio);
     }
 }
 
+// Copies the kept segments of a step to out; returns the new end and
+// whether any lane has an event to see to.
+Segment* keptSegments(const LaneBlock& L, int lanes, Segment* out, bool& events)
+{
+    int any = 0;
+    for (int k = 0; k < lanes; ++k) {
+        std::memcpy(out, &L.segment[k], sizeof(Segment));
+        out += L.keep[k] != 0;
+        any |= L.status[k] != 0;
+    }
+    events = any != 0;
+    return out;
+}
+
+// The same with AVX-512's compress: a block of eight in a few instructions.
+// Writes up to eight segments past the new end, all within the lanes' room.
+__attribute__((target("avx512f,popcnt"))) Segment* keptSegmentsAvx512(const LaneBlock& L, int lanes, Segment* out,
+                                                                     bool& events)
+{
+    const __m512d zero = _mm512_setzero_pd();
+    unsigned any = 0;
+    for (int k = 0; k < lanes; k += Block) {
+        const __mmask8 keep = _mm512_cmp_pd_mask(_mm512_load_pd(L.keep + k), zero, _CMP_NEQ_UQ);
+        const __m512i segments = _mm512_load_si512(L.segment + k);
+        _mm512_storeu_si512(out, _mm512_maskz_compress_epi64(keep, segments));
+        out += _mm_popcnt_u32(keep);
+        any |= _mm512_cmp_pd_mask(_mm512_load_pd(L.status + k), zero, _CMP_NEQ_UQ);
+    }
+    events = any != 0;
+    return out;
+}
+
 using StepFn = void (*)(const StepConstants&, LaneBlock&, int);
+using CollectFn = Segment* (*)(const LaneBlock&, int, Segment*, bool&);
 
 // The same loops built for three vector units; every one rounds alike
 // (no contraction, exactly rounded square roots and divisions).
@@ -204,6 +286,11 @@ StepFn stepFunction(StreamlineTracer::Isa isa, bool circle)
     }
 }
 
+CollectFn collectFunction(StreamlineTracer::Isa isa)
+{
+    return resolve(isa) == StreamlineTracer::Isa::Avx512 ? keptSegmentsAvx512 : keptSegments;
+}
+
 // A point where an idle lane waits: outside every body, inside the tracing square.
 constexpr double ParkP = -999, ParkQ = 999;
 
@@ -222,6 +309,7 @@ struct StreamlineTracer::Job {
     const StreamlineSetup* setup;
     StepConstants constants;
     StepFn step;
+    CollectFn collect;
     std::vector<std::pair<double, double>> starts;  // traced seeds only
     std::vector<int> seedIndex;                     // their place in stepsBySeed_
     // Seeds are handed out one at a time, so a thread that the system
@@ -303,20 +391,24 @@ void StreamlineTracer::run(Job& job, int part)
 
     LaneBlock L;
     int slot[Lanes];
-    auto park = [&L](int k) {
-        L.p[k] = ParkP;
-        L.q[k] = ParkQ;
-        L.live[k] = 0;
+    const StepConstants& K = job.constants;
+    // A lane's point, with what its first step needs to know of it.
+    auto place = [&](int k, double p, double q, double live) {
+        L.p[k] = p;
+        L.q[k] = q;
+        L.live[k] = live;
         L.count[k] = 0;
+        double x = p, y = q;
+        if (!setup.circle)
+            turnToPlot(K.ch, K.sh, p, q, x, y);
+        carryPoint(L, k, x, y, K.limit);
     };
+    auto park = [&](int k) { place(k, ParkP, ParkQ, 0); };
     auto fill = [&](int k) {
         const std::size_t seed = job.next.fetch_add(1, std::memory_order_relaxed);
         if (seed >= job.starts.size())
             return false;
-        L.p[k] = job.starts[seed].first;
-        L.q[k] = job.starts[seed].second;
-        L.live[k] = 1;
-        L.count[k] = 0;
+        place(k, job.starts[seed].first, job.starts[seed].second, 1);
         slot[k] = job.seedIndex[seed];
         return true;
     };
@@ -337,17 +429,10 @@ void StreamlineTracer::run(Job& job, int part)
         const int lanes = (live + Block - 1) / Block * Block;
         if (buffer.size() < used + lanes)
             buffer.resize(std::max<std::size_t>(buffer.size() * 2, 4096));
-        job.step(job.constants, L, lanes);
-        Segment* out = buffer.data() + used;
-        int events = 0;
-        for (int k = 0; k < lanes; ++k) {
-            const int st = static_cast<int>(L.status[k]);
-            std::memcpy(out, &L.segment[k], sizeof(Segment));
-            out += st & DrawBit;
-            events |= st;
-        }
-        used = out - buffer.data();
-        if (!(events & ~DrawBit))
+        job.step(K, L, lanes);
+        bool events;
+        used = job.collect(L, lanes, buffer.data() + used, events) - buffer.data();
+        if (!events)
             continue;
         // From the back, so that a lane moved into a gap has had its turn.
         for (int k = lanes - 1; k >= 0; --k) {
@@ -379,6 +464,10 @@ void StreamlineTracer::run(Job& job, int part)
                 L.q[k] = L.q[last];
                 L.live[k] = L.live[last];
                 L.count[k] = L.count[last];
+                L.X[k] = L.X[last];
+                L.Y[k] = L.Y[last];
+                L.inDraw[k] = L.inDraw[last];
+                L.pixel[k] = L.pixel[last];
                 slot[k] = slot[last];
             }
             park(last);
@@ -401,6 +490,7 @@ void StreamlineTracer::trace(const StreamlineSetup& s)
                      1 / (static_cast<double>(s.a) * s.a), 1 / (static_cast<double>(s.b) * s.b), s.circle};
     job.setup = &s;
     job.step = stepFunction(isa_, s.circle);
+    job.collect = collectFunction(isa_);
     firstSeed_ = s.firstSeed();
     stepsBySeed_.assign(s.lastSeed() - s.firstSeed() + 1, 0);
     for (int i = s.firstSeed(); i <= s.lastSeed(); ++i) {
