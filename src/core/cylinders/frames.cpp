@@ -1,11 +1,14 @@
 #include "cylinders/frames.h"
 
+#include "common/helper_thread.h"
 #include "ellipse/kernel.h"
 #include "surface/drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 
 namespace vortan {
 
@@ -73,23 +76,37 @@ inline void put(Run& r, Segment*& out, double X0, double Y0, double X1, double Y
     r = {x0, y0, x1, y1, dx, dy, true};
 }
 
+// What one step of every lane leaves for the bookkeeping: the pixels before
+// and after it, whether it draws, whether the streamline may end there.
+struct alignas(64) StepResults {
+    double oX[MaxLanes], oXm[MaxLanes], oY[MaxLanes], oYm[MaxLanes];
+    double X[MaxLanes], Xm[MaxLanes], Y[MaxLanes], Ym[MaxLanes];
+    double x[MaxLanes], y[MaxLanes];  // the point reached
+    double speed2[MaxLanes];
+    double drawn[MaxLanes];  // 1 where the step's old point lies in the window and it moved a pixel
+    double check[MaxLanes];  // 1 where the streamline may end: test it exactly
+
+    void copyLane(int from, int to)
+    {
+        for (double* f : {oX, oXm, oY, oYm, X, Xm, Y, Ym, x, y, speed2, drawn, check})
+            f[to] = f[from];
+    }
+};
+
 // Struct-of-arrays state of the streamlines being traced. Lanes [0, live)
 // are tracing; the others are parked far away, where the field is smooth,
 // so that the arithmetic that a block does on them anyway is harmless.
 struct alignas(64) Lanes {
     double x[MaxLanes], y[MaxLanes];
-    double speed2[MaxLanes];
     // Pixels of the current point: column and row, each for the streamline
     // and for its mirror image (fixed: about the plot's vertical axis;
     // moving: about the horizontal one).
     double X[MaxLanes], Xm[MaxLanes], Y[MaxLanes], Ym[MaxLanes];
-    // The same for the point before the step.
-    double oX[MaxLanes], oXm[MaxLanes], oY[MaxLanes], oYm[MaxLanes];
-    double drawn[MaxLanes];  // 1 where the step's old point lies in the window and it moved a pixel
-    double check[MaxLanes];  // 1 where the streamline may end: test it exactly
     std::int32_t paired[MaxLanes];  // a mirror streamline goes with this one
     Run run[MaxLanes][4];            // the segments not yet handed over
     int live = 0;
+    // Two steps' results: the bookkeeping of one step runs while the next is computed.
+    StepResults results[2];
 
     // Bit i set where flag[i] is, for the live lanes.
     std::uint32_t mask(const double* flag) const
@@ -108,7 +125,8 @@ struct alignas(64) Lanes {
         for (int v = 0; v < 4; ++v)
             run[i][v].open = false;
     }
-    void move(int from, int to)
+    // Lane `from` takes the place of `to`, with the results of its step still to be seen to.
+    void move(int from, int to, StepResults& pending)
     {
         x[to] = x[from];
         y[to] = y[from];
@@ -119,6 +137,7 @@ struct alignas(64) Lanes {
         paired[to] = paired[from];
         for (int v = 0; v < 4; ++v)
             run[to][v] = run[from][v];
+        pending.copyLane(from, to);
     }
     // The streamline ends: hand over what it still holds (up to 4 segments).
     void finish(int i, Segment*& out)
@@ -138,6 +157,62 @@ inline void finishAll(Lanes& L, SegmentList& out)
     out.setSize(out.size() + static_cast<std::size_t>(e - start));
 }
 
+// The step loop of both animations. A step's arithmetic is one long chain of
+// square roots and divisions per lane, and the bookkeeping after it branches
+// on its results. So the bookkeeping of each step comes after the next step
+// is under way: a mispredicted branch there no longer throws the next step's
+// chain away, and the chains follow each other at their own pace.
+//
+// Flow supplies: step(L, results) for every live block, puts(L, results,
+// out) for the segments of the drawn lanes, runsPerLane, and ends(L,
+// results, i, fallback) for the exact end test. A false return is the
+// mirrored trace giving up.
+template <class Flow>
+__attribute__((always_inline)) inline bool traceLanes(const Flow& flow, Lanes& L, SegmentList& out)
+{
+    int now = 0;
+    flow.step(L, L.results[now]);
+    for (int step = 1;; ++step) {
+        if (step < MaxSteps)
+            flow.step(L, L.results[now ^ 1]);
+        StepResults& R = L.results[now];
+        StepResults& pending = L.results[now ^ 1];
+
+        Segment* o = out.reserveMore(Flow::runsPerLane * static_cast<std::size_t>(L.live));
+        Segment* const start = o;
+        // Most steps stay on their pixel: only the lanes that moved draw.
+        for (std::uint32_t m = L.mask(R.drawn); m != 0; m &= m - 1)
+            flow.puts(L, R, __builtin_ctz(m), o);
+        out.setSize(out.size() + static_cast<std::size_t>(o - start));
+
+        if (L.mask(R.check) != 0) {
+            Segment* e = out.reserveMore(4 * static_cast<std::size_t>(L.live));
+            Segment* const endStart = e;
+            for (int i = L.live - 1; i >= 0; --i) {
+                if (!R.check[i])
+                    continue;
+                bool giveUp = false;
+                const bool ends = flow.ends(R, i, giveUp);
+                if (giveUp)
+                    return false;
+                if (!ends)
+                    continue;
+                L.finish(i, e);
+                const int last = --L.live;
+                if (i != last)
+                    L.move(last, i, pending);
+                L.park(last, Flow::ParkX, Flow::ParkY);
+            }
+            out.setSize(out.size() + static_cast<std::size_t>(e - endStart));
+        }
+        now ^= 1;
+        if (L.live == 0 || step >= MaxSteps)
+            break;
+    }
+    finishAll(L, out);
+    return true;
+}
+
 // ---- fixed cylinder ----
 //
 // Flow frame: plot point (x_plot, y_plot) = (y, -x); stream (0, U) along +y.
@@ -147,7 +222,6 @@ inline void finishAll(Lanes& L, SegmentList& out)
 
 constexpr double FixedU = 5.0;
 constexpr double FixedStep = 0.05;
-constexpr double FixedParkX = 1e6, FixedParkY = -1e6;
 
 struct FixedConstants {
     double c2, G, H, UG, a, b, ia2, ib2;
@@ -156,7 +230,7 @@ struct FixedConstants {
 };
 
 // One step of lane i: velocity, next point, window, pixels, end tests.
-__attribute__((always_inline)) inline void fixedStep(const FixedConstants& K, Lanes& L, int i)
+__attribute__((always_inline)) inline void fixedStep(const FixedConstants& K, Lanes& L, StepResults& R, int i)
 {
     const double x = L.x[i], y = L.y[i];
     double qr, qi;
@@ -166,93 +240,85 @@ __attribute__((always_inline)) inline void fixedStep(const FixedConstants& K, La
     const double nx = x + FixedStep * vx, ny = y + FixedStep * vy;
     const double px = y, py = -x;
     const bool window = (px > -400.0) & (px < 0.0) & (py > -300.0) & (py < 300.0);
-    L.oX[i] = L.X[i];
-    L.oXm[i] = L.Xm[i];
-    L.oY[i] = L.Y[i];
-    L.oYm[i] = L.Ym[i];
+    const double oX = L.X[i], oXm = L.Xm[i], oY = L.Y[i], oYm = L.Ym[i];
     // Pixels of the new point: Round(400 +- p'x), Round(300 - p'y)
     // with p'y = -nx, and with nx negated for the mirror streamline.
-    L.X[i] = pixel(400.0 + ny);
-    L.Xm[i] = pixel(400.0 - ny);
-    L.Y[i] = pixel(300.0 + nx);
-    L.Ym[i] = pixel(300.0 - nx);
-    const bool moved = (L.X[i] != L.oX[i]) | (L.Xm[i] != L.oXm[i]) | (L.Y[i] != L.oY[i]) | (L.Ym[i] != L.oYm[i]);
-    L.drawn[i] = window & moved ? 1.0 : 0.0;
+    const double X = pixel(400.0 + ny), Xm = pixel(400.0 - ny);
+    const double Y = pixel(300.0 + nx), Ym = pixel(300.0 - nx);
+    L.X[i] = R.X[i] = X;
+    L.Xm[i] = R.Xm[i] = Xm;
+    L.Y[i] = R.Y[i] = Y;
+    L.Ym[i] = R.Ym[i] = Ym;
+    R.oX[i] = oX;
+    R.oXm[i] = oXm;
+    R.oY[i] = oY;
+    R.oYm[i] = oYm;
+    const bool moved = (X != oX) | (Xm != oXm) | (Y != oY) | (Ym != oYm);
+    R.drawn[i] = window & moved ? 1.0 : 0.0;
     const double s2 = vx * vx + vy * vy;
-    L.speed2[i] = s2;
-    // Cheap bound of the body test, exact one in the check below.
+    R.speed2[i] = s2;
+    // Cheap bound of the body test, exact one in ends().
     const double body = nx * nx * K.ia2 + ny * ny * K.ib2;
     const bool inside = (nx > -800.0) & (nx < 800.0) & (ny > -800.0) & (ny < 0.0);
-    L.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (nx <= K.axisGuard) ? 1.0 : 0.0;
-    L.x[i] = nx;
-    L.y[i] = ny;
+    R.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (nx <= K.axisGuard) ? 1.0 : 0.0;
+    R.x[i] = L.x[i] = nx;
+    R.y[i] = L.y[i] = ny;
 }
 
 // One step of lanes [0, n), n a multiple of W, W lanes at a time.
 template <int W>
-__attribute__((always_inline)) inline void fixedSteps(const FixedConstants& K, Lanes& L, int n)
+__attribute__((always_inline)) inline void fixedSteps(const FixedConstants& K, Lanes& L, StepResults& R, int n)
 {
     for (int blk = 0; blk < n; blk += W)
         for (int j = 0; j < W; ++j)
-            fixedStep(K, L, blk + j);
+            fixedStep(K, L, R, blk + j);
 }
+
+struct FixedFlow {
+    const FixedConstants& K;
+    static constexpr int runsPerLane = 4;
+    static constexpr double ParkX = 1e6, ParkY = -1e6;
+
+    __attribute__((always_inline)) void step(Lanes& L, StepResults& R) const
+    {
+        // The block as small as the live lanes allow: once few are left the
+        // step's latency, not the units' throughput, sets the pace.
+        if (L.live <= 4)
+            fixedSteps<4>(K, L, R, 4);
+        else if (L.live <= 8)
+            fixedSteps<8>(K, L, R, 8);
+        else if (L.live <= 12)  // the 11 mirrored streamlines: a quarter less work than 16
+            fixedSteps<12>(K, L, R, 12);
+        else
+            fixedSteps<FixedBlock>(K, L, R, (L.live + FixedBlock - 1) / FixedBlock * FixedBlock);
+    }
+    __attribute__((always_inline)) void puts(Lanes& L, const StepResults& R, int i, Segment*& o) const
+    {
+        const bool sameY = R.oY[i] == R.Y[i], sameYm = R.oYm[i] == R.Ym[i];
+        const bool sameX = R.oX[i] == R.X[i], sameXm = R.oXm[i] == R.Xm[i];
+        put(L.run[i][0], o, R.oX[i], R.oY[i], R.X[i], R.Y[i], !(sameX & sameY));
+        put(L.run[i][1], o, R.oXm[i], R.oY[i], R.Xm[i], R.Y[i], !(sameXm & sameY));
+        if (L.paired[i]) {
+            put(L.run[i][2], o, R.oX[i], R.oYm[i], R.X[i], R.Ym[i], !(sameX & sameYm));
+            put(L.run[i][3], o, R.oXm[i], R.oYm[i], R.Xm[i], R.Ym[i], !(sameXm & sameYm));
+        }
+    }
+    bool ends(const StepResults& R, int i, bool& giveUp) const
+    {
+        const double x = R.x[i], y = R.y[i];
+        if (K.mirrored && x <= K.axisGuard) {
+            giveUp = true;
+            return false;
+        }
+        const double xa = x / K.a, yb = y / K.b;
+        return xa * xa + yb * yb <= 1 || R.speed2[i] < 1e-5 || !(x > -800 && x < 800 && y > -800 && y < 0);
+    }
+};
 
 __attribute__((target_clones("avx512f", "avx2", "default")))
 bool traceFixed(const FixedConstants& K, Lanes& L, SegmentList& out)
 {
-    for (int step = 0; L.live > 0 && step < MaxSteps; ++step) {
-        // The block as small as the live lanes allow: once few are left the
-        // step's latency, not the units' throughput, sets the pace.
-        if (L.live <= 4)
-            fixedSteps<4>(K, L, 4);
-        else if (L.live <= 8)
-            fixedSteps<8>(K, L, 8);
-        else if (L.live <= 12)  // the 11 mirrored streamlines: a quarter less work than 16
-            fixedSteps<12>(K, L, 12);
-        else
-            fixedSteps<FixedBlock>(K, L, (L.live + FixedBlock - 1) / FixedBlock * FixedBlock);
-
-        Segment* o = out.reserveMore(4 * static_cast<std::size_t>(L.live));
-        Segment* const start = o;
-        // Most steps stay on their pixel: only the lanes that moved draw.
-        for (std::uint32_t m = L.mask(L.drawn); m != 0; m &= m - 1) {
-            const int i = __builtin_ctz(m);
-            const bool sameY = L.oY[i] == L.Y[i], sameYm = L.oYm[i] == L.Ym[i];
-            const bool sameX = L.oX[i] == L.X[i], sameXm = L.oXm[i] == L.Xm[i];
-            put(L.run[i][0], o, L.oX[i], L.oY[i], L.X[i], L.Y[i], !(sameX & sameY));
-            put(L.run[i][1], o, L.oXm[i], L.oY[i], L.Xm[i], L.Y[i], !(sameXm & sameY));
-            if (L.paired[i]) {
-                put(L.run[i][2], o, L.oX[i], L.oYm[i], L.X[i], L.Ym[i], !(sameX & sameYm));
-                put(L.run[i][3], o, L.oXm[i], L.oYm[i], L.Xm[i], L.Ym[i], !(sameXm & sameYm));
-            }
-        }
-        out.setSize(out.size() + static_cast<std::size_t>(o - start));
-        if (L.mask(L.check) == 0)
-            continue;
-        Segment* e = out.reserveMore(4 * static_cast<std::size_t>(L.live));
-        Segment* const endStart = e;
-
-        for (int i = L.live - 1; i >= 0; --i) {
-            if (!L.check[i])
-                continue;
-            const double x = L.x[i], y = L.y[i];
-            if (K.mirrored && x <= K.axisGuard)
-                return false;
-            const double xa = x / K.a, yb = y / K.b;
-            const bool ends = xa * xa + yb * yb <= 1 || L.speed2[i] < 1e-5
-                || !(x > -800 && x < 800 && y > -800 && y < 0);
-            if (!ends)
-                continue;
-            L.finish(i, e);
-            const int last = --L.live;
-            if (i != last)
-                L.move(last, i);
-            L.park(last, FixedParkX, FixedParkY);
-        }
-        out.setSize(out.size() + static_cast<std::size_t>(e - endStart));
-    }
-    finishAll(L, out);
-    return true;
+    return traceLanes(FixedFlow{K}, L, out);
 }
 
 // ---- moving cylinder ----
@@ -263,7 +329,6 @@ bool traceFixed(const FixedConstants& K, Lanes& L, SegmentList& out)
 
 constexpr double MovingU = 1.0;
 constexpr double MovingStep = 0.5;
-constexpr double MovingParkX = -1e6, MovingParkY = 1e6;
 
 struct MovingConstants {
     double c2, G, H, a, b, ia2, ib2, centreX;
@@ -271,7 +336,7 @@ struct MovingConstants {
     bool mirrored;
 };
 
-__attribute__((always_inline)) inline void movingStep(const MovingConstants& K, Lanes& L, int i)
+__attribute__((always_inline)) inline void movingStep(const MovingConstants& K, Lanes& L, StepResults& R, int i)
 {
     const double x = L.x[i], y = L.y[i];
     double qr, qi;
@@ -280,76 +345,68 @@ __attribute__((always_inline)) inline void movingStep(const MovingConstants& K, 
     const double vy = -MovingU * K.H * qi;
     const double nx = x + MovingStep * vx, ny = y + MovingStep * vy;
     const bool window = (x > -500.0) & (x < 500.0) & (y > -400.0) & (y < 400.0);
-    L.oX[i] = L.X[i];
-    L.oY[i] = L.Y[i];
-    L.oYm[i] = L.Ym[i];
-    L.X[i] = pixel(K.centreX + nx);
-    L.Y[i] = pixel(300.0 - ny);
-    L.Ym[i] = pixel(300.0 + ny);
-    const bool moved = (L.X[i] != L.oX[i]) | (L.Y[i] != L.oY[i]) | (L.Ym[i] != L.oYm[i]);
-    L.drawn[i] = window & moved ? 1.0 : 0.0;
+    const double oX = L.X[i], oY = L.Y[i], oYm = L.Ym[i];
+    const double X = pixel(K.centreX + nx), Y = pixel(300.0 - ny), Ym = pixel(300.0 + ny);
+    L.X[i] = R.X[i] = X;
+    L.Y[i] = R.Y[i] = Y;
+    L.Ym[i] = R.Ym[i] = Ym;
+    R.oX[i] = oX;
+    R.oY[i] = oY;
+    R.oYm[i] = oYm;
+    const bool moved = (X != oX) | (Y != oY) | (Ym != oYm);
+    R.drawn[i] = window & moved ? 1.0 : 0.0;
     const double s2 = vx * vx + vy * vy;
-    L.speed2[i] = s2;
+    R.speed2[i] = s2;
     const double body = nx * nx * K.ia2 + ny * ny * K.ib2;
     const bool inside = (nx > -800.0) & (nx < 800.0) & (ny > -800.0) & (ny < 800.0);
-    L.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (ny <= K.axisGuard) ? 1.0 : 0.0;
-    L.x[i] = nx;
-    L.y[i] = ny;
+    R.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (ny <= K.axisGuard) ? 1.0 : 0.0;
+    R.x[i] = L.x[i] = nx;
+    R.y[i] = L.y[i] = ny;
 }
 
 template <int W>
-__attribute__((always_inline)) inline void movingSteps(const MovingConstants& K, Lanes& L, int n)
+__attribute__((always_inline)) inline void movingSteps(const MovingConstants& K, Lanes& L, StepResults& R, int n)
 {
     for (int blk = 0; blk < n; blk += W)
         for (int j = 0; j < W; ++j)
-            movingStep(K, L, blk + j);
+            movingStep(K, L, R, blk + j);
 }
+
+struct MovingFlow {
+    const MovingConstants& K;
+    static constexpr int runsPerLane = 2;
+    static constexpr double ParkX = -1e6, ParkY = 1e6;
+
+    __attribute__((always_inline)) void step(Lanes& L, StepResults& R) const
+    {
+        if (L.live <= 4)
+            movingSteps<4>(K, L, R, 4);
+        else
+            movingSteps<MovingBlock>(K, L, R, (L.live + MovingBlock - 1) / MovingBlock * MovingBlock);
+    }
+    __attribute__((always_inline)) void puts(Lanes& L, const StepResults& R, int i, Segment*& o) const
+    {
+        const bool sameX = R.oX[i] == R.X[i];
+        put(L.run[i][0], o, R.oX[i], R.oY[i], R.X[i], R.Y[i], !(sameX & (R.oY[i] == R.Y[i])));
+        if (L.paired[i])
+            put(L.run[i][1], o, R.oX[i], R.oYm[i], R.X[i], R.Ym[i], !(sameX & (R.oYm[i] == R.Ym[i])));
+    }
+    bool ends(const StepResults& R, int i, bool& giveUp) const
+    {
+        const double x = R.x[i], y = R.y[i];
+        if (K.mirrored && y <= K.axisGuard) {
+            giveUp = true;
+            return false;
+        }
+        const double xa = x / K.a, yb = y / K.b;
+        return xa * xa + yb * yb <= 1 || R.speed2[i] < 1e-5 || !(x > -800 && x < 800 && y > -800 && y < 800);
+    }
+};
 
 __attribute__((target_clones("avx512f", "avx2", "default")))
 bool traceMoving(const MovingConstants& K, Lanes& L, SegmentList& out)
 {
-    for (int step = 0; L.live > 0 && step < MaxSteps; ++step) {
-        if (L.live <= 4)
-            movingSteps<4>(K, L, 4);
-        else
-            movingSteps<MovingBlock>(K, L, (L.live + MovingBlock - 1) / MovingBlock * MovingBlock);
-
-        Segment* o = out.reserveMore(2 * static_cast<std::size_t>(L.live));
-        Segment* const start = o;
-        for (std::uint32_t m = L.mask(L.drawn); m != 0; m &= m - 1) {
-            const int i = __builtin_ctz(m);
-            const bool sameX = L.oX[i] == L.X[i];
-            put(L.run[i][0], o, L.oX[i], L.oY[i], L.X[i], L.Y[i], !(sameX & (L.oY[i] == L.Y[i])));
-            if (L.paired[i])
-                put(L.run[i][1], o, L.oX[i], L.oYm[i], L.X[i], L.Ym[i], !(sameX & (L.oYm[i] == L.Ym[i])));
-        }
-        out.setSize(out.size() + static_cast<std::size_t>(o - start));
-        if (L.mask(L.check) == 0)
-            continue;
-        Segment* e = out.reserveMore(4 * static_cast<std::size_t>(L.live));
-        Segment* const endStart = e;
-
-        for (int i = L.live - 1; i >= 0; --i) {
-            if (!L.check[i])
-                continue;
-            const double x = L.x[i], y = L.y[i];
-            if (K.mirrored && y <= K.axisGuard)
-                return false;
-            const double xa = x / K.a, yb = y / K.b;
-            const bool ends = xa * xa + yb * yb <= 1 || L.speed2[i] < 1e-5
-                || !(x > -800 && x < 800 && y > -800 && y < 800);
-            if (!ends)
-                continue;
-            L.finish(i, e);
-            const int last = --L.live;
-            if (i != last)
-                L.move(last, i);
-            L.park(last, MovingParkX, MovingParkY);
-        }
-        out.setSize(out.size() + static_cast<std::size_t>(e - endStart));
-    }
-    finishAll(L, out);
-    return true;
+    return traceLanes(MovingFlow{K}, L, out);
 }
 
 void parkAll(Lanes& L, double px, double py)
@@ -363,7 +420,44 @@ void parkAll(Lanes& L, double px, double py)
 
 } // namespace
 
-void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode)
+namespace {
+
+// The second core's share of a fixed-cylinder frame: one frame at a time
+// has it, and a frame drawn meanwhile on another thread traces alone.
+struct SecondCore {
+    std::mutex inUse;
+    HelperThread helper;
+    SegmentList segments;
+};
+
+SecondCore& secondCore()
+{
+    static SecondCore core;
+    return core;
+}
+
+// Seeds part, parts - 1 + part, ... of the frame's streamlines into L.
+void seedFixed(const FixedConstants& K, Lanes& L, int part, int parts)
+{
+    parkAll(L, FixedFlow::ParkX, FixedFlow::ParkY);
+    int index = 0;
+    for (int i = K.mirrored ? 1 : -10; i <= 11; ++i) {
+        if (i == 0 || index++ % parts != part)
+            continue;
+        const int n = L.live++;
+        L.x[n] = 32.0 * i;
+        L.y[n] = -500.0;
+        L.paired[n] = K.mirrored && i <= 10;
+        L.X[n] = pixel(400.0 + L.y[n]);
+        L.Xm[n] = pixel(400.0 - L.y[n]);
+        L.Y[n] = pixel(300.0 + L.x[n]);
+        L.Ym[n] = pixel(300.0 - L.x[n]);
+    }
+}
+
+} // namespace
+
+void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode, std::function<void()> meanwhile)
 {
     const EllipseCoefficients k = ellipseCoefficients(frame.a, frame.b);
     FixedConstants K{};
@@ -376,25 +470,48 @@ void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode)
     K.ia2 = 1.0 / (K.a * K.a);
     K.ib2 = 1.0 / (K.b * K.b);
 
+    // The longest streamline is one chain of dependent steps: a core can go
+    // no faster than its latency, and more than one vector of lanes already
+    // slows each step. So each core takes one vector's worth. Waking the
+    // helper takes a while, so it gets the share without the innermost
+    // streamline, the longest, and the calling thread does its other work
+    // before it traces its own.
+    std::unique_lock<std::mutex> shared;
+    if (HelperThread::worthwhile())
+        shared = std::unique_lock<std::mutex>(secondCore().inUse, std::try_to_lock);
+    const int parts = shared.owns_lock() ? 2 : 1;
+
     const std::size_t begin = out.size();
     for (;;) {
         K.mirrored = mode == TraceMode::Mirrored;
         K.axisGuard = K.mirrored ? 0.0 : -1e300;
-        Lanes L;
-        parkAll(L, FixedParkX, FixedParkY);
-        for (int i = K.mirrored ? 1 : -10; i <= 11; ++i) {
-            if (i == 0)
-                continue;
-            const int n = L.live++;
-            L.x[n] = 32.0 * i;
-            L.y[n] = -500.0;
-            L.paired[n] = K.mirrored && i <= 10;
-            L.X[n] = pixel(400.0 + L.y[n]);
-            L.Xm[n] = pixel(400.0 - L.y[n]);
-            L.Y[n] = pixel(300.0 + L.x[n]);
-            L.Ym[n] = pixel(300.0 - L.x[n]);
+        bool helped = true;
+        if (parts == 2) {
+            SecondCore& core = secondCore();
+            core.segments.clear();
+            core.helper.start([&K, &core, &helped] {
+                Lanes L;
+                seedFixed(K, L, 0, 2);
+                helped = traceFixed(K, L, core.segments);
+            });
         }
-        if (traceFixed(K, L, out))
+        if (meanwhile) {
+            meanwhile();
+            meanwhile = nullptr;
+        }
+        Lanes L;
+        seedFixed(K, L, parts - 1, parts);
+        const bool done = traceFixed(K, L, out);
+        if (parts == 2) {
+            SecondCore& core = secondCore();
+            core.helper.wait();
+            if (done && helped) {
+                Segment* to = out.reserveMore(core.segments.size());
+                std::copy(core.segments.data(), core.segments.data() + core.segments.size(), to);
+                out.setSize(out.size() + core.segments.size());
+            }
+        }
+        if (done && helped)
             return;
         out.setSize(begin);
         mode = TraceMode::Separate;
@@ -419,7 +536,7 @@ void movingStreamlines(const MovingFrame& frame, SegmentList& out, TraceMode mod
         K.mirrored = mode == TraceMode::Mirrored;
         K.axisGuard = K.mirrored ? 0.0 : -1e300;
         Lanes L;
-        parkAll(L, MovingParkX, MovingParkY);
+        parkAll(L, MovingFlow::ParkX, MovingFlow::ParkY);
         for (int j = 1; j <= (K.mirrored ? 1 : 2); ++j) {
             for (int i = 1; i <= 7; ++i) {
                 const int n = L.live++;
@@ -443,14 +560,15 @@ void movingStreamlines(const MovingFrame& frame, SegmentList& out, TraceMode mod
 
 void drawFixedFrame(Canvas& canvas, const FixedFrame& frame, SegmentList& scratch)
 {
-    clearPlot(canvas);
-    drawAxes(canvas);
-    canvas.setPenColor(clBlue);
-    canvas.setPenWidth(2);
-    canvas.ellipse(400 - frame.b, 300 - frame.a, 400 + frame.b, 300 + frame.a);
-    canvas.setPenColor(clRed);
     scratch.clear();
-    fixedStreamlines(frame, scratch);
+    fixedStreamlines(frame, scratch, TraceMode::Mirrored, [&canvas, &frame] {
+        clearPlot(canvas);
+        drawAxes(canvas);
+        canvas.setPenColor(clBlue);
+        canvas.setPenWidth(2);
+        canvas.ellipse(400 - frame.b, 300 - frame.a, 400 + frame.b, 300 + frame.a);
+    });
+    canvas.setPenColor(clRed);
     canvas.drawSegments(scratch.data(), scratch.size());
     drawFooter(canvas, 270,
                {{10, footerTitle()},

@@ -6,6 +6,7 @@
 #include "surface/canvas.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace vortan {
@@ -34,7 +35,9 @@ private:
 enum class TraceMode { Mirrored, Separate };
 
 // The 21 streamlines of a fixed-cylinder frame, with their mirror images.
-void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode = TraceMode::Mirrored);
+// `meanwhile` is work of the caller's to do while the second core traces.
+void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode = TraceMode::Mirrored,
+                      std::function<void()> meanwhile = {});
 // The 14 loops of a moving-cylinder frame.
 void movingStreamlines(const MovingFrame& frame, SegmentList& out, TraceMode mode = TraceMode::Mirrored);
 

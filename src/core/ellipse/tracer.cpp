@@ -1,20 +1,16 @@
 #include "ellipse/tracer.h"
 
+#include "common/helper_thread.h"
 #include "ellipse/kernel.h"
 #include "ellipse/plot.h"
 #include "surface/numbers.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cfenv>
 #include <cmath>
-#include <condition_variable>
-#include <functional>
-#include <immintrin.h>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <thread>
+#include <immintrin.h>
 
 namespace vortan {
 
@@ -317,58 +313,7 @@ struct StreamlineTracer::Job {
     // most its even share.
     std::atomic<std::size_t> next{0};
     std::size_t firstShare = 0;
-    std::fenv_t env;
     long long steps[2] = {0, 0};
-};
-
-// The second core: sleeps until a drawing hands it half the work.
-struct StreamlineTracer::Worker {
-    std::mutex mutex;
-    std::condition_variable wake, finished;
-    std::function<void()> task;
-    bool busy = false;
-    bool quit = false;
-    std::thread thread;
-
-    Worker()
-    {
-        thread = std::thread([this] {
-            std::unique_lock<std::mutex> lock(mutex);
-            for (;;) {
-                wake.wait(lock, [this] { return quit || busy; });
-                if (quit)
-                    return;
-                lock.unlock();
-                task();
-                lock.lock();
-                busy = false;
-                finished.notify_one();
-            }
-        });
-    }
-    ~Worker()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            quit = true;
-        }
-        wake.notify_one();
-        thread.join();
-    }
-    void start(std::function<void()> t)
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            task = std::move(t);
-            busy = true;
-        }
-        wake.notify_one();
-    }
-    void wait()
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        finished.wait(lock, [this] { return !busy; });
-    }
 };
 
 StreamlineTracer::StreamlineTracer() = default;
@@ -504,28 +449,19 @@ void StreamlineTracer::trace(const StreamlineSetup& s)
             job.seedIndex.push_back(i - firstSeed_);
         }
     }
-    // The worker thread runs in the caller's floating-point environment.
-    std::fegetenv(&job.env);
-
     // Too few streamlines to be worth waking the second core.
-    const bool split = threaded_ && job.starts.size() > Lanes / 2 && std::thread::hardware_concurrency() > 1;
+    const bool split = threaded_ && job.starts.size() > Lanes / 2 && HelperThread::worthwhile();
     const std::size_t parts = split ? 2 : 1;
     job.next.store(0, std::memory_order_relaxed);
     job.firstShare = (job.starts.size() + parts - 1) / parts;
     used_[1] = 0;
     wide_[1].clear();
     if (split) {
-        if (!worker_)
-            worker_ = std::make_unique<Worker>();
-        worker_->start([this, &job] {
-            std::fenv_t saved;
-            std::fegetenv(&saved);
-            std::fesetenv(&job.env);
-            run(job, 1);
-            std::fesetenv(&saved);
-        });
+        if (!helper_)
+            helper_ = std::make_unique<HelperThread>();
+        helper_->start([this, &job] { run(job, 1); });
         run(job, 0);
-        worker_->wait();
+        helper_->wait();
     } else {
         run(job, 0);
     }

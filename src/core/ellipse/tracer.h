@@ -11,6 +11,8 @@
 
 namespace vortan {
 
+class HelperThread;
+
 struct EllipsePlotInput;
 
 // What a drawing derives from its inputs before it traces anything.
@@ -79,7 +81,6 @@ public:
     std::size_t segmentCount() const;
 
 private:
-    struct Worker;
     struct Job;
     void run(Job& job, int part);
 
@@ -93,7 +94,7 @@ private:
     int firstSeed_ = 0;
     long long steps_ = 0;
     std::unique_ptr<Job> job_;  // kept, with its seed lists, from one drawing to the next
-    std::unique_ptr<Worker> worker_;
+    std::unique_ptr<HelperThread> helper_;
 };
 
 } // namespace vortan

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 #include <vector>
 
 namespace vortan {
@@ -88,6 +89,36 @@ TEST(CylinderFrames, MirroredAndSeparateTracingAgree)
     movingStreamlines(movingAfter(120, 300), s, TraceMode::Separate);
     EXPECT_GT(m.size(), 1000u);
     EXPECT_EQ(sorted(m), sorted(s));
+}
+
+// The second core serves one frame at a time: frames traced at once on two
+// threads (one with the helper, one alone) come out as a frame traced by itself.
+TEST(CylinderFrames, FramesTracedAtOnceOnTwoThreads)
+{
+    const FixedFrame f = fixedAfter(200, 100);
+    SegmentList alone;
+    fixedStreamlines(f, alone);
+    std::vector<Segment> expected(alone.data(), alone.data() + alone.size());
+    auto sameSegments = [&expected](const SegmentList& l) {
+        return l.size() == expected.size() &&
+               std::is_permutation(l.data(), l.data() + l.size(), expected.begin(), [](const Segment& a, const Segment& b) {
+                   return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+               });
+    };
+    bool allSame[2] = {true, true};
+    auto trace = [&](int t) {
+        SegmentList l;
+        for (int i = 0; i < 20; ++i) {
+            l.clear();
+            fixedStreamlines(f, l);
+            allSame[t] = allSame[t] && sameSegments(l);
+        }
+    };
+    std::thread other(trace, 1);
+    trace(0);
+    other.join();
+    EXPECT_TRUE(allSame[0]);
+    EXPECT_TRUE(allSame[1]);
 }
 
 TEST(CylinderFrames, FixedFrameFacts)
