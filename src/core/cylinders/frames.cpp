@@ -472,10 +472,9 @@ void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode,
 
     // The longest streamline is one chain of dependent steps: a core can go
     // no faster than its latency, and more than one vector of lanes already
-    // slows each step. So each core takes one vector's worth. Waking the
-    // helper takes a while, so it gets the share without the innermost
-    // streamline, the longest, and the calling thread does its other work
-    // before it traces its own.
+    // slows each step. So each core takes one vector's worth: the helper the
+    // half with the innermost streamline, the longest, while the calling
+    // thread does its other work and then traces the shorter half.
     std::unique_lock<std::mutex> shared;
     if (HelperThread::worthwhile())
         shared = std::unique_lock<std::mutex>(secondCore().inUse, std::try_to_lock);
