@@ -1,5 +1,7 @@
 // Speed of the ellipse streamline plot: the whole drawing into the picture,
-// and the tracer alone per step.
+// the tracer alone per step, and the bound the tracer is held to: the field
+// arithmetic of a step by itself.
+#include "ellipse/kernel.h"
 #include "ellipse/plot.h"
 #include "ellipse/pressure.h"
 #include "ellipse/tracer.h"
@@ -80,6 +82,63 @@ BENCHMARK(BM_EllipseTracer)
     ->Args({500, 1, 200, 90, 0, 2})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
+
+// The arithmetic bound of a tracer step: the field at 32 points (4 square
+// roots, 3 divisions and a few products each) and the move, nothing else,
+// on one core. The points barely move, so no streamline ends.
+template <int Points>
+struct BoundLanes {
+    alignas(64) double p[Points];
+    alignas(64) double q[Points];
+};
+
+template <int Points>
+inline void boundSteps(BoundLanes<Points>& L, const vortan::EllipseCoefficients& k, long steps)
+{
+    for (long s = 0; s < steps; ++s)
+        for (int i = 0; i < Points; ++i) {
+            double qr, qi, u, v;
+            vortan::zOverRoot(L.p[i], L.q[i], k.c2, qr, qi);
+            vortan::ellipseVelocityFromQ(1, 0, k.G, k.H, qr, qi, u, v);
+            L.p[i] += 1e-9 * u;
+            L.q[i] += 1e-9 * v;
+        }
+}
+__attribute__((target("avx512f"))) void boundAvx512(BoundLanes<32>& L, const vortan::EllipseCoefficients& k, long n)
+{
+    boundSteps(L, k, n);
+}
+__attribute__((target("avx2"))) void boundAvx2(BoundLanes<32>& L, const vortan::EllipseCoefficients& k, long n)
+{
+    boundSteps(L, k, n);
+}
+void boundBaseline(BoundLanes<32>& L, const vortan::EllipseCoefficients& k, long n) { boundSteps(L, k, n); }
+
+// Argument: vector unit, as for the tracer (1 baseline, 2 AVX2, 3 AVX-512).
+void BM_EllipseStepBound(benchmark::State& state)
+{
+    using Isa = vortan::StreamlineTracer::Isa;
+    const Isa isa = static_cast<Isa>(state.range(0));
+    if (!vortan::StreamlineTracer::supported(isa)) {
+        state.SkipWithError("vector unit not present");
+        return;
+    }
+    auto run = isa == Isa::Avx512 ? boundAvx512 : isa == Isa::Avx2 ? boundAvx2 : boundBaseline;
+    const vortan::EllipseCoefficients k = vortan::ellipseCoefficients(200, 100);
+    BoundLanes<32> L;
+    for (int i = 0; i < 32; ++i) {
+        L.p[i] = -700;
+        L.q[i] = 35.0 * i + 1;
+    }
+    constexpr long Steps = 1000;
+    for (auto _ : state) {
+        run(L, k, Steps);
+        benchmark::DoNotOptimize(L.p[0]);
+    }
+    state.counters["ns_per_step"] = benchmark::Counter(32.0 * Steps * state.iterations() * 1e-9,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_EllipseStepBound)->ArgName("isa")->Arg(3)->Arg(2)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A click on the pressure area: up to 2003 field evaluations, the outline and the bars.
 void BM_EllipsePressure(benchmark::State& state)
