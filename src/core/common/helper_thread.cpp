@@ -10,14 +10,19 @@ HelperThread::HelperThread()
     thread_ = std::thread([this] {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [this] { return quit_ || busy_; });
+            wake_.wait(lock, [this] { return quit_ || next_; });
             if (quit_)
                 return;
+            const std::shared_ptr<Share> share = std::move(next_);
             lock.unlock();
-            task_();
-            lock.lock();
-            busy_.store(false, std::memory_order_release);
-            finished_.notify_one();
+            if (share->take()) {
+                share->task();
+                share->state.store(Share::Done, std::memory_order_release);
+                lock.lock();
+                finished_.notify_all();
+            } else {
+                lock.lock();
+            }
         }
     });
 }
@@ -36,29 +41,38 @@ void HelperThread::start(std::function<void()> task)
 {
     std::fenv_t env;
     std::fegetenv(&env);
+    auto share = std::make_shared<Share>();
+    share->task = [env, task = std::move(task)] {
+        std::fenv_t saved;
+        std::fegetenv(&saved);
+        std::fesetenv(&env);
+        task();
+        std::fesetenv(&saved);
+    };
+    current_ = share;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        task_ = [env, task = std::move(task)] {
-            std::fenv_t saved;
-            std::fegetenv(&saved);
-            std::fesetenv(&env);
-            task();
-            std::fesetenv(&saved);
-        };
-        busy_.store(true, std::memory_order_relaxed);
+        next_ = std::move(share);
     }
     wake_.notify_one();
 }
 
-void HelperThread::wait()
+void HelperThread::finish()
 {
-    // The shares end close together, and a core that has gone to sleep takes
-    // tens of microseconds to wake: keep watching for a little while first.
+    const std::shared_ptr<Share> share = std::move(current_);
+    if (!share)
+        return;
+    if (share->take()) {
+        share->task();
+        return;
+    }
+    // Begun: the shares end close together, so watch for a little while
+    // before sleeping (waking again costs tens of microseconds).
     const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
-    while (busy_.load(std::memory_order_acquire)) {
+    while (share->state.load(std::memory_order_acquire) != Share::Done) {
         if (std::chrono::steady_clock::now() > until) {
             std::unique_lock<std::mutex> lock(mutex_);
-            finished_.wait(lock, [this] { return !busy_.load(std::memory_order_acquire); });
+            finished_.wait(lock, [&share] { return share->state.load(std::memory_order_acquire) == Share::Done; });
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -18,20 +19,33 @@ public:
     HelperThread(const HelperThread&) = delete;
     HelperThread& operator=(const HelperThread&) = delete;
 
-    // Runs the task on the helper, in the caller's floating-point
-    // environment (so that trapping tests see its faults too). One task at a time.
+    // Hands the task to the helper, to run in the caller's floating-point
+    // environment (so that trapping tests see its faults too).
     void start(std::function<void()> task);
-    // Returns once the task has finished.
-    void wait();
+    // Returns once the task has run. A task the helper has not begun by
+    // then runs here instead: a sleeping core can take half a millisecond
+    // to wake, longer than the share itself.
+    void finish();
 
     // Whether a second core is there to be had.
     static bool worthwhile() { return std::thread::hardware_concurrency() > 1; }
 
 private:
+    struct Share {
+        std::function<void()> task;
+        std::atomic<int> state{Waiting};
+        enum { Waiting, Taken, Done };
+        bool take()
+        {
+            int waiting = Waiting;
+            return state.compare_exchange_strong(waiting, Taken, std::memory_order_acquire);
+        }
+    };
+
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
-    std::function<void()> task_;
-    std::atomic<bool> busy_{false};
+    std::shared_ptr<Share> next_;     // handed over, not yet picked up by the helper
+    std::shared_ptr<Share> current_;  // the caller's latest
     bool quit_ = false;
     std::thread thread_;
 };

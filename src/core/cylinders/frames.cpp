@@ -503,7 +503,7 @@ void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode,
         const bool done = traceFixed(K, L, out);
         if (parts == 2) {
             SecondCore& core = secondCore();
-            core.helper.wait();
+            core.helper.finish();
             if (done && helped) {
                 Segment* to = out.reserveMore(core.segments.size());
                 std::copy(core.segments.data(), core.segments.data() + core.segments.size(), to);

@@ -461,7 +461,7 @@ void StreamlineTracer::trace(const StreamlineSetup& s)
             helper_ = std::make_unique<HelperThread>();
         helper_->start([this, &job] { run(job, 1); });
         run(job, 0);
-        helper_->wait();
+        helper_->finish();
     } else {
         run(job, 0);
     }
