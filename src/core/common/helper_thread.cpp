@@ -37,6 +37,13 @@ HelperThread::~HelperThread()
     thread_.join();
 }
 
+bool HelperThread::worthwhile()
+{
+    // Asked on every drawing, and asking the system takes three system calls.
+    static const bool twoOrMore = std::thread::hardware_concurrency() > 1;
+    return twoOrMore;
+}
+
 void HelperThread::start(std::function<void()> task)
 {
     std::fenv_t env;

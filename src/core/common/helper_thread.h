@@ -28,7 +28,7 @@ public:
     void finish();
 
     // Whether a second core is there to be had.
-    static bool worthwhile() { return std::thread::hardware_concurrency() > 1; }
+    static bool worthwhile();
 
 private:
     struct Share {

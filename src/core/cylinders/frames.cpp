@@ -163,10 +163,10 @@ inline void finishAll(Lanes& L, SegmentList& out)
 // is under way: a mispredicted branch there no longer throws the next step's
 // chain away, and the chains follow each other at their own pace.
 //
-// Flow supplies: step(L, results) for every live block, puts(L, results,
-// out) for the segments of the drawn lanes, runsPerLane, and ends(L,
-// results, i, fallback) for the exact end test. A false return is the
-// mirrored trace giving up.
+// Flow supplies step(L, R), one step of every live block into R; puts(L, R,
+// i, out), the segments of drawn lane i; ends(R, i, giveUp), the exact end
+// test; runsPerLane and the park point. A false return is the mirrored trace
+// giving up.
 template <class Flow>
 __attribute__((always_inline)) inline bool traceLanes(const Flow& flow, Lanes& L, SegmentList& out)
 {
