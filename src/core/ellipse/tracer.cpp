@@ -69,9 +69,11 @@ constexpr int Block = 8;
 enum : int { EndBit = 1, WideBit = 2, NearBit = 4 };
 
 struct StepConstants {
-    double c2, G, H, ca, sa, ch, sh, a, b, a2, limit;
+    double c2, G, H, ca, sa;  // ellipse flow and stream direction
+    double a2;                // circle flow
+    double ch, sh;            // turn from the tracing frame into plot axes (none for a circle)
+    double limit;
     double ia2, ib2;  // 1 / a^2 and 1 / b^2, for the quick body test
-    bool circle;
 };
 
 struct alignas(64) LaneBlock {
@@ -90,6 +92,14 @@ struct alignas(64) LaneBlock {
     std::uint64_t segment[Lanes]; // the step's Segment
     double keep[Lanes];           // 1 where the segment is drawn
     double status[Lanes];         // the event bits above, summed (doubles vectorise on every ISA)
+
+    // What a streamline carries from step to step; the rest is the step's own.
+    void moveLane(int from, int to)
+    {
+        for (double* f : {p, q, live, count, X, Y, inDraw})
+            f[to] = f[from];
+        pixel[to] = pixel[from];
+    }
 };
 
 // Nearest integer, halves to even, for |v| < 2^31 in the default rounding
@@ -169,6 +179,23 @@ __attribute__((always_inline)) inline void finishLane(LaneBlock& L, int k, doubl
 // divisions form one long chain per lane, then the picture's rules. Kept
 // apart, the chains of all lanes sit side by side in the CPU's window
 // instead of waiting behind the bookkeeping.
+//
+// The picture pass is the same for both flows: the field pass leaves each
+// lane's new point in p, q and its velocity in u, v.
+__attribute__((always_inline)) inline void picturePass(const StepConstants& K, LaneBlock& L, int lanes)
+{
+    for (int first = 0; first < lanes; first += Block)
+    for (int k = first; k < first + Block; ++k) {
+        const double np = L.p[k], nq = L.q[k], u = L.u[k], v = L.v[k];
+        double nx, ny;
+        turnToPlot(K.ch, K.sh, np, nq, nx, ny);
+        const double ratio = np * np * K.ia2 + nq * nq * K.ib2;
+        const bool slow = u * u + v * v < 1e-5;
+        const bool out = !((np > -1000) & (np < 1000) & (nq > -1000) & (nq < 1000));
+        finishLane(L, k, nx, ny, K.limit, slow | out, ratio);
+    }
+}
+
 __attribute__((always_inline)) inline void stepEllipseLanes(const StepConstants& K, LaneBlock& L, int lanes)
 {
     for (int first = 0; first < lanes; first += Block)
@@ -182,16 +209,7 @@ __attribute__((always_inline)) inline void stepEllipseLanes(const StepConstants&
         L.u[k] = u;
         L.v[k] = v;
     }
-    for (int first = 0; first < lanes; first += Block)
-    for (int k = first; k < first + Block; ++k) {
-        const double nxi = L.p[k], neta = L.q[k], u = L.u[k], v = L.v[k];
-        double nx, ny;
-        turnToPlot(K.ch, K.sh, nxi, neta, nx, ny);
-        const double ratio = nxi * nxi * K.ia2 + neta * neta * K.ib2;
-        const bool slow = u * u + v * v < 1e-5;
-        const bool out = !((nxi > -1000) & (nxi < 1000) & (neta > -1000) & (neta < 1000));
-        finishLane(L, k, nx, ny, K.limit, slow | out, ratio);
-    }
+    picturePass(K, L, lanes);
 }
 
 __attribute__((always_inline)) inline void stepCircleLanes(const StepConstants& K, LaneBlock& L, int lanes)
@@ -206,14 +224,7 @@ __attribute__((always_inline)) inline void stepCircleLanes(const StepConstants& 
         L.u[k] = u;
         L.v[k] = v;
     }
-    for (int first = 0; first < lanes; first += Block)
-    for (int k = first; k < first + Block; ++k) {
-        const double nx = L.p[k], ny = L.q[k], u = L.u[k], v = L.v[k];
-        const double ratio = nx * nx * K.ia2 + ny * ny * K.ia2;
-        const bool slow = u * u + v * v < 1e-5;
-        const bool out = !((nx > -1000) & (nx < 1000) & (ny > -1000) & (ny < 1000));
-        finishLane(L, k, nx, ny, K.limit, slow | out, ratio);
-    }
+    picturePass(K, L, lanes);
 }
 
 // Copies the kept segments of a step to out; returns the new end and
@@ -343,9 +354,8 @@ void StreamlineTracer::run(Job& job, int part)
         L.q[k] = q;
         L.live[k] = live;
         L.count[k] = 0;
-        double x = p, y = q;
-        if (!setup.circle)
-            turnToPlot(K.ch, K.sh, p, q, x, y);
+        double x, y;
+        turnToPlot(K.ch, K.sh, p, q, x, y);
         carryPoint(L, k, x, y, K.limit);
     };
     auto park = [&](int k) { place(k, ParkP, ParkQ, 0); };
@@ -405,14 +415,7 @@ void StreamlineTracer::run(Job& job, int part)
             // No seed left: the last live lane takes this one's place.
             const int last = --live;
             if (last != k) {
-                L.p[k] = L.p[last];
-                L.q[k] = L.q[last];
-                L.live[k] = L.live[last];
-                L.count[k] = L.count[last];
-                L.X[k] = L.X[last];
-                L.Y[k] = L.Y[last];
-                L.inDraw[k] = L.inDraw[last];
-                L.pixel[k] = L.pixel[last];
+                L.moveLane(last, k);
                 slot[k] = slot[last];
             }
             park(last);
@@ -430,9 +433,9 @@ void StreamlineTracer::trace(const StreamlineSetup& s)
     job.starts.clear();
     job.seedIndex.clear();
     job.steps[0] = job.steps[1] = 0;
-    job.constants = {s.c2, s.G, s.H, s.cosA, s.sinA, s.ch, s.sh, static_cast<double>(s.a),
-                     static_cast<double>(s.b), s.a2, s.drawLimit(),
-                     1 / (static_cast<double>(s.a) * s.a), 1 / (static_cast<double>(s.b) * s.b), s.circle};
+    // A circle is traced in plot axes: its turn is none, exactly (p * 1 + q * 0 == p).
+    job.constants = {s.c2, s.G, s.H, s.cosA, s.sinA, s.a2, s.circle ? 1.0 : s.ch, s.circle ? 0.0 : s.sh,
+                     s.drawLimit(), 1 / (static_cast<double>(s.a) * s.a), 1 / (static_cast<double>(s.b) * s.b)};
     job.setup = &s;
     job.step = stepFunction(isa_, s.circle);
     job.collect = collectFunction(isa_);
