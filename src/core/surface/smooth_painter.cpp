@@ -2,6 +2,7 @@
 // antialiasing, at any scale, on images, screens, SVG and PDF alike.
 #include "surface/picture.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygonF>
@@ -30,6 +31,9 @@ QPen pen(TColor c, int width)
 QFont smoothFont()
 {
     QFont f = canvasFont();
+    // The face actually found, by name: an SVG or PDF reader that looked for
+    // the first face asked for would fall back to a wider one of its own.
+    f.setFamilies({QFontInfo(f).family()});
     // Outlines scaled with the painter, not glyphs hinted to one pixel size.
     f.setStyleStrategy(QFont::PreferAntialias);
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -49,6 +53,7 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
     // Text boxes as wide as the classic ones, so that the texts sit where the classic texts do.
     const QFontMetrics classicMetrics(canvasFont());
     const QFont font = smoothFont();
+    const QFontMetricsF smoothMetrics(font);
     painter.setFont(font);
     const double ascent = classicMetrics.ascent();
     QPolygonF line;
@@ -101,7 +106,24 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
                     continue;
                 painter.fillRect(QRectF(t.x, it.Y1, classicMetrics.horizontalAdvance(t.text), classicMetrics.height()),
                                  white);
-                painter.drawText(QPointF(t.x, it.Y1 + ascent), t.text);
+                // Word by word at the classic columns, each stretched to its
+                // classic width: the unhinted advances of the smooth face would
+                // carry a long footer pixels away from the classic one.
+                int start = 0;
+                while (start < t.text.size()) {
+                    int end = t.text.indexOf(QLatin1Char(' '), start);
+                    end = end < 0 ? t.text.size() : end + 1;
+                    const QString word = t.text.mid(start, end - start);
+                    const double want = classicMetrics.horizontalAdvance(word);
+                    const double have = smoothMetrics.horizontalAdvance(word);
+                    painter.save();
+                    painter.translate(t.x + classicMetrics.horizontalAdvance(t.text.left(start)), it.Y1 + ascent);
+                    if (have > 0 && want > 0)
+                        painter.scale(want / have, 1);
+                    painter.drawText(QPointF(0, 0), word);
+                    painter.restore();
+                    start = end;
+                }
             }
             break;
         }
