@@ -23,8 +23,11 @@ QPen pen(TColor c, int width)
 {
     QPen p(colour(c));
     p.setWidthF(width);
-    p.setCapStyle(Qt::RoundCap);
-    p.setJoinStyle(Qt::RoundJoin);
+    // Flat ends and bevelled joins: round ones cost QPainter's stroker several
+    // times as much on the thousands of short pieces of a streamline, and at
+    // these widths no one can tell them apart.
+    p.setCapStyle(Qt::FlatCap);
+    p.setJoinStyle(Qt::BevelJoin);
     return p;
 }
 
