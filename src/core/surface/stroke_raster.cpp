@@ -33,6 +33,13 @@ void StrokeRaster::segment(double x0, double y0, double x1, double y1, double wi
     }
     const double length = a1 - a0;
     const double slope = length > 0 ? (b1 - b0) / length : 0;
+    // Half a pixel more at each end: where a polyline turns from steep to
+    // flat, the pieces' columns and rows would otherwise leave a speck between them.
+    const double reach = 0.5 / std::sqrt(1 + slope * slope);
+    b0 -= reach * slope;
+    b1 += reach * slope;
+    a0 -= reach;
+    a1 += reach;
     const double across = half * std::sqrt(1 + slope * slope);
     const int aLo = xMajor ? clip_.left() : clip_.top(), aHi = xMajor ? clip_.right() : clip_.bottom();
     const int bLo = xMajor ? clip_.top() : clip_.left(), bHi = xMajor ? clip_.bottom() : clip_.right();
@@ -58,10 +65,10 @@ void StrokeRaster::segment(double x0, double y0, double x1, double y1, double wi
         std::uint8_t* at = origin + A * stepA + static_cast<std::ptrdiff_t>(B0) * stepB;
         for (int B = B0; B <= B1; ++B, at += stepB) {
             const double inside = std::min<double>(B + 1, s1) - std::max<double>(B, s0);
-            const int v = static_cast<int>(inside * along * 255 + 0.5);
-            // The largest coverage, not the sum: overlapping pieces of one stroke do not darken it.
-            if (v > *at)
-                *at = static_cast<std::uint8_t>(v);
+            // Summed and held at full: two pieces meeting in one column make it
+            // whole, and lines of one colour crossing cannot go beyond their ink.
+            const int v = *at + static_cast<int>(inside * along * 255 + 0.5);
+            *at = static_cast<std::uint8_t>(v < 255 ? v : 255);
         }
         if (B0 <= B1) {
             bMin = std::min(bMin, B0);

@@ -16,7 +16,7 @@ public:
     StrokeRaster(QImage& image, const QRect& clip);
 
     // A straight piece in device pixels, flat at its ends; pieces of one
-    // polyline overlap at their shared points, so they join without seams.
+    // polyline meet at their shared points without seams.
     void segment(double x0, double y0, double x1, double y1, double width);
     // Paints what was stroked since the last call in one colour and starts anew.
     void blend(QRgb colour);
