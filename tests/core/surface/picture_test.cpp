@@ -36,6 +36,19 @@ struct Described {
     int reach = 2;
 };
 
+// A cylinder frame with the lists its picture refers to.
+template <class State, class Describe>
+void describeFrame(Picture& p, std::shared_ptr<void>& keep, const State& state, Describe describe)
+{
+    struct Store {
+        SegmentList segments;
+        Polylines smooth;
+    };
+    auto store = std::make_shared<Store>();
+    describe(p, state, store->segments, &store->smooth);
+    keep = store;
+}
+
 std::vector<Described> drawings()
 {
     return {
@@ -68,25 +81,11 @@ std::vector<Described> drawings()
         {"ellipse pressure", [](Picture& p, std::shared_ptr<void>&) { drawEllipsePressure(p, {200, 100, 90, 7}); }},
         {"fixed cylinder frame",
          [](Picture& p, std::shared_ptr<void>& keep) {
-             struct Store {
-                 SegmentList segments;
-                 Polylines smooth;
-             };
-             auto store = std::make_shared<Store>();
-             const FixedCylinder state = playedFor<FixedCylinder>(200, 60);
-             describeFixedFrame(p, state.lastFrame(), store->segments, &store->smooth);
-             keep = store;
+             describeFrame(p, keep, playedFor<FixedCylinder>(200, 60).lastFrame(), describeFixedFrame);
          }},
         {"moving cylinder frame",
          [](Picture& p, std::shared_ptr<void>& keep) {
-             struct Store {
-                 SegmentList segments;
-                 Polylines smooth;
-             };
-             auto store = std::make_shared<Store>();
-             const MovingCylinder state = playedFor<MovingCylinder>(150, 300);
-             describeMovingFrame(p, state.frame(), store->segments, &store->smooth);
-             keep = store;
+             describeFrame(p, keep, playedFor<MovingCylinder>(150, 300).frame(), describeMovingFrame);
          }},
         {"moving cylinder pressure",
          [](Picture& p, std::shared_ptr<void>&) { drawMovingPressure(p, playedFor<MovingCylinder>(150, 300).frame()); },
