@@ -133,7 +133,23 @@ TEST(Picture, ClassicPainterGivesTheCanvasDrawings)
     EXPECT_EQ(a.image(), b.image());
 }
 
-TEST(Picture, SmoothPictureAtTheDesignedSizePutsEveryInkWhereTheClassicHasIt)
+QByteArray svgOf(const Picture& picture)
+{
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(800, 600));
+    generator.setViewBox(QRect(0, 0, 800, 600));
+    QPainter painter(&generator);
+    paintSmooth(picture, painter, 1);
+    return svg;
+}
+
+// Every drawing, smooth at the designed size, at scale 2 and as SVG read back
+// by another renderer, puts each ink where the classic picture has it.
+TEST(Picture, SmoothRenderingsShowTheClassicPicture)
 {
     for (const Described& d : drawings()) {
         SCOPED_TRACE(qPrintable(d.name));
@@ -142,44 +158,19 @@ TEST(Picture, SmoothPictureAtTheDesignedSizePutsEveryInkWhereTheClassicHasIt)
         d.describe(picture, keep);
         Canvas canvas;
         paintClassic(picture, canvas);
-        expectAlike(canvas.image(), smooth(picture, 1), 1, d.reach);
-    }
-}
-
-TEST(Picture, AtScaleTwoTheLinesHaveNoGaps)
-{
-    for (const Described& d : drawings()) {
-        SCOPED_TRACE(qPrintable(d.name));
-        Picture picture;
-        std::shared_ptr<void> keep;
-        d.describe(picture, keep);
-        Canvas canvas;
-        paintClassic(picture, canvas);
-        const QImage big = smooth(picture, 2);
-        EXPECT_EQ(big.size(), QSize(1600, 1200));
-        // A gap in a smooth line leaves classic pixels with no ink of theirs near them.
-        expectAlike(canvas.image(), big, 2, 4);
-    }
-}
-
-TEST(Picture, SvgReadBackByAnotherRendererShowsTheSamePicture)
-{
-    for (const Described& d : drawings()) {
-        SCOPED_TRACE(qPrintable(d.name));
-        Picture picture;
-        std::shared_ptr<void> keep;
-        d.describe(picture, keep);
-        QByteArray svg;
         {
-            QBuffer buffer(&svg);
-            buffer.open(QIODevice::WriteOnly);
-            QSvgGenerator generator;
-            generator.setOutputDevice(&buffer);
-            generator.setSize(QSize(800, 600));
-            generator.setViewBox(QRect(0, 0, 800, 600));
-            QPainter painter(&generator);
-            paintSmooth(picture, painter, 1);
+            SCOPED_TRACE("scale 1");
+            expectAlike(canvas.image(), smooth(picture, 1), 1, d.reach);
         }
+        {
+            SCOPED_TRACE("scale 2");
+            const QImage big = smooth(picture, 2);
+            EXPECT_EQ(big.size(), QSize(1600, 1200));
+            // A gap in a smooth line leaves classic pixels with no ink of theirs near them.
+            expectAlike(canvas.image(), big, 2, 4);
+        }
+        SCOPED_TRACE("SVG");
+        const QByteArray svg = svgOf(picture);
         // Texts stay text, word by word.
         for (const QString& t : picture.texts())
             for (const QString& word : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -191,8 +182,6 @@ TEST(Picture, SvgReadBackByAnotherRendererShowsTheSamePicture)
         QPainter painter(&back);
         renderer.render(&painter, QRectF(0, 0, 800, 600));
         painter.end();
-        Canvas canvas;
-        paintClassic(picture, canvas);
         expectAlike(canvas.image(), back, 1, d.reach);
     }
 }
