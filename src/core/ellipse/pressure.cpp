@@ -51,9 +51,11 @@ void drawPressureBar(Picture& picture, int X0, double x, double y, double p, dou
         picture.setPen(clGreen, picture.penWidth());
     else if (p > 0)
         picture.setPen(clRed, picture.penWidth());
-    // Offsets from the body's centre are truncated toward zero.
+    // Offsets from the body's centre are truncated toward zero: the smooth
+    // line runs half a pixel nearer the centre, through the middle of the classic pixels.
     auto vertex = [X0](double dx, double dy) {
-        return Vertex{X0 + dx, OriginY - dy, X0 + truncate(dx), OriginY - truncate(dy)};
+        auto mid = [](double d) { return d > 0 ? d - 0.5 : d < 0 ? d + 0.5 : 0.0; };
+        return Vertex{X0 + mid(dx), OriginY - mid(dy), X0 + truncate(dx), OriginY - truncate(dy)};
     };
     picture.moveTo(vertex(x, y));
     theta = surfaceNormalAngle(x, s, o, p, theta);

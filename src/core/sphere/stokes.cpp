@@ -319,13 +319,21 @@ bool stokesVelocity(double x, double y, int radius, double speed, double& vx, do
 
 bool sphereProbe(Canvas& canvas, int X, int Y, int radius, double* vxOut, double* vyOut)
 {
+    Picture arrow;
+    return sphereProbe(canvas, arrow, X, Y, radius, vxOut, vyOut);
+}
+
+bool sphereProbe(Canvas& canvas, Picture& picture, int X, int Y, int radius, double* vxOut, double* vyOut)
+{
     if (canvas.pixel(X, Y) != clBlack)
         return false;
     double vx = 0, vy = 0;
     // Nothing at the centre mark or inside the sphere: the flow is not there.
     if (!stokesVelocity(plotX(X), plotY(Y), radius, 5.0, vx, vy))
         return false;
-    drawVelocityArrow(canvas, X, Y, vx, vy, 20);
+    const std::size_t from = picture.size();
+    drawVelocityArrow(picture, X, Y, vx, vy, 20);
+    paintClassic(picture, canvas, from);
     if (vxOut)
         *vxOut = vx;
     if (vyOut)

@@ -80,5 +80,8 @@ bool stokesVelocity(double x, double y, int radius, double speed, double& vx, do
 // arrow of the stream of speed 5 there (20 pixels per unit) and gives the
 // velocity. Elsewhere draws nothing and returns false.
 bool sphereProbe(Canvas& canvas, int X, int Y, int radius, double* vx = nullptr, double* vy = nullptr);
+// The same, the arrow also added to the picture the canvas shows, for the smooth painter.
+bool sphereProbe(Canvas& canvas, Picture& picture, int X, int Y, int radius, double* vx = nullptr,
+                 double* vy = nullptr);
 
 } // namespace vortan
