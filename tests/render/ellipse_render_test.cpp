@@ -96,7 +96,7 @@ TEST(RenderEllipse, BadValuesEndWithStatusTwoAndOneLine)
         {"ellipse", {"--a", "0"}},          {"ellipse", {"--a", "501"}},        {"ellipse", {"--b", "401"}},
         {"ellipse", {"--n", "0"}},          {"ellipse", {"--n", "201"}},        {"ellipse", {"--angle", "7"}},
         {"ellipse", {"--angle", "95"}},     {"ellipse", {"--probe", "3"}},      {"ellipse", {"--p-inf", "7"}},
-        {"ellipse-pressure", {"--angle", "45"}}, {"ellipse-pressure", {"--p-inf", "0"}},
+        {"ellipse-pressure", {"--angle", "47"}}, {"ellipse-pressure", {"--p-inf", "0"}},
         {"ellipse-pressure", {"--p-inf", "41"}}, {"ellipse-pressure", {"--n", "16"}},
     };
     for (const auto& [picture, args] : bad) {

@@ -18,16 +18,12 @@ EllipseField bodyField(const MovingFrame& f) { return EllipseField{f.a, f.b, 0, 
 
 } // namespace
 
-double movingReferenceSpeedSquared(const MovingFrame& frame)
+double movingPressureNumber(const MovingFrame& frame, double x, double y)
 {
-    return referenceSpeedSquared(bodyField(frame));
-}
-
-double movingPressureNumber(const MovingFrame& frame, double referenceSpeed2, double x, double y)
-{
+    constexpr double vInf2 = 25;
     double Vx, Vy;
-    const double v2 = EllipseVelocity(bodyField(frame), x, y, Vx, Vy) ? Vx * Vx + Vy * Vy : referenceSpeed2;
-    return pressureNumber(referenceSpeed2, v2, PressureAtInfinity);
+    const double v2 = EllipseVelocity(bodyField(frame), x, y, Vx, Vy) ? Vx * Vx + Vy * Vy : vInf2;
+    return pressureNumber(vInf2, v2, PressureAtInfinity);
 }
 
 void drawMovingPressure(Canvas& canvas, const MovingFrame& frame)
@@ -38,7 +34,6 @@ void drawMovingPressure(Canvas& canvas, const MovingFrame& frame)
     if (a <= 0 || b <= 0)
         return;
     canvas.setPenWidth(1);
-    const double v0sq = movingReferenceSpeedSquared(frame);
     const int X0 = OriginX + frame.shift;
     canvas.ellipse(X0 - a, OriginY - b, X0 + a, OriginY + b);
 
@@ -51,7 +46,7 @@ void drawMovingPressure(Canvas& canvas, const MovingFrame& frame)
         const bool arrow = i % 2 == 0;
         for (int e : {1, -1}) {
             const double x = i, y = e * Yc;
-            drawPressureBar(canvas, X0, x, y, movingPressureNumber(frame, v0sq, x, y), a, b, e, arrow, theta);
+            drawPressureBar(canvas, X0, x, y, movingPressureNumber(frame, x, y), a, b, e, arrow, theta);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "ellipse/plot.h"
 
+#include "ellipse/circulation.h"
 #include "ellipse/tracer.h"
 #include "surface/drawing.h"
 #include "surface/numbers.h"
@@ -63,6 +64,16 @@ void drawEllipseLabels(Canvas& canvas, const EllipsePlotInput& input)
                 {330, QStringLiteral("A = ") + QString::number(s.angle)}});
 }
 
+void drawStagnationMarks(Canvas& canvas, const std::vector<OutlinePoint>& points)
+{
+    canvas.setPenColor(clBlack);
+    canvas.setPenWidth(2);
+    for (const OutlinePoint& p : points) {
+        const int X = nearestPixelX(p.x), Y = nearestPixelY(p.y);
+        canvas.ellipse(X - 5, Y - 5, X + 6, Y + 6);
+    }
+}
+
 void EllipsePlotter::draw(Canvas& canvas, const EllipsePlotInput& input)
 {
     drawEllipseBackground(canvas, input);
@@ -71,6 +82,9 @@ void EllipsePlotter::draw(Canvas& canvas, const EllipsePlotInput& input)
     canvas.setPenColor(clRed);
     canvas.setPenWidth(2);
     t.draw(canvas);
+    // Without circulation they sit where every course draws them; with it they move.
+    if (input.circulation != 0)
+        drawStagnationMarks(canvas, stagnationPoints(input.a, input.b, input.angle, input.circulation));
     drawEllipseLabels(canvas, input);
 }
 
