@@ -6,6 +6,7 @@
 
 #include "cylinders/animation.h"
 #include "surface/canvas.h"
+#include "surface/picture.h"
 
 namespace vortan {
 
@@ -15,6 +16,7 @@ double movingPressureNumber(const MovingFrame& frame, double x, double y);
 
 // The whole picture on the plot area: clear, axes, black outline at the
 // body's place, arrows on the normal at every second position, footer.
+void drawMovingPressure(Picture& picture, const MovingFrame& frame);
 void drawMovingPressure(Canvas& canvas, const MovingFrame& frame);
 
 } // namespace vortan

@@ -34,27 +34,42 @@ double surfaceNormalAngle(double x, double s, double o, double p, double previou
     return p > 0 ? std::atan(slope) + Pi / 2 : std::atan(slope) - Pi / 2;
 }
 
-void drawPressureBar(Canvas& canvas, int X0, double x, double y, double p, double s, double o, int e, bool bar,
+void drawPressureBar(Picture& picture, int X0, double x, double y, double p, double s, double o, int e, bool bar,
                      double& theta)
 {
     if (p < 0)
-        canvas.setPenColor(clGreen);
+        picture.setPen(clGreen, picture.penWidth());
     else if (p > 0)
-        canvas.setPenColor(clRed);
-    canvas.moveTo(X0 + truncate(x), OriginY - truncate(y));
+        picture.setPen(clRed, picture.penWidth());
+    // Offsets from the body's centre are truncated toward zero: the smooth
+    // line runs half a pixel nearer the centre, through the middle of the classic pixels.
+    auto vertex = [X0](double dx, double dy) {
+        auto mid = [](double d) { return d > 0 ? d - 0.5 : d < 0 ? d + 0.5 : 0.0; };
+        return Vertex{X0 + mid(dx), OriginY - mid(dy), X0 + truncate(dx), OriginY - truncate(dy)};
+    };
+    picture.moveTo(vertex(x, y));
     theta = surfaceNormalAngle(x, s, o, p, theta);
     const double length = 5 * std::abs(p);
     if (bar)
-        canvas.lineTo(X0 + truncate(x + length * std::cos(theta)), OriginY - truncate(y + e * length * std::sin(theta)));
+        picture.lineTo(vertex(x + length * std::cos(theta), y + e * length * std::sin(theta)));
 }
 
 bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input)
 {
+    Picture picture;
+    if (!drawEllipsePressure(picture, input))
+        return false;
+    paintClassic(picture, canvas);
+    return true;
+}
+
+bool drawEllipsePressure(Picture& picture, const EllipsePressureInput& input)
+{
     const int a = std::abs(input.a), b = std::abs(input.b);
     if (a == 0 || b == 0 || input.angle % 5 != 0 || std::abs(input.angle) > 90)
         return false;
-    clearSurface(canvas, -1, -1, 1060, 1060);
-    drawAxes(canvas);
+    clearSurface(picture, -1, -1, 1060, 1060);
+    drawAxes(picture);
     // Turned as the streamline plot turns it, so that both pictures of one
     // setting show the body alike.
     const double alpha = attackRadians(input.angle);
@@ -62,11 +77,11 @@ bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input)
     const double vInf2 = PlotStreamSpeed * PlotStreamSpeed;
 
     if (input.angle == 0) {
-        canvas.textOut(400 - truncate(a / 2.0), 305, QStringLiteral("a"));
-        canvas.textOut(405, 300 - truncate(b / 2.0 + 7), QStringLiteral("b"));
+        picture.textOut(400 - truncate(a / 2.0), 305, QStringLiteral("a"));
+        picture.textOut(405, 300 - truncate(b / 2.0 + 7), QStringLiteral("b"));
     } else if (input.angle == 90 || input.angle == -90) {
-        canvas.textOut(400 - truncate(b / 2.0), 305, QStringLiteral("b"));
-        canvas.textOut(405, 300 - truncate(a / 2.0 + 7), QStringLiteral("a"));
+        picture.textOut(400 - truncate(b / 2.0), 305, QStringLiteral("b"));
+        picture.textOut(405, 300 - truncate(a / 2.0 + 7), QStringLiteral("a"));
     }
 
     double startX, startY;
@@ -75,7 +90,13 @@ bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input)
     // The outward normal (xi / a^2, eta / b^2) turned into plot axes.
     double nc, ns;
     ellipseToPlotAxes(alpha, 1, 0, nc, ns);
-    canvas.setPenWidth(1);
+    // Bar ends are truncated toward zero from the centre: the smooth line
+    // runs through the middle of the classic pixels.
+    auto barVertex = [](double dx, double dy) {
+        auto mid = [](double d) { return d > 0 ? d - 0.5 : d < 0 ? d + 0.5 : 0.0; };
+        return Vertex{OriginX + mid(dx), OriginY - mid(dy), OriginX + truncate(dx), OriginY - truncate(dy)};
+    };
+    picture.setPen(picture.penColor(), 1);
 
     for (int i = -a; i <= a; ++i) {
         const double r = static_cast<double>(i) / a;
@@ -92,16 +113,16 @@ bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input)
             const double v2 = EllipseVelocity(field, xi, eta, Vx, Vy) ? Vx * Vx + Vy * Vy : vInf2;
             const double p = pressureNumber(vInf2, v2, input.pInf);
 
-            canvas.setPenColor(clBlue);
-            canvas.moveTo(nearestPixelX(prevX[half]), nearestPixelY(prevY[half]));
-            canvas.lineTo(nearestPixelX(x), nearestPixelY(y));
+            picture.setPen(clBlue, 1);
+            picture.moveTo(nearestVertex(OriginX + prevX[half], OriginY - prevY[half]));
+            picture.lineTo(nearestVertex(OriginX + x, OriginY - y));
             prevX[half] = x;
             prevY[half] = y;
 
             if (p < 0)
-                canvas.setPenColor(clGreen);
+                picture.setPen(clGreen, 1);
             else if (p > 0)
-                canvas.setPenColor(clRed);
+                picture.setPen(clRed, 1);
             if (!bar)
                 continue;
             const double mx = xi / (static_cast<double>(a) * a), my = eta / (static_cast<double>(b) * b);
@@ -109,12 +130,12 @@ bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input)
             // Positive pressure outward, negative inward: 5 pixels per unit.
             const double length = 5 * p / m;
             const double dx = (mx * nc - my * ns) * length, dy = (mx * ns + my * nc) * length;
-            canvas.moveTo(OriginX + truncate(x), OriginY - truncate(y));
-            canvas.lineTo(OriginX + truncate(x + dx), OriginY - truncate(y + dy));
+            picture.moveTo(barVertex(x, y));
+            picture.lineTo(barVertex(x + dx, y + dy));
         }
     }
 
-    drawFooter(canvas, 430,
+    drawFooter(picture, 430,
                {{10, footerTitle()},
                 {130, QStringLiteral("a = %1").arg(a)},
                 {200, QStringLiteral("b = %1").arg(b)},

@@ -5,6 +5,7 @@
 
 #include "ellipse/kernel.h"
 #include "surface/canvas.h"
+#include "surface/picture.h"
 
 #include <QString>
 
@@ -27,6 +28,7 @@ QString pressureAngleMessage();
 // turned as the streamline plot turns it, bars on its outward normal with
 // the stream's own speed 5 as the speed at infinity, footer. Draws nothing
 // and answers false for an angle that is not a multiple of 5 in -90..90.
+bool drawEllipsePressure(Picture& picture, const EllipsePressureInput& input);
 bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input);
 
 // Bernoulli with unit density, halved: the bar length is 5 pixels per unit.
@@ -48,7 +50,7 @@ double surfaceNormalAngle(double x, double s, double o, double p, double previou
 // direction theta follows surfaceNormalAngle, and when `bar` is set a bar of
 // 5 pixels per unit of |p| is drawn along it, mirrored by e (+1 or -1) for the
 // lower half. Pixel offsets are truncated toward zero.
-void drawPressureBar(Canvas& canvas, int X0, double x, double y, double p, double s, double o, int e, bool bar,
+void drawPressureBar(Picture& picture, int X0, double x, double y, double p, double s, double o, int e, bool bar,
                      double& theta);
 
 } // namespace vortan
