@@ -1,11 +1,15 @@
 // The smooth painter: the picture's description through QPainter, with
 // antialiasing, at any scale, on images, screens, SVG and PDF alike.
 #include "surface/picture.h"
+#include "surface/stroke_raster.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPaintDevice>
 #include <QPolygonF>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 namespace vortan {
@@ -23,8 +27,11 @@ QPen pen(TColor c, int width)
 {
     QPen p(colour(c));
     p.setWidthF(width);
-    p.setCapStyle(Qt::RoundCap);
-    p.setJoinStyle(Qt::RoundJoin);
+    // Flat ends and bevelled joins: round ones cost QPainter's stroker several
+    // times as much on the thousands of short pieces of a streamline, and at
+    // these widths no one can tell them apart.
+    p.setCapStyle(Qt::FlatCap);
+    p.setJoinStyle(Qt::BevelJoin);
     return p;
 }
 
@@ -38,6 +45,29 @@ QFont smoothFont()
     f.setStyleStrategy(QFont::PreferAntialias);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+// Lines go through StrokeRaster where the painter draws on an opaque image
+// without turning it (the screen's picture, a PNG): QPainter strokes the same
+// lines in several display frames. SVG and PDF keep QPainter's real strokes.
+std::unique_ptr<StrokeRaster> rasterFor(QPainter& painter, double& deviceScale, QPointF& deviceShift)
+{
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format f = image->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxScale || std::abs(t.m11() - t.m22()) > 1e-9 || t.m11() <= 0)
+        return nullptr;
+    deviceScale = t.m11();
+    deviceShift = QPointF(t.dx(), t.dy());
+    QRect clip = t.mapRect(QRectF(0, 0, Canvas::Width, Canvas::Height)).toAlignedRect();
+    if (painter.hasClipping())
+        clip &= painter.deviceTransform().mapRect(painter.clipBoundingRect()).toAlignedRect();
+    return std::make_unique<StrokeRaster>(*image, clip);
 }
 
 } // namespace
@@ -57,6 +87,17 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
     painter.setFont(font);
     const double ascent = classicMetrics.ascent();
     QPolygonF line;
+    double deviceScale = 1;
+    QPointF shift;
+    const std::unique_ptr<StrokeRaster> raster = rasterFor(painter, deviceScale, shift);
+    // A polyline in picture pixels through the raster, offset for its pen.
+    auto rasterLine = [&](const QPointF* p, std::size_t n, double off, int width) {
+        const double w = width * deviceScale;
+        for (std::size_t k = 0; k + 1 < n; ++k)
+            raster->segment(shift.x() + (p[k].x() + off) * deviceScale, shift.y() + (p[k].y() + off) * deviceScale,
+                            shift.x() + (p[k + 1].x() + off) * deviceScale,
+                            shift.y() + (p[k + 1].y() + off) * deviceScale, w);
+    };
 
     for (std::size_t i = fromItem; i < picture.items_.size(); ++i) {
         const Picture::Item& it = picture.items_[i];
@@ -67,6 +108,11 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
             line.resize(static_cast<int>(it.count));
             for (std::size_t k = 0; k < it.count; ++k)
                 line[static_cast<int>(k)] = QPointF(v[k].x + off, v[k].y + off);
+            if (raster) {
+                rasterLine(line.constData(), it.count, 0, it.width);
+                raster->blend(toArgb(it.color));
+                break;
+            }
             painter.setPen(pen(it.color, it.width));
             painter.setBrush(Qt::NoBrush);
             painter.drawPolyline(line);
@@ -130,7 +176,22 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
         case Picture::Kind::Segments: {
             painter.setPen(pen(it.color, it.width));
             painter.setBrush(Qt::NoBrush);
-            if (it.smooth) {
+            if (raster) {
+                if (it.smooth) {
+                    for (std::size_t l = 0; l < it.smooth->lineCount(); ++l) {
+                        std::size_t n;
+                        const QPointF* p = it.smooth->line(l, n);
+                        rasterLine(p, n, off, it.width);
+                    }
+                } else {
+                    for (std::size_t k = 0; k < it.count; ++k) {
+                        const Segment& sg = it.segments[k];
+                        const QPointF ends[2] = {QPointF(sg.x0, sg.y0), QPointF(sg.x1, sg.y1)};
+                        rasterLine(ends, 2, off, it.width);
+                    }
+                }
+                raster->blend(toArgb(it.color));
+            } else if (it.smooth) {
                 for (std::size_t l = 0; l < it.smooth->lineCount(); ++l) {
                     std::size_t n;
                     const QPointF* p = it.smooth->line(l, n);

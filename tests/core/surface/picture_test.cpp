@@ -36,6 +36,19 @@ struct Described {
     int reach = 2;
 };
 
+// A cylinder frame with the lists its picture refers to.
+template <class State, class Describe>
+void describeFrame(Picture& p, std::shared_ptr<void>& keep, const State& state, Describe describe)
+{
+    struct Store {
+        SegmentList segments;
+        Polylines smooth;
+    };
+    auto store = std::make_shared<Store>();
+    describe(p, state, store->segments, &store->smooth);
+    keep = store;
+}
+
 std::vector<Described> drawings()
 {
     return {
@@ -68,25 +81,11 @@ std::vector<Described> drawings()
         {"ellipse pressure", [](Picture& p, std::shared_ptr<void>&) { drawEllipsePressure(p, {200, 100, 90, 7}); }},
         {"fixed cylinder frame",
          [](Picture& p, std::shared_ptr<void>& keep) {
-             struct Store {
-                 SegmentList segments;
-                 Polylines smooth;
-             };
-             auto store = std::make_shared<Store>();
-             const FixedCylinder state = playedFor<FixedCylinder>(200, 60);
-             describeFixedFrame(p, state.lastFrame(), store->segments, &store->smooth);
-             keep = store;
+             describeFrame(p, keep, playedFor<FixedCylinder>(200, 60).lastFrame(), describeFixedFrame);
          }},
         {"moving cylinder frame",
          [](Picture& p, std::shared_ptr<void>& keep) {
-             struct Store {
-                 SegmentList segments;
-                 Polylines smooth;
-             };
-             auto store = std::make_shared<Store>();
-             const MovingCylinder state = playedFor<MovingCylinder>(150, 300);
-             describeMovingFrame(p, state.frame(), store->segments, &store->smooth);
-             keep = store;
+             describeFrame(p, keep, playedFor<MovingCylinder>(150, 300).frame(), describeMovingFrame);
          }},
         {"moving cylinder pressure",
          [](Picture& p, std::shared_ptr<void>&) { drawMovingPressure(p, playedFor<MovingCylinder>(150, 300).frame()); },
@@ -134,7 +133,23 @@ TEST(Picture, ClassicPainterGivesTheCanvasDrawings)
     EXPECT_EQ(a.image(), b.image());
 }
 
-TEST(Picture, SmoothPictureAtTheDesignedSizePutsEveryInkWhereTheClassicHasIt)
+QByteArray svgOf(const Picture& picture)
+{
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(800, 600));
+    generator.setViewBox(QRect(0, 0, 800, 600));
+    QPainter painter(&generator);
+    paintSmooth(picture, painter, 1);
+    return svg;
+}
+
+// Every drawing, smooth at the designed size, at scale 2 and as SVG read back
+// by another renderer, puts each ink where the classic picture has it.
+TEST(Picture, SmoothRenderingsShowTheClassicPicture)
 {
     for (const Described& d : drawings()) {
         SCOPED_TRACE(qPrintable(d.name));
@@ -143,44 +158,19 @@ TEST(Picture, SmoothPictureAtTheDesignedSizePutsEveryInkWhereTheClassicHasIt)
         d.describe(picture, keep);
         Canvas canvas;
         paintClassic(picture, canvas);
-        expectAlike(canvas.image(), smooth(picture, 1), 1, d.reach);
-    }
-}
-
-TEST(Picture, AtScaleTwoTheLinesHaveNoGaps)
-{
-    for (const Described& d : drawings()) {
-        SCOPED_TRACE(qPrintable(d.name));
-        Picture picture;
-        std::shared_ptr<void> keep;
-        d.describe(picture, keep);
-        Canvas canvas;
-        paintClassic(picture, canvas);
-        const QImage big = smooth(picture, 2);
-        EXPECT_EQ(big.size(), QSize(1600, 1200));
-        // A gap in a smooth line leaves classic pixels with no ink of theirs near them.
-        expectAlike(canvas.image(), big, 2, 4);
-    }
-}
-
-TEST(Picture, SvgReadBackByAnotherRendererShowsTheSamePicture)
-{
-    for (const Described& d : drawings()) {
-        SCOPED_TRACE(qPrintable(d.name));
-        Picture picture;
-        std::shared_ptr<void> keep;
-        d.describe(picture, keep);
-        QByteArray svg;
         {
-            QBuffer buffer(&svg);
-            buffer.open(QIODevice::WriteOnly);
-            QSvgGenerator generator;
-            generator.setOutputDevice(&buffer);
-            generator.setSize(QSize(800, 600));
-            generator.setViewBox(QRect(0, 0, 800, 600));
-            QPainter painter(&generator);
-            paintSmooth(picture, painter, 1);
+            SCOPED_TRACE("scale 1");
+            expectAlike(canvas.image(), smooth(picture, 1), 1, d.reach);
         }
+        {
+            SCOPED_TRACE("scale 2");
+            const QImage big = smooth(picture, 2);
+            EXPECT_EQ(big.size(), QSize(1600, 1200));
+            // A gap in a smooth line leaves classic pixels with no ink of theirs near them.
+            expectAlike(canvas.image(), big, 2, 4);
+        }
+        SCOPED_TRACE("SVG");
+        const QByteArray svg = svgOf(picture);
         // Texts stay text, word by word.
         for (const QString& t : picture.texts())
             for (const QString& word : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -192,8 +182,6 @@ TEST(Picture, SvgReadBackByAnotherRendererShowsTheSamePicture)
         QPainter painter(&back);
         renderer.render(&painter, QRectF(0, 0, 800, 600));
         painter.end();
-        Canvas canvas;
-        paintClassic(picture, canvas);
         expectAlike(canvas.image(), back, 1, d.reach);
     }
 }
