@@ -111,6 +111,8 @@ int renderEllipseCp(const Args& args)
     const int angle = angleOption(args);
     const int points = args.integer(QStringLiteral("--points"), 360, 4, 100000);
     const QString path = args.csvOutput();
+    if (args.has(QStringLiteral("--scale")) || args.has(QStringLiteral("--bench")))
+        args.fail(QStringLiteral("writes numbers, no picture: --scale and --bench do not apply"));
     const double gamma = circulationOption(args, a, b, angle);
 
     QString error;

@@ -173,6 +173,7 @@ TEST(RenderEllipse, CirculationRefusedWithAReason)
         {"ellipse-cp", {"--points", "100001", "-o", csv}},
         {"ellipse-cp", {"--angle", "12", "-o", csv}},
         {"ellipse-cp", {"-o", png}},
+        {"ellipse-cp", {"--scale", "2", "-o", csv}},
     };
     for (const auto& [picture, args] : bad) {
         const Outcome run = render(picture, args);
