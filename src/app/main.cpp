@@ -1,7 +1,7 @@
 // The program entry: the application, its title, the main form
 // at its designed place, the message loop until the form is closed.
 
-#include "window/tform1.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     QTranslator qtRussian;
     if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtRussian);
-    TForm1 form;
+    MainWindow form;
     form.move(39, 14);
     form.show();
     return app.exec();

@@ -2,8 +2,8 @@
 // its drawing made, saved as PNG files for the README. Run by
 // scripts/screenshots under xvfb-run; the first argument is the folder.
 
-#include "window/picturebox.h"
-#include "window/tform1.h"
+#include "window/plot_view.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,9 +22,9 @@ void settle()
     }
 }
 
-bool save(TForm1& form, const QDir& dir, const QString& name)
+bool save(MainWindow& form, const QDir& dir, const QString& name)
 {
-    form.Timer3Timer();
+    form.updateFormulaStrip();
     settle();
     const QString path = dir.filePath(name + QStringLiteral(".png"));
     const bool ok = form.grab().save(path, "PNG");
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     if (!QDir().mkpath(dir.path()))
         return 1;
 
-    TForm1 form;
+    MainWindow form;
     // Animations are stepped by hand below, never by their timers.
     form.move(0, 0);
     form.show();
@@ -50,41 +50,41 @@ int main(int argc, char* argv[])
     bool ok = true;
 
     // Before any command: all formula pictures lie over each other until the
-    // first tick of Timer3, which leaves only the invitation text.
+    // first tick of stripTimer, which leaves only the invitation text.
     ok &= save(form, dir, QStringLiteral("start"));
 
-    form.N2Click();
-    form.Button1Click();
+    form.chooseEllipseMode();
+    form.drawEllipse();
     // A velocity probe on the first red streamline met along row 100.
     for (int x = 100; x < 300; ++x)
-        if (form.Image1->canvas().pixel(x, 100) == vortan::clRed) {
-            form.Image1MouseMove(x, 100);
-            form.Image1Click();
+        if (form.plotArea->canvas().pixel(x, 100) == vortan::clRed) {
+            form.recordMouse(x, 100);
+            form.plotClicked();
             break;
         }
     ok &= save(form, dir, QStringLiteral("ellipse"));
 
-    form.N3Click();
-    form.Button2Click();
+    form.chooseFixedCylinderMode();
+    form.startFixedCylinder();
     for (int i = 0; i < 40; ++i)
-        form.Timer1Timer();
-    form.Timer1->stop();
+        form.fixedCylinderTick();
+    form.fixedCylinderTimer->stop();
     ok &= save(form, dir, QStringLiteral("fixed-cylinder"));
 
-    form.N4Click();
-    form.Button3Click();
+    form.chooseMovingCylinderMode();
+    form.startMovingCylinder();
     for (int i = 0; i < 120; ++i)
-        form.Timer2Timer();
+        form.movingCylinderTick();
     // Paused: the pressure button shows.
-    form.Button6Click();
-    form.Timer2->stop();
+    form.pauseOrResume();
+    form.movingCylinderTimer->stop();
     ok &= save(form, dir, QStringLiteral("moving-cylinder"));
 
-    form.N5Click();
-    form.Button5Click();
+    form.chooseSphereMode();
+    form.drawSphere();
     ok &= save(form, dir, QStringLiteral("sphere"));
 
-    form.N7Click();
+    form.showHelp();
     ok &= save(form, dir, QStringLiteral("help"));
     return ok ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A drawing surface of the form (Image1, Image4): a fixed 800 x 600 widget
+// A drawing surface of the form (plotArea, pressureArea): a fixed 800 x 600 widget
 // that owns a canvas and shows its picture. Flows draw into canvas() and call
 // update() on the box.
 
@@ -7,11 +7,11 @@
 
 #include <QWidget>
 
-class PictureBox : public QWidget {
+class PlotView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PictureBox(QWidget* parent = nullptr);
+    explicit PlotView(QWidget* parent = nullptr);
 
     vortan::Canvas& canvas() { return canvas_; }
     const vortan::Canvas& canvas() const { return canvas_; }

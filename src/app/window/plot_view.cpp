@@ -1,28 +1,28 @@
-#include "window/picturebox.h"
+#include "window/plot_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+PlotView::PlotView(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(vortan::Canvas::Width, vortan::Canvas::Height);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
+void PlotView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.drawImage(event->rect(), canvas_.image(), event->rect());
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event)
+void PlotView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         pressed_ = true;
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+void PlotView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !pressed_)
         return;
@@ -32,7 +32,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void PictureBox::mouseMoveEvent(QMouseEvent* event)
+void PlotView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     emit mouseMoved(p.x(), p.y());

@@ -3,12 +3,12 @@
 // velocity probe in the fixed-cylinder mode. The physics and the pixels are
 // the core's; this file reads the controls and shows the results.
 
-#include "window/tform1.h"
+#include "window/main_window.h"
 
 #include "cylinders/moving_pressure.h"
 #include "ellipse/probe.h"
 #include "surface/numbers.h"
-#include "window/picturebox.h"
+#include "window/plot_view.h"
 #include "window/spinedit.h"
 
 #include <QLabel>
@@ -28,66 +28,66 @@ void follow(QTimer* timer, bool running)
 
 } // namespace
 
-void TForm1::Button2Click()
+void MainWindow::startFixedCylinder()
 {
-    fixedCylinder_.start(SpinEdit6->value());
-    follow(Timer1, fixedCylinder_.running());
-    Button6->show();
+    fixedCylinder_.start(radiusEdit->value());
+    follow(fixedCylinderTimer, fixedCylinder_.running());
+    pauseButton->show();
 }
 
-void TForm1::Button3Click()
+void MainWindow::startMovingCylinder()
 {
-    movingCylinder_.start(SpinEdit6->value());
-    follow(Timer2, movingCylinder_.running());
-    Button6->show();
-    Button7->hide();
+    movingCylinder_.start(radiusEdit->value());
+    follow(movingCylinderTimer, movingCylinder_.running());
+    pauseButton->show();
+    movingPressureButton->hide();
 }
 
 // Which animation the press is for is told by which start button is shown.
-void TForm1::Button6Click()
+void MainWindow::pauseOrResume()
 {
-    if (!Button2->isHidden()) {
+    if (!drawFixedCylinderButton->isHidden()) {
         fixedCylinder_.toggle();
-        follow(Timer1, fixedCylinder_.running());
+        follow(fixedCylinderTimer, fixedCylinder_.running());
     }
-    if (!Button3->isHidden()) {
+    if (!drawMovingCylinderButton->isHidden()) {
         movingCylinder_.toggle();
-        follow(Timer2, movingCylinder_.running());
-        Button7->setVisible(Button7->isHidden());
+        follow(movingCylinderTimer, movingCylinder_.running());
+        movingPressureButton->setVisible(movingPressureButton->isHidden());
     }
 }
 
-void TForm1::Button7Click()
+void MainWindow::drawMovingPressure()
 {
     if (!movingCylinder_.hasFrame())
         return;
-    vortan::drawMovingPressure(Image1->canvas(), movingCylinder_.frame());
-    Image1->update();
+    vortan::drawMovingPressure(plotArea->canvas(), movingCylinder_.frame());
+    plotArea->update();
 }
 
-void TForm1::Timer1Timer()
+void MainWindow::fixedCylinderTick()
 {
     const vortan::Tick<vortan::FixedFrame> t = fixedCylinder_.tick();
-    follow(Timer1, fixedCylinder_.running());
+    follow(fixedCylinderTimer, fixedCylinder_.running());
     if (t.draw) {
-        vortan::drawFixedFrame(Image1->canvas(), t.frame, cylinderSegments_);
-        Image1->update();
+        vortan::drawFixedFrame(plotArea->canvas(), t.frame, cylinderSegments_);
+        plotArea->update();
     }
-    Button2->setEnabled(true);
-    SpinEdit6->setEnabled(true);
+    drawFixedCylinderButton->setEnabled(true);
+    radiusEdit->setEnabled(true);
 }
 
-void TForm1::Timer2Timer()
+void MainWindow::movingCylinderTick()
 {
     const vortan::Tick<vortan::MovingFrame> t = movingCylinder_.tick();
-    follow(Timer2, movingCylinder_.running());
+    follow(movingCylinderTimer, movingCylinder_.running());
     if (t.draw) {
-        vortan::drawMovingFrame(Image1->canvas(), t.frame, cylinderSegments_);
-        Image1->update();
+        vortan::drawMovingFrame(plotArea->canvas(), t.frame, cylinderSegments_);
+        plotArea->update();
     }
 }
 
-void TForm1::resetCylinderState()
+void MainWindow::resetCylinderState()
 {
     fixedCylinder_ = vortan::FixedCylinder();
     movingCylinder_ = vortan::MovingCylinder();
@@ -95,7 +95,7 @@ void TForm1::resetCylinderState()
 
 // The velocity of the flow that the frame on the screen draws: its body has
 // the horizontal semi-axis b and the vertical one a, in a stream of 5 along +x.
-void TForm1::fixedCylinderProbe()
+void MainWindow::fixedCylinderProbe()
 {
     if (!fixedCylinder_.hasFrame())
         return;

@@ -1,0 +1,93 @@
+// The ellipse flow's handlers: the streamline plot, the velocity probe and the
+// surface pressure. The drawings themselves live in the core.
+
+#include "window/main_window.h"
+
+#include "ellipse/pressure.h"
+#include "ellipse/probe.h"
+#include "surface/numbers.h"
+#include "window/plot_view.h"
+#include "window/spinedit.h"
+#include "window/svgpicture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSlider>
+
+#include <cstdlib>
+
+// A click on a picture does not take the focus, so a typed value may not
+// have been brought into range yet; do it here as the focus change would.
+int MainWindow::ellipseA() const { return aEdit->checkValue(std::abs(aEdit->value())); }
+int MainWindow::ellipseB() const { return bEdit->checkValue(std::abs(bEdit->value())); }
+
+void MainWindow::drawEllipse()
+{
+    vortan::EllipsePlotInput in;
+    in.a = ellipseA();
+    in.b = ellipseB();
+    in.n = lineCountEdit->checkValue(std::abs(lineCountEdit->value()));
+    in.angle = 5 * angleSlider->value();
+    ellipsePlotter_.draw(plotArea->canvas(), in);
+    plotArea->update();
+}
+
+// Swaps the plot area and the pressure area; the P-inf slider goes with the latter.
+void MainWindow::togglePressureArea()
+{
+    plotArea->setVisible(plotArea->isHidden());
+    pressureArea->setVisible(pressureArea->isHidden());
+    const bool pressure = !pressureArea->isHidden();
+    ellipsePInfSymbol->setVisible(pressure);
+    ellipsePInfLabel->setVisible(pressure);
+    ellipsePInfSlider->setVisible(pressure);
+}
+
+// The whole picture at once from the inputs read here, so one picture shows one ellipse.
+void MainWindow::drawPressure()
+{
+    if (!vortan::pressureAngleSupported(angleSlider->value())) {
+        showMessage(vortan::pressureAngleMessage());
+        return;
+    }
+    ellipsePInfSlider->setEnabled(false);
+    vortan::EllipsePressureInput in;
+    in.a = ellipseA();
+    in.b = ellipseB();
+    in.angle = 5 * angleSlider->value();
+    in.pInf = ellipsePInfSlider->value();
+    vortan::drawEllipsePressure(pressureArea->canvas(), in);
+    ellipsePInfSlider->setEnabled(true);
+    pressureArea->update();
+}
+
+void MainWindow::ellipsePInfChanged()
+{
+    ellipsePInfLabel->setText(QStringLiteral("= ") + QString::number(ellipsePInfSlider->value()));
+}
+
+// The angle of attack in degrees, A = 5 x position ("А" is Cyrillic).
+void MainWindow::angleChanged()
+{
+    angleLabel->setText(QStringLiteral("А = ") + QString::number(angleSlider->value() * 5));
+}
+
+// The probe is right at every angle: the click is turned into ellipse axes.
+void MainWindow::ellipseProbe()
+{
+    if (mode_ == Mode::FixedCylinder) {
+        fixedCylinderProbe();
+        return;
+    }
+    probePotentialFlow({ellipseA(), ellipseB(), vortan::attackRadians(5 * angleSlider->value()), 5});
+}
+
+void MainWindow::probePotentialFlow(const vortan::EllipseField& field)
+{
+    double vx, vy;
+    if (!vortan::ellipseProbe(plotArea->canvas(), mouseX, mouseY, field, vx, vy))
+        return;
+    velocityXLabel->setText(QStringLiteral("Vx = ") + vortan::formatGeneral(vx));
+    velocityYLabel->setText(QStringLiteral("Vy = ") + vortan::formatGeneral(vy));
+    plotArea->update();
+}
