@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QScreen>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -24,7 +25,6 @@ void settle()
 
 bool save(MainWindow& form, const QDir& dir, const QString& name)
 {
-    form.updateFormulaStrip();
     settle();
     const QString path = dir.filePath(name + QStringLiteral(".png"));
     const bool ok = form.grab().save(path, "PNG");
@@ -42,15 +42,26 @@ int main(int argc, char* argv[])
     if (!QDir().mkpath(dir.path()))
         return 1;
 
+    // The second argument, WIDTHxHEIGHT or "full", sizes the window;
+    // without it the window has its designed size.
+    const QString size = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     MainWindow form;
     // Animations are stepped by hand below, never by their timers.
     form.move(0, 0);
-    form.show();
+    if (size == QStringLiteral("full")) {
+        // Without a window manager the state alone does not resize the window.
+        form.setGeometry(form.screen()->geometry());
+        form.showFullScreen();
+    } else {
+        const QStringList wh = size.split(QLatin1Char('x'));
+        if (wh.size() == 2)
+            form.resize(wh[0].toInt(), wh[1].toInt());
+        form.show();
+    }
     settle();
     bool ok = true;
 
-    // Before any command: all formula pictures lie over each other until the
-    // first tick of stripTimer, which leaves only the invitation text.
+    // Before any command: the strip invites to choose a mode.
     ok &= save(form, dir, QStringLiteral("start"));
 
     form.chooseEllipseMode();
@@ -58,8 +69,7 @@ int main(int argc, char* argv[])
     // A velocity probe on the first red streamline met along row 100.
     for (int x = 100; x < 300; ++x)
         if (form.plotArea->canvas().pixel(x, 100) == vortan::clRed) {
-            form.recordMouse(x, 100);
-            form.plotClicked();
+            form.plotClicked(QPoint(x, 100));
             break;
         }
     ok &= save(form, dir, QStringLiteral("ellipse"));

@@ -196,8 +196,9 @@ private slots:
         QCOMPARE(picture(form), rendered(QStringLiteral("moving-pressure"), 150, 449));
     }
 
-    // A running animation goes on over another mode's plot until its end.
-    void animationGoesOnOverAnotherMode()
+    // Another mode pauses a running animation; back in its mode, the pause
+    // button resumes it where it stood: the next frame is the renderer's.
+    void animationResumesAfterAnotherMode()
     {
         MainWindow form;
         form.fixedCylinderModeAction->trigger();
@@ -206,6 +207,9 @@ private slots:
         ticks(form, 3);
         form.sphereModeAction->trigger();
         QVERIFY(form.pauseButton->isHidden());
+        QVERIFY(!form.fixedCylinderTimer->isActive());
+        form.fixedCylinderModeAction->trigger();
+        form.pauseButton->click();
         QVERIFY(form.fixedCylinderTimer->isActive());
         ticks(form, 1);
         QCOMPARE(picture(form), fixedFrame(200, 4));
@@ -214,9 +218,15 @@ private slots:
         form.movingCylinderModeAction->trigger();
         QCOMPARE(form.radiusEdit->value(), 200);
         form.drawMovingCylinderButton->click();
+        ticks(form, 6, true);
         form.ellipseModeAction->trigger();
-        ticks(form, 7, true);
+        QVERIFY(!form.movingCylinderTimer->isActive());
+        form.movingCylinderModeAction->trigger();
+        form.pauseButton->click();
+        ticks(form, 1, true);
         QCOMPARE(picture(form), movingFrame(200, 7));
+        form.fixedCylinderTimer->stop();
+        form.movingCylinderTimer->stop();
     }
 
     void probeShowsTheFlowOfTheFrame()
@@ -241,8 +251,7 @@ private slots:
         double vx, vy;
         QVERIFY(vortan::ellipseProbe(copy, at.x(), at.y(), {f.b, f.a, 0, 5}, vx, vy));
 
-        form.recordMouse(at.x(), at.y());
-        form.plotClicked();
+        form.plotClicked(at);
         QCOMPARE(form.velocityXLabel->text(), QStringLiteral("Vx = ") + vortan::formatGeneral(vx));
         QCOMPARE(form.velocityYLabel->text(), QStringLiteral("Vy = ") + vortan::formatGeneral(vy));
         QCOMPARE(picture(form), copy.image());

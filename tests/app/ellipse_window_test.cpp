@@ -40,8 +40,7 @@ private:
 
     static void click(MainWindow& form, QPoint at)
     {
-        form.recordMouse(at.x(), at.y());
-        form.plotClicked();
+        form.plotClicked(at);
     }
 
     static QPoint redPixel(const vortan::Canvas& canvas, int X)

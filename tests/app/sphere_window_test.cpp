@@ -34,8 +34,7 @@ private:
 
     static void click(MainWindow& form, int X, int Y)
     {
-        form.recordMouse(X, Y);
-        form.plotClicked();
+        form.plotClicked(QPoint(X, Y));
     }
 
     // The first black streamline pixel in column X going up from row fromY.

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -30,10 +31,12 @@ private slots:
     void timers();
     void menu();
     void stacking();
+    void tabOrder_data();
     void tabOrder();
     void canvasesWhite();
     void pictures();
-    void mouseRecord();
+    void plotViewMapping_data();
+    void plotViewMapping();
     void clickSetsTheGreenPen();
     void exitCloses();
 };
@@ -43,17 +46,17 @@ void WindowLayoutTest::formProperties()
     MainWindow form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Vortan 2"));
     QCOMPARE(form.centralWidget()->size(), QSize(953, 652));
-    const Qt::WindowFlags flags = form.windowFlags();
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(flags & Qt::WindowSystemMenuHint);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    // Fixed size: the client area and the menu bar above it.
-    QCOMPARE(form.minimumSize(), form.maximumSize());
+    // The designed client area between the menu bar and the status bar, also
+    // on a screen too small to hold a window that sized itself.
     QCOMPARE(form.centralWidget()->size(), QSize(953, 652));
     QCOMPARE(form.centralWidget()->y(), form.menuBar()->height());
+    QCOMPARE(form.statusBar()->y(), form.centralWidget()->geometry().bottom() + 1);
+    QCOMPARE(form.height(), form.menuBar()->height() + 652 + form.statusBar()->height());
+    // It grows, and shrinks to what a 640 x 480 screen holds.
+    QVERIFY(form.maximumWidth() > 4000 && form.maximumHeight() > 4000);
+    QVERIFY(form.minimumSizeHint().width() <= 640 && form.minimumSizeHint().height() <= 480);
     QCOMPARE(form.font().pixelSize(), 11);
     QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
 }
@@ -66,7 +69,7 @@ void WindowLayoutTest::geometries_data()
     QTest::newRow("pressureArea") << "pressureArea" << QRect(0, 0, 800, 600);
     QTest::newRow("ellipseFormula") << "ellipseFormula" << QRect(8, 604, 441, 57);
     QTest::newRow("sphereVelocityFormula") << "sphereVelocityFormula" << QRect(8, 600, 441, 49);
-    QTest::newRow("spherePressureFormula") << "spherePressureFormula" << QRect(448, 608, 161, 49);
+    QTest::newRow("spherePressureFormula") << "spherePressureFormula" << QRect(472, 608, 161, 49);
     QTest::newRow("fixedCylinderFormula") << "fixedCylinderFormula" << QRect(8, 604, 257, 49);
     QTest::newRow("movingCylinderFormula") << "movingCylinderFormula" << QRect(8, 602, 257, 49);
     QTest::newRow("ellipsePInfSymbol") << "ellipsePInfSymbol" << QRect(840, 536, 33, 25);
@@ -89,7 +92,7 @@ void WindowLayoutTest::geometries_data()
     QTest::newRow("bEdit") << "bEdit" << QRect(856, 40, 65, 22);
     QTest::newRow("lineCountEdit") << "lineCountEdit" << QRect(856, 72, 65, 22);
     QTest::newRow("radiusEdit") << "radiusEdit" << QRect(856, 104, 65, 22);
-    QTest::newRow("ellipsePInfSlider") << "ellipsePInfSlider" << QRect(808, 496, 33, 113);
+    QTest::newRow("ellipsePInfSlider") << "ellipsePInfSlider" << QRect(808, 494, 33, 104);
     QTest::newRow("speedSlider") << "speedSlider" << QRect(808, 168, 41, 150);
     QTest::newRow("fluidSlider") << "fluidSlider" << QRect(848, 168, 41, 150);
     QTest::newRow("spherePInfSlider") << "spherePInfSlider" << QRect(888, 168, 41, 150);
@@ -129,20 +132,24 @@ void WindowLayoutTest::geometries()
     QFETCH(QString, name);
     QFETCH(QRect, rect);
     MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     QWidget* w = component(form, name);
     QVERIFY(w);
-    QCOMPARE(w->geometry(), rect);
+    // In the client area's coordinates (the slider's in its group's).
+    QWidget* frame = w == form.angleSlider ? form.angleGroup : form.centralWidget();
+    QCOMPARE(QRect(w->mapTo(frame, QPoint(0, 0)), w->size()), rect);
 }
 
 void WindowLayoutTest::stateAtStart()
 {
     MainWindow form;
-    // Shown at start (the theory strip's pictures lie over each other until
-    // the first tick of stripTimer).
-    for (const char* name : {"plotArea", "ellipseFormula", "sphereVelocityFormula", "spherePressureFormula", "fixedCylinderFormula", "movingCylinderFormula", "aLabel", "bLabel",
-                             "nLabel", "radiusLabel", "stripHint", "aEdit", "bEdit", "lineCountEdit", "radiusEdit"})
+    // Shown at start; the strip shows only its hint from the first moment.
+    for (const char* name : {"plotArea", "aLabel", "bLabel", "nLabel", "radiusLabel", "stripHint", "aEdit", "bEdit",
+                             "lineCountEdit", "radiusEdit"})
         QVERIFY2(!component(form, name)->isHidden(), name);
-    for (const char* name : {"ellipsePInfSymbol", "pressureArea", "spherePInfSliderSymbol", "speedSliderSymbol", "viscositySliderSymbol", "viscositySymbol", "spherePInfSymbol", "speedSymbol",
+    for (const char* name : {"ellipseFormula", "sphereVelocityFormula", "spherePressureFormula",
+                             "fixedCylinderFormula", "movingCylinderFormula", "ellipsePInfSymbol", "pressureArea", "spherePInfSliderSymbol", "speedSliderSymbol", "viscositySliderSymbol", "viscositySymbol", "spherePInfSymbol", "speedSymbol",
                              "fluidLabel", "velocityXLabel", "velocityYLabel", "velocityCaption", "ellipsePInfLabel", "viscosityLabel", "spherePInfLabel", "speedLabel",
                              "helpText", "drawEllipseButton", "drawFixedCylinderButton", "drawMovingCylinderButton", "ellipsePressureButton", "drawSphereButton", "pauseButton", "movingPressureButton",
                              "closeHelpButton", "ellipsePInfSlider", "speedSlider", "fluidSlider", "spherePInfSlider", "angleGroup"})
@@ -154,8 +161,7 @@ void WindowLayoutTest::stateAtStart()
         QVERIFY(!s->isEnabled());
     for (QAction* a : {form.ellipseModeAction, form.fixedCylinderModeAction, form.movingCylinderModeAction, form.sphereModeAction})
         QVERIFY(!a->isChecked());
-    QCOMPARE(form.mouseX, 0);
-    QCOMPARE(form.mouseY, 0);
+    QCOMPARE(form.mode(), MainWindow::Mode::None);
 }
 
 void WindowLayoutTest::panelTexts()
@@ -209,8 +215,10 @@ void WindowLayoutTest::panelTexts()
     QCOMPARE(form.viscosityLabel->font().pixelSize(), 15);
     QCOMPARE(form.angleLabel->font().pixelSize(), 13);
     QCOMPARE(form.drawEllipseButton->font().pixelSize(), 15);
-    QCOMPARE(form.pauseButton->font().pixelSize(), 9);
-    QVERIFY(form.pauseButton->font().bold() && form.pauseButton->font().italic());
+    // The pause caption in the window's font, whole within its button.
+    QCOMPARE(form.pauseButton->font().pixelSize(), 11);
+    QVERIFY(!form.pauseButton->font().bold() && !form.pauseButton->font().italic());
+    QVERIFY(form.pauseButton->fontMetrics().horizontalAdvance(form.pauseButton->text()) <= form.pauseButton->width() - 4);
     QCOMPARE(form.ellipsePressureButton->font().pixelSize(), 11);
     // Labels take at least the size of their text.
     for (QLabel* l : {form.aLabel, form.fluidLabel, form.velocityCaption, form.stripHint, form.viscosityLabel})
@@ -264,13 +272,8 @@ void WindowLayoutTest::timers()
     MainWindow form;
     QVERIFY(!form.fixedCylinderTimer->isActive());
     QVERIFY(!form.movingCylinderTimer->isActive());
-    QVERIFY(form.stripTimer->isActive());
-    QCOMPARE(form.stripTimer->interval(), 25);
     QCOMPARE(form.fixedCylinderTimer->interval(), 16);
     QCOMPARE(form.movingCylinderTimer->interval(), 16);
-    // stripTimer runs by itself: within a few intervals the strip shows only stripHint.
-    QTRY_VERIFY_WITH_TIMEOUT(form.ellipseFormula->isHidden(), 2000);
-    QVERIFY(!form.stripHint->isHidden());
 }
 
 void WindowLayoutTest::menu()
@@ -285,8 +288,12 @@ void WindowLayoutTest::menu()
     QCOMPARE(form.helpAction->text(), QStringLiteral("О программе"));
     QVERIFY(form.mainMenuAction->menu());
     QVERIFY(!form.helpAction->menu());  // a single click runs it
-    const QList<QAction*> items = form.mainMenuAction->menu()->actions();
-    const QList<QAction*> expected = {form.ellipseModeAction, form.fixedCylinderModeAction, form.movingCylinderModeAction, form.sphereModeAction, form.saveAction, form.quitAction};
+    QList<QAction*> items = form.mainMenuAction->menu()->actions();
+    items.removeIf([](QAction* a) { return a->isSeparator(); });
+    const QList<QAction*> expected = {form.ellipseModeAction, form.fixedCylinderModeAction,
+                                      form.movingCylinderModeAction, form.sphereModeAction, form.drawAction,
+                                      form.pauseAction, form.saveAction, form.copyAction, form.fullScreenAction,
+                                      form.helpAction, form.quitAction};
     QCOMPARE(items, expected);
     QCOMPARE(form.ellipseModeAction->text(), QStringLiteral("Обтекание эллипса"));
     QCOMPARE(form.fixedCylinderModeAction->text(), QStringLiteral("Обтекание не подвижного цилиндра"));
@@ -294,9 +301,25 @@ void WindowLayoutTest::menu()
     QCOMPARE(form.sphereModeAction->text(), QStringLiteral("Обтекание не подвижного шара (вязкость)"));
     QCOMPARE(form.saveAction->text(), QStringLiteral("Сохранить рисунок как ..."));
     QCOMPARE(form.quitAction->text(), QStringLiteral("Выход"));
+    // Each shortcut is the action's, so the menu shows it beside the item.
+    const QList<QPair<QAction*, QKeySequence>> keys = {
+        {form.ellipseModeAction, QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {form.fixedCylinderModeAction, QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {form.movingCylinderModeAction, QKeySequence(Qt::CTRL | Qt::Key_3)},
+        {form.sphereModeAction, QKeySequence(Qt::CTRL | Qt::Key_4)},
+        {form.drawAction, QKeySequence(Qt::Key_F5)},
+        {form.pauseAction, QKeySequence(Qt::Key_Space)},
+        {form.saveAction, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {form.copyAction, QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {form.fullScreenAction, QKeySequence(Qt::Key_F11)},
+        {form.helpAction, QKeySequence(Qt::Key_F1)},
+        {form.quitAction, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    for (const auto& [action, key] : keys)
+        QCOMPARE(action->shortcut(), key);
     for (QAction* a : {form.ellipseModeAction, form.fixedCylinderModeAction, form.movingCylinderModeAction, form.sphereModeAction})
         QVERIFY(a->isCheckable());
-    for (QAction* a : {form.saveAction, form.quitAction, form.helpAction})
+    for (QAction* a : {form.saveAction, form.quitAction, form.helpAction, form.drawAction, form.copyAction})
         QVERIFY(!a->isCheckable());
     // Triggering an item runs its handler.
     form.fixedCylinderModeAction->trigger();
@@ -307,42 +330,75 @@ void WindowLayoutTest::menu()
 void WindowLayoutTest::stacking()
 {
     MainWindow form;
-    const QObjectList order = form.centralWidget()->children();
-    auto at = [&order](QObject* o) { return order.indexOf(o); };
-    // Among pictures and labels a later one lies on top.
+    auto at = [](QObject* o) { return o->parent()->children().indexOf(o); };
+    // Among pictures and labels a later one lies on top; the help over the pictures.
     QVERIFY(at(form.ellipseFormula) < at(form.sphereVelocityFormula));
-    QVERIFY(at(form.movingCylinderFormula) < at(form.plotArea));
     QVERIFY(at(form.plotArea) < at(form.pressureArea));
+    QVERIFY(at(form.pressureArea) < at(form.helpText));
     QVERIFY(at(form.ellipsePInfSymbol) < at(form.ellipsePInfLabel));
-    QVERIFY(at(form.stripHint) < at(form.spherePressureFormula));
     QVERIFY(at(form.viscositySymbol) < at(form.spherePInfSymbol));
-    // Windowed controls above every picture and label.
+    // In the panel, the windowed controls above every picture and label.
     int lastGraphic = 0;
-    for (QWidget* w : {(QWidget*)form.plotArea, (QWidget*)form.pressureArea, (QWidget*)form.spherePressureFormula, (QWidget*)form.speedSymbol,
-                       (QWidget*)form.fluidLabel, (QWidget*)form.stripHint, (QWidget*)form.viscosityLabel})
-        lastGraphic = std::max(lastGraphic, int(at(w)));
-    for (QWidget* w : {(QWidget*)form.helpText, (QWidget*)form.drawEllipseButton, (QWidget*)form.aEdit, (QWidget*)form.ellipsePInfSlider,
-                       (QWidget*)form.closeHelpButton, (QWidget*)form.angleGroup})
+    for (QWidget* w : form.panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<QLabel*>(w) || qobject_cast<SvgPicture*>(w))
+            lastGraphic = std::max(lastGraphic, int(at(w)));
+    for (QWidget* w : {(QWidget*)form.drawEllipseButton, (QWidget*)form.aEdit, (QWidget*)form.ellipsePInfSlider,
+                       (QWidget*)form.angleGroup, (QWidget*)form.pauseButton})
         QVERIFY(at(w) > lastGraphic);
 }
 
+void WindowLayoutTest::tabOrder_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("started");  // the drawing made (pressure area shown for the ellipse)
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("ellipse") << 1 << false
+                             << QStringList{"aEdit", "bEdit", "lineCountEdit", "angleSlider", "drawEllipseButton",
+                                            "ellipsePressureButton"};
+    QTest::newRow("ellipse pressure") << 1 << true
+                                      << QStringList{"aEdit", "bEdit", "lineCountEdit", "angleSlider",
+                                                     "drawEllipseButton", "ellipsePressureButton", "ellipsePInfSlider"};
+    QTest::newRow("fixed cylinder") << 2 << true
+                                    << QStringList{"radiusEdit", "drawFixedCylinderButton", "pauseButton"};
+    QTest::newRow("moving cylinder") << 3 << false << QStringList{"radiusEdit", "drawMovingCylinderButton"};
+    QTest::newRow("sphere") << 4 << false
+                            << QStringList{"radiusEdit", "drawSphereButton", "speedSlider", "fluidSlider",
+                                           "spherePInfSlider"};
+}
+
+// Tab walks the current mode's controls in the order of the panel, and round.
 void WindowLayoutTest::tabOrder()
 {
+    QFETCH(int, mode);
+    QFETCH(bool, started);
+    QFETCH(QStringList, expected);
     MainWindow form;
-    const QList<QWidget*> expected = {form.drawEllipseButton,   form.drawFixedCylinderButton,   form.drawMovingCylinderButton,   form.aEdit, form.bEdit,
-                                      form.lineCountEdit, form.radiusEdit, form.ellipsePressureButton,   form.ellipsePInfSlider, form.speedSlider,
-                                      form.fluidSlider, form.spherePInfSlider, form.drawSphereButton,   form.pauseButton,   form.movingPressureButton,
-                                      form.helpText,     form.closeHelpButton,   form.angleSlider};
-    // Walk the focus chain from drawEllipseButton and keep the components in the list.
-    QList<QWidget*> seen;
-    QWidget* w = form.drawEllipseButton;
-    for (int guard = 0; guard < 500 && seen.size() < expected.size(); ++guard) {
-        for (QWidget* e : expected)
-            if ((w == e || w->focusProxy() == e || e->focusProxy() == w) && !seen.contains(e))
-                seen.append(e);
-        w = w->nextInFocusChain();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QAction* modes[] = {nullptr, form.ellipseModeAction, form.fixedCylinderModeAction, form.movingCylinderModeAction,
+                        form.sphereModeAction};
+    modes[mode]->trigger();
+    if (started && mode == 1)
+        form.ellipsePressureButton->click();
+    else if (started)
+        form.drawCurrent();
+    QWidget* first = component(form, expected.first());
+    first->setFocus(Qt::TabFocusReason);
+    QStringList seen;
+    for (int i = 0; i <= expected.size(); ++i) {
+        QWidget* w = QApplication::focusWidget();
+        QVERIFY(w);
+        if (w->parentWidget() && qobject_cast<SpinEdit*>(w->parentWidget()))
+            w = w->parentWidget();
+        QString name;
+        for (const QString& n : expected + QStringList{"helpText", "closeHelpButton", "drawEllipseButton"})
+            if (component(form, n) == w)
+                name = n;
+        seen << (name.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : name);
+        QTest::keyClick(w, Qt::Key_Tab);
     }
-    QCOMPARE(seen, expected);
+    QCOMPARE(seen, expected + QStringList{expected.first()});
+    form.fixedCylinderTimer->stop();
     // Pictures and labels take no focus.
     QCOMPARE(form.plotArea->focusPolicy(), Qt::NoFocus);
     QCOMPARE(form.aLabel->focusPolicy(), Qt::NoFocus);
@@ -409,27 +465,49 @@ void WindowLayoutTest::pictures()
     QVERIFY(missing.picture().isNull());
 }
 
-void WindowLayoutTest::mouseRecord()
+// A view of any size shows 800:600, centred; a point of it maps to the
+// classic pixel and the plot point under it.
+void WindowLayoutTest::plotViewMapping_data()
 {
-    MainWindow form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseMove(form.plotArea, QPoint(123, 45));
-    QTRY_COMPARE(form.mouseX, 123);
-    QCOMPARE(form.mouseY, 45);
-    form.recordMouse(10, 20);
-    QCOMPARE(form.mouseX, 10);
-    QCOMPARE(form.mouseY, 20);
-    // No range test: whatever the position.
-    form.recordMouse(-5, 700);
-    QCOMPARE(form.mouseX, -5);
-    QCOMPARE(form.mouseY, 700);
-    // A move over the panel changes nothing.
-    form.recordMouse(10, 20);
-    QTest::mouseMove(form.aLabel, QPoint(2, 2));
-    QTest::qWait(20);
-    QCOMPARE(form.mouseX, 10);
-    QCOMPARE(form.mouseY, 20);
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRectF>("picture");
+    QTest::newRow("designed") << QSize(800, 600) << QRectF(0, 0, 800, 600);
+    QTest::newRow("twice") << QSize(1600, 1200) << QRectF(0, 0, 1600, 1200);
+    QTest::newRow("wide") << QSize(1000, 600) << QRectF(100, 0, 800, 600);
+    QTest::newRow("tall, smaller") << QSize(400, 500) << QRectF(0, 100, 400, 300);
+}
+
+void WindowLayoutTest::plotViewMapping()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRectF, picture);
+    PlotView view;
+    view.resize(size);
+    QCOMPARE(view.pictureRect(), picture);
+    QCOMPARE(view.showsClassicImage(), size == QSize(800, 600));
+    const double s = picture.width() / 800;
+    auto point = [&](double X, double Y) { return QPointF(picture.left() + X * s, picture.top() + Y * s); };
+    // Anywhere inside a classic pixel is that pixel.
+    QCOMPARE(view.classicPixel(point(0, 0)), QPoint(0, 0));
+    QCOMPARE(view.classicPixel(point(123.2, 45.9)), QPoint(123, 45));
+    QCOMPARE(view.classicPixel(point(799.9, 599.9)), QPoint(799, 599));
+    // The margins lie outside the picture.
+    if (picture.left() > 0)
+        QCOMPARE(view.classicPixel(QPointF(1, 1)).x() < 0, true);
+    // The centre of pixel (400, 300) is the plot's origin; y grows upward.
+    QCOMPARE(view.plotPoint(point(400.5, 300.5)), QPointF(0, 0));
+    QCOMPARE(view.plotPoint(point(500.5, 200.5)), QPointF(100, 100));
+
+    QSignalSpy clicks(&view, &PlotView::clicked);
+    QSignalSpy hovers(&view, &PlotView::hovered);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QPoint inside = point(250.5, 150.5).toPoint();
+    QTest::mouseMove(&view, inside);
+    QTRY_VERIFY(!hovers.isEmpty());
+    QTest::mouseClick(&view, Qt::LeftButton, {}, inside);
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks.first().first().toPoint(), view.classicPixel(inside));
 }
 
 void WindowLayoutTest::clickSetsTheGreenPen()

@@ -127,9 +127,11 @@ private slots:
     void spinEditBehaviour();
     void theoryStrip_data();
     void theoryStrip();
-    void stripBeforeTheFirstTick();
+    void stripTexts();
+    void idleWindowSleeps();
     void modeAgainOnlyClears();
-    void modesDoNotStopAnimations();
+    void modeChangePausesAnimations_data();
+    void modeChangePausesAnimations();
     void ellipseModeFromStart();
 };
 
@@ -370,7 +372,7 @@ void WindowModesTest::theoryStrip_data()
     QTest::newRow("no mode") << -1 << QStringList{"stripHint"};
     QTest::newRow("ellipse") << 0 << QStringList{"ellipseFormula"};
     QTest::newRow("fixed cylinder") << 1 << QStringList{"fixedCylinderFormula"};
-    QTest::newRow("moving cylinder") << 2 << QStringList{"movingCylinderFormula"};
+    QTest::newRow("moving cylinder") << 2 << QStringList{"movingCylinderFormula", "movingAngleNote"};
     QTest::newRow("sphere") << 3 << QStringList{"sphereVelocityFormula", "spherePressureFormula"};
 }
 
@@ -379,34 +381,90 @@ void WindowModesTest::theoryStrip()
     QFETCH(int, mode);
     QFETCH(QStringList, shown);
     MainWindow form;
-    form.stripTimer->stop();  // ticks by hand
-    // From every other mode into this one.
-    // From every other mode into this one (no mode only at the start).
+    // From every other mode into this one (no mode only at the start), at once.
     for (int from = -1; from < (mode >= 0 ? 4 : 0); ++from) {
         if (from >= 0)
             (form.*handlers[from])();
-        form.updateFormulaStrip();
         if (mode >= 0)
             (form.*handlers[mode])();
-        form.updateFormulaStrip();
-        const QList<QPair<QString, QWidget*>> strip = {{"stripHint", form.stripHint}, {"ellipseFormula", form.ellipseFormula},
-                                                       {"sphereVelocityFormula", form.sphereVelocityFormula},   {"spherePressureFormula", form.spherePressureFormula},
-                                                       {"fixedCylinderFormula", form.fixedCylinderFormula}, {"movingCylinderFormula", form.movingCylinderFormula}};
+        const QList<QPair<QString, QWidget*>> strip = {
+            {"stripHint", form.stripHint},
+            {"ellipseFormula", form.ellipseFormula},
+            {"sphereVelocityFormula", form.sphereVelocityFormula},
+            {"spherePressureFormula", form.spherePressureFormula},
+            {"fixedCylinderFormula", form.fixedCylinderFormula},
+            {"movingCylinderFormula", form.movingCylinderFormula},
+            {"movingAngleNote", form.movingAngleNote}};
         for (const auto& [name, w] : strip)
             QVERIFY2(w->isHidden() != shown.contains(name),
                      qPrintable(QStringLiteral("%1 from mode %2").arg(name).arg(from)));
     }
 }
 
-void WindowModesTest::stripBeforeTheFirstTick()
+// The sphere's two formulas stand apart; the moving cylinder's pressure has
+// its highest value at the nose (theta from the direction of motion), and a
+// text says where theta is measured from.
+void WindowModesTest::stripTexts()
 {
     MainWindow form;
-    for (QWidget* w : {(QWidget*)form.stripHint, (QWidget*)form.ellipseFormula, (QWidget*)form.sphereVelocityFormula, (QWidget*)form.spherePressureFormula,
-                       (QWidget*)form.fixedCylinderFormula, (QWidget*)form.movingCylinderFormula})
-        QVERIFY(!w->isHidden());
-    // Within 25 ms (plus the test machine's slack) only stripHint is left.
-    form.chooseEllipseMode();
-    QTRY_VERIFY_WITH_TIMEOUT(form.stripHint->isHidden() && !form.ellipseFormula->isHidden() && form.sphereVelocityFormula->isHidden(), 1000);
+    const QRect velocity = form.sphereVelocityFormula->geometry();
+    const QRect pressure = form.spherePressureFormula->geometry();
+    QVERIFY(pressure.left() - (velocity.left() + form.sphereVelocityFormula->picture().width()) >= 16);
+    QFile svg(form.movingCylinderFormula->resource());
+    if (svg.open(QIODevice::ReadOnly)) {
+        // MathJax writes each letter as a glyph named by its code: s, i, n.
+        const QByteArray text = svg.readAll();
+        QVERIFY(text.contains("data-c=\"73\"") && text.contains("data-c=\"69\"") && text.contains("data-c=\"6E\""));
+        QVERIFY(!text.contains("data-c=\"63\""));  // no c of cos
+    }
+    QVERIFY(form.movingAngleNote->text().contains(QStringLiteral("направления движения")));
+}
+
+// An idle window sleeps: after the start, a drawing in each mode and an
+// animation paused or played to its end, no timer fires.
+void WindowModesTest::idleWindowSleeps()
+{
+    struct TimerCount : QObject {
+        QStringList fired;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Timer)
+                fired << QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName();
+            return false;
+        }
+    } count;
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto idle = [&](const char* after) {
+        QTest::qWait(50);  // what the last action posted
+        count.fired.clear();
+        qApp->installEventFilter(&count);
+        QTest::qWait(700);
+        qApp->removeEventFilter(&count);
+        QVERIFY2(count.fired.isEmpty(), qPrintable(QString::fromLatin1(after) + QStringLiteral(": ") +
+                                                   count.fired.join(QStringLiteral(", "))));
+    };
+    idle("start");
+    form.ellipseModeAction->trigger();
+    form.drawAction->trigger();
+    idle("ellipse");
+    form.sphereModeAction->trigger();
+    form.drawAction->trigger();
+    idle("sphere");
+    form.fixedCylinderModeAction->trigger();
+    form.radiusEdit->setValue(50);
+    form.drawAction->trigger();
+    QVERIFY(form.fixedCylinderTimer->isActive());
+    form.pauseAction->trigger();
+    idle("fixed cylinder paused");
+    form.movingCylinderModeAction->trigger();
+    form.radiusEdit->setValue(150);
+    form.drawAction->trigger();
+    for (int i = 0; i < 100000 && form.movingCylinderTimer->isActive(); ++i)
+        form.movingCylinderTick();
+    QVERIFY(!form.movingCylinderTimer->isActive());
+    idle("moving cylinder at its end");
 }
 
 void WindowModesTest::modeAgainOnlyClears()
@@ -427,23 +485,56 @@ void WindowModesTest::modeAgainOnlyClears()
     }
 }
 
-void WindowModesTest::modesDoNotStopAnimations()
+// A mode chosen while an animation runs pauses it: the new mode's picture
+// stays as drawn through the following ticks. Back in its mode the pause
+// button resumes it and the draw button restarts it.
+void WindowModesTest::modeChangePausesAnimations_data()
 {
+    QTest::addColumn<bool>("moving");
+    QTest::newRow("fixed cylinder") << false;
+    QTest::newRow("moving cylinder") << true;
+}
+
+void WindowModesTest::modeChangePausesAnimations()
+{
+    QFETCH(bool, moving);
     MainWindow form;
-    form.fixedCylinderTimer->start();
-    form.movingCylinderTimer->start();
-    for (Handler h : handlers) {
-        (form.*h)();
-        QVERIFY(form.fixedCylinderTimer->isActive());
-        QVERIFY(form.movingCylinderTimer->isActive());
+    QAction* own = moving ? form.movingCylinderModeAction : form.fixedCylinderModeAction;
+    QTimer* timer = moving ? form.movingCylinderTimer : form.fixedCylinderTimer;
+    auto tick = [&] { moving ? form.movingCylinderTick() : form.fixedCylinderTick(); };
+    own->trigger();
+    form.radiusEdit->setValue(100);
+    form.drawAction->trigger();
+    for (int i = 0; i < 20; ++i)
+        tick();
+    QVERIFY(timer->isActive());
+
+    for (QAction* other : {form.sphereModeAction, form.ellipseModeAction, own}) {
+        other->trigger();
+        QVERIFY(!timer->isActive());
+        if (other == form.sphereModeAction)
+            form.drawAction->trigger();
+        const QImage drawn = form.plotArea->canvas().image().copy();
+        QTest::qWait(100);  // the timer's ticks, if it ran
+        QCOMPARE(form.plotArea->canvas().image(), drawn);
     }
-    form.fixedCylinderTimer->stop();
-    form.movingCylinderTimer->stop();
-    for (Handler h : handlers) {
-        (form.*h)();
-        QVERIFY(!form.fixedCylinderTimer->isActive());
-        QVERIFY(!form.movingCylinderTimer->isActive());
-    }
+    // Back in its own mode (chosen last above): paused, the pause button shown.
+    QVERIFY(!form.pauseButton->isHidden());
+    QVERIFY(form.pauseAction->isEnabled());
+    QCOMPARE(form.movingPressureButton->isHidden(), !moving);
+    const QImage cleared = form.plotArea->canvas().image().copy();
+    form.pauseAction->trigger();
+    QVERIFY(timer->isActive());
+    tick();
+    QVERIFY(form.plotArea->canvas().image() != cleared);
+    // The draw button starts over from the circle.
+    form.drawAction->trigger();
+    QVERIFY(timer->isActive());
+    if (moving)
+        QCOMPARE(form.movingCylinder().MovingDeform, 1);
+    else
+        QCOMPARE(form.fixedCylinder().FixedTick, 0);
+    timer->stop();
 }
 
 // Start, then "Обтекание эллипса".
@@ -459,7 +550,7 @@ void WindowModesTest::ellipseModeFromStart()
     QCOMPARE(form.velocityXLabel->text(), QStringLiteral("Vx  =  0"));
     QCOMPARE(form.velocityYLabel->text(), QStringLiteral("Vy  =  0"));
     QVERIFY(!form.velocityXLabel->isHidden() && !form.velocityYLabel->isHidden() && !form.velocityCaption->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(!form.ellipseFormula->isHidden() && form.stripHint->isHidden(), 1000);
+    QVERIFY(!form.ellipseFormula->isHidden() && form.stripHint->isHidden());
 }
 
 QTEST_MAIN(WindowModesTest)

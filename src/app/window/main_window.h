@@ -19,6 +19,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QTimer;
 
@@ -36,6 +37,9 @@ public:
     // What the window shows: one of the four flows, or nothing yet.
     enum class Mode { None, Ellipse, FixedCylinder, MovingCylinder, Sphere };
     Mode mode() const { return mode_; }
+    // The animations' state, as the tests see it.
+    const vortan::FixedCylinder& fixedCylinder() const { return fixedCylinder_; }
+    const vortan::MovingCylinder& movingCylinder() const { return movingCylinder_; }
 
     // ---- Widgets (created in stacking order: a later one lies on top) ----
     // The formula strip under the plot: one formula per mode, or the hint.
@@ -44,14 +48,19 @@ public:
     SvgPicture* fixedCylinderFormula = nullptr;
     SvgPicture* movingCylinderFormula = nullptr;
     SvgPicture* spherePressureFormula = nullptr;
+    QLabel* movingAngleNote = nullptr;  // where the moving cylinder's theta is measured from
     QLabel* stripHint = nullptr;
+    QWidget* formulaStrip = nullptr;  // holds the formulas; grows with the window
     // The two pictures, in one place; the pressure area is the ellipse's.
     PlotView* plotArea = nullptr;
     PlotView* pressureArea = nullptr;
     QPlainTextEdit* helpText = nullptr;
     QPushButton* closeHelpButton = nullptr;
 
-    // The panel: inputs shared by the modes.
+    // The panel on the right (in a scroll area, for windows shorter than it).
+    QWidget* panel = nullptr;
+    QScrollArea* panelScroll = nullptr;
+    // Inputs shared by the modes.
     QLabel* aLabel = nullptr;
     QLabel* bLabel = nullptr;
     QLabel* nLabel = nullptr;
@@ -103,16 +112,16 @@ public:
     QAction* saveAction = nullptr;
     QAction* quitAction = nullptr;
     QAction* helpAction = nullptr;  // on the menu bar itself: one click shows the help
+    QAction* drawAction = nullptr;   // the current mode's drawing (F5)
+    QAction* pauseAction = nullptr;  // pause or resume the animation (Space)
+    QAction* copyAction = nullptr;
+    QAction* fullScreenAction = nullptr;
     QFileDialog* saveDialog = nullptr;  // while one is open
 
-    // The animations' timers, 16 ms (the display's pace); the strip's timer.
+    // The animations' timers, 16 ms (the display's pace); each runs only
+    // while its animation does.
     QTimer* fixedCylinderTimer = nullptr;
     QTimer* movingCylinderTimer = nullptr;
-    QTimer* stripTimer = nullptr;
-
-    // The last mouse position over the plot area.
-    int mouseX = 0;
-    int mouseY = 0;
 
     // ---- Test seams ----
     // The text of the last message box shown by showMessage().
@@ -123,6 +132,9 @@ public:
     // When set, asked (with the final file name) before replacing an existing
     // file instead of the question box; false keeps the file.
     std::function<bool(const QString&)> confirmOverwrite;
+    // When set, every call into the core's numbers runs through it (the
+    // randomized test turns floating-point traps on there).
+    std::function<void(const std::function<void()>&)> runCore;
 
     // A window-modal, non-blocking message box captioned "Vortan 2".
     void showMessage(const QString& text);
@@ -130,8 +142,8 @@ public:
 public slots:
     // ---- Window: main_window.cpp, main_window_modes.cpp, main_window_help.cpp ----
     void initialiseState();
-    void recordMouse(int X, int Y);
-    void plotClicked();
+    // A click on the plot at a pixel of the classic picture: the velocity probe.
+    void plotClicked(QPoint pixel);
     void chooseEllipseMode();
     void chooseFixedCylinderMode();
     void chooseMovingCylinderMode();
@@ -141,6 +153,11 @@ public slots:
     void quit();
     void closeHelp();
     void updateFormulaStrip();
+    // The picture shown, to the clipboard as an image.
+    void copyPicture();
+    void toggleFullScreen();
+    // The draw button of the current mode (the pressure when its area is shown).
+    void drawCurrent();
 
     // ---- ellipse flow: main_window_ellipse.cpp ----
     void drawEllipse();
@@ -169,6 +186,17 @@ private:
     void createActions();
     void setupTabOrder();
     void connectEvents();
+    // Places the pictures, the panel and the strip for the client area's size.
+    void layoutClient();
+    void call(const std::function<void()>& core);
+    // The pause action follows the pause button, so Space presses buttons
+    // elsewhere.
+    void followPauseButton();
+    // Animations pause when another mode is chosen.
+    void pauseAnimations();
+    PlotView* shownPicture() const;
+    QWidget* client_ = nullptr;
+    bool wasMaximized_ = false;
     // The groups of controls that the mode commands show, hide and enable.
     void enterMode(Mode mode);
     QAction* modeAction(Mode mode) const;
@@ -186,9 +214,9 @@ private:
 
     // ---- ellipse flow ----
     // The potential-flow probe of the ellipse and the fixed-cylinder modes.
-    void ellipseProbe();
+    void ellipseProbe(QPoint pixel);
     // The probe of a potential flow at the mouse: arrow, velocityXLabel and velocityYLabel.
-    void probePotentialFlow(const vortan::EllipseField& field);
+    void probePotentialFlow(const vortan::EllipseField& field, QPoint pixel);
     // The streamline plotter keeps its trace buffers from one press to the next.
     vortan::EllipsePlotter ellipsePlotter_;
     // |aEdit| and |bEdit| as the spin edits bring them into range.
@@ -199,7 +227,7 @@ private:
     // Creation, first step: FixedTick := 0, MovingDeform := 0.
     void resetCylinderState();
     // The velocity probe in the fixed-cylinder mode.
-    void fixedCylinderProbe();
+    void fixedCylinderProbe(QPoint pixel);
     // The two animations' state (FixedTick ... MovingShift) and the tracer's
     // segment buffer, kept from one frame to the next.
     vortan::FixedCylinder fixedCylinder_;
@@ -208,6 +236,6 @@ private:
 
     // ---- sphere ----
     // The probe of the sphere mode.
-    void sphereProbe();
+    void sphereProbe(QPoint pixel);
 };
 

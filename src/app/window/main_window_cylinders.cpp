@@ -33,6 +33,7 @@ void MainWindow::startFixedCylinder()
     fixedCylinder_.start(radiusEdit->value());
     follow(fixedCylinderTimer, fixedCylinder_.running());
     pauseButton->show();
+    followPauseButton();
 }
 
 void MainWindow::startMovingCylinder()
@@ -41,16 +42,18 @@ void MainWindow::startMovingCylinder()
     follow(movingCylinderTimer, movingCylinder_.running());
     pauseButton->show();
     movingPressureButton->hide();
+    followPauseButton();
 }
 
-// Which animation the press is for is told by which start button is shown.
 void MainWindow::pauseOrResume()
 {
-    if (!drawFixedCylinderButton->isHidden()) {
+    if (pauseButton->isHidden())
+        return;
+    if (mode_ == Mode::FixedCylinder) {
         fixedCylinder_.toggle();
         follow(fixedCylinderTimer, fixedCylinder_.running());
     }
-    if (!drawMovingCylinderButton->isHidden()) {
+    if (mode_ == Mode::MovingCylinder) {
         movingCylinder_.toggle();
         follow(movingCylinderTimer, movingCylinder_.running());
         movingPressureButton->setVisible(movingPressureButton->isHidden());
@@ -61,30 +64,36 @@ void MainWindow::drawMovingPressure()
 {
     if (!movingCylinder_.hasFrame())
         return;
-    vortan::drawMovingPressure(plotArea->canvas(), movingCylinder_.frame());
+    call([this] { vortan::drawMovingPressure(plotArea->canvas(), movingCylinder_.frame()); });
     plotArea->update();
 }
 
 void MainWindow::fixedCylinderTick()
 {
-    const vortan::Tick<vortan::FixedFrame> t = fixedCylinder_.tick();
+    vortan::Tick<vortan::FixedFrame> t;
+    call([&] {
+        t = fixedCylinder_.tick();
+        if (t.draw)
+            vortan::drawFixedFrame(plotArea->canvas(), t.frame, cylinderSegments_);
+    });
     follow(fixedCylinderTimer, fixedCylinder_.running());
-    if (t.draw) {
-        vortan::drawFixedFrame(plotArea->canvas(), t.frame, cylinderSegments_);
+    if (t.draw)
         plotArea->update();
-    }
     drawFixedCylinderButton->setEnabled(true);
     radiusEdit->setEnabled(true);
 }
 
 void MainWindow::movingCylinderTick()
 {
-    const vortan::Tick<vortan::MovingFrame> t = movingCylinder_.tick();
+    vortan::Tick<vortan::MovingFrame> t;
+    call([&] {
+        t = movingCylinder_.tick();
+        if (t.draw)
+            vortan::drawMovingFrame(plotArea->canvas(), t.frame, cylinderSegments_);
+    });
     follow(movingCylinderTimer, movingCylinder_.running());
-    if (t.draw) {
-        vortan::drawMovingFrame(plotArea->canvas(), t.frame, cylinderSegments_);
+    if (t.draw)
         plotArea->update();
-    }
 }
 
 void MainWindow::resetCylinderState()
@@ -95,10 +104,10 @@ void MainWindow::resetCylinderState()
 
 // The velocity of the flow that the frame on the screen draws: its body has
 // the horizontal semi-axis b and the vertical one a, in a stream of 5 along +x.
-void MainWindow::fixedCylinderProbe()
+void MainWindow::fixedCylinderProbe(QPoint pixel)
 {
     if (!fixedCylinder_.hasFrame())
         return;
     const vortan::FixedFrame& f = fixedCylinder_.lastFrame();
-    probePotentialFlow({f.b, f.a, 0, 5});
+    probePotentialFlow({f.b, f.a, 0, 5}, pixel);
 }

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QSlider>
+#include <QStatusBar>
 
 #include <cstdlib>
 
@@ -28,7 +29,7 @@ void MainWindow::drawEllipse()
     in.b = ellipseB();
     in.n = lineCountEdit->checkValue(std::abs(lineCountEdit->value()));
     in.angle = 5 * angleSlider->value();
-    ellipsePlotter_.draw(plotArea->canvas(), in);
+    call([&] { ellipsePlotter_.draw(plotArea->canvas(), in); });
     plotArea->update();
 }
 
@@ -41,6 +42,11 @@ void MainWindow::togglePressureArea()
     ellipsePInfSymbol->setVisible(pressure);
     ellipsePInfLabel->setVisible(pressure);
     ellipsePInfSlider->setVisible(pressure);
+    // Nothing in the picture says it: the status bar and a tooltip do.
+    if (pressure)
+        statusBar()->showMessage(pressureArea->toolTip());
+    else
+        statusBar()->clearMessage();
 }
 
 // The whole picture at once from the inputs read here, so one picture shows one ellipse.
@@ -50,14 +56,13 @@ void MainWindow::drawPressure()
         showMessage(vortan::pressureAngleMessage());
         return;
     }
-    ellipsePInfSlider->setEnabled(false);
+    // The slider keeps the focus (and stays enabled) while the picture is drawn.
     vortan::EllipsePressureInput in;
     in.a = ellipseA();
     in.b = ellipseB();
     in.angle = 5 * angleSlider->value();
     in.pInf = ellipsePInfSlider->value();
-    vortan::drawEllipsePressure(pressureArea->canvas(), in);
-    ellipsePInfSlider->setEnabled(true);
+    call([&] { vortan::drawEllipsePressure(pressureArea->canvas(), in); });
     pressureArea->update();
 }
 
@@ -73,19 +78,21 @@ void MainWindow::angleChanged()
 }
 
 // The probe is right at every angle: the click is turned into ellipse axes.
-void MainWindow::ellipseProbe()
+void MainWindow::ellipseProbe(QPoint pixel)
 {
     if (mode_ == Mode::FixedCylinder) {
-        fixedCylinderProbe();
+        fixedCylinderProbe(pixel);
         return;
     }
-    probePotentialFlow({ellipseA(), ellipseB(), vortan::attackRadians(5 * angleSlider->value()), 5});
+    probePotentialFlow({ellipseA(), ellipseB(), vortan::attackRadians(5 * angleSlider->value()), 5}, pixel);
 }
 
-void MainWindow::probePotentialFlow(const vortan::EllipseField& field)
+void MainWindow::probePotentialFlow(const vortan::EllipseField& field, QPoint pixel)
 {
-    double vx, vy;
-    if (!vortan::ellipseProbe(plotArea->canvas(), mouseX, mouseY, field, vx, vy))
+    double vx = 0, vy = 0;
+    bool hit = false;
+    call([&] { hit = vortan::ellipseProbe(plotArea->canvas(), pixel.x(), pixel.y(), field, vx, vy); });
+    if (!hit)
         return;
     velocityXLabel->setText(QStringLiteral("Vx = ") + vortan::formatGeneral(vx));
     velocityYLabel->setText(QStringLiteral("Vy = ") + vortan::formatGeneral(vy));

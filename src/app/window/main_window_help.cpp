@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStatusBar>
 
 void MainWindow::showHelp()
 {
@@ -137,6 +138,8 @@ void MainWindow::writePicture(PlotView* picture, const QString& fileName)
         else
             file.cancelWriting();
     }
-    if (!ok)
+    if (ok)
+        statusBar()->showMessage(QStringLiteral("Рисунок сохранён в файл %1").arg(QDir::toNativeSeparators(fileName)));
+    else
         showMessage(QStringLiteral("Не удалось записать файл \"%1\".").arg(QDir::toNativeSeparators(fileName)));
 }

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -35,12 +37,36 @@ QAction* MainWindow::modeAction(Mode mode) const
     return nullptr;
 }
 
-// The menu's check marks follow the mode; nothing else reads them.
+// The menu's check marks follow the mode; nothing else reads them. An
+// animation left running would paint its frames over the new mode's picture:
+// it pauses, and its pause button resumes it when its mode is back.
 void MainWindow::enterMode(Mode mode)
 {
+    pauseAnimations();
     mode_ = mode;
     for (QAction* action : {ellipseModeAction, fixedCylinderModeAction, movingCylinderModeAction, sphereModeAction})
         action->setChecked(action == modeAction(mode));
+    updateFormulaStrip();
+    static const char* const hints[] = {
+        "",
+        "Задайте a, b, n и угол атаки и нажмите «Рисовать» (F5); щелчок по линии тока покажет скорость",
+        "«Рисовать» (F5) запускает деформацию цилиндра, пробел останавливает и продолжает её",
+        "«Рисовать» (F5) запускает движение цилиндра, пробел останавливает и продолжает его",
+        "Задайте R, скорость, вещество и давление и нажмите «Рисовать» (F5)",
+    };
+    statusBar()->showMessage(QString::fromUtf8(hints[static_cast<int>(mode)]));
+}
+
+void MainWindow::pauseAnimations()
+{
+    if (fixedCylinder_.running()) {
+        fixedCylinder_.toggle();
+        fixedCylinderTimer->stop();
+    }
+    if (movingCylinder_.running()) {
+        movingCylinder_.toggle();
+        movingCylinderTimer->stop();
+    }
 }
 
 void MainWindow::showDrawButton(QPushButton* button)
@@ -94,6 +120,7 @@ void MainWindow::chooseEllipseMode()
     showSphereControls(false);
     showVelocityLabels(true);
     enableEllipseInputs(true);
+    followPauseButton();
 }
 
 void MainWindow::chooseFixedCylinderMode()
@@ -106,12 +133,14 @@ void MainWindow::chooseFixedCylinderMode()
     showPlotArea();
     showDrawButton(drawFixedCylinderButton);
     ellipsePressureButton->hide();
-    pauseButton->hide();
+    // A paused animation of this mode can go on.
+    pauseButton->setVisible(fixedCylinder_.hasFrame());
     movingPressureButton->hide();
     showSphereControls(false);
     showVelocityLabels(false);
     enableEllipseInputs(false);
     radiusEdit->setMaximum(200);
+    followPauseButton();
 }
 
 void MainWindow::chooseMovingCylinderMode()
@@ -124,12 +153,16 @@ void MainWindow::chooseMovingCylinderMode()
     showPlotArea();
     showDrawButton(drawMovingCylinderButton);
     ellipsePressureButton->hide();
-    pauseButton->hide();
+    // A paused animation of this mode can go on, and its pressure be drawn.
+    pauseButton->setVisible(movingCylinder_.hasFrame());
+    if (movingCylinder_.hasFrame())
+        movingPressureButton->show();
     // movingPressureButton is left alone: the pause button shows and hides it in this mode.
     showSphereControls(false);
     showVelocityLabels(false);
     enableEllipseInputs(false);
     radiusEdit->setMaximum(150);
+    followPauseButton();
 }
 
 // The bound of R stays as the last cylinder mode left it.
@@ -146,6 +179,7 @@ void MainWindow::chooseSphereMode()
     showSphereControls(true);
     showVelocityLabels(false);
     enableEllipseInputs(false);
+    followPauseButton();
 }
 
 // The formula strip shows the current mode's formulas, or the hint.
@@ -157,4 +191,7 @@ void MainWindow::updateFormulaStrip()
     movingCylinderFormula->setVisible(mode_ == Mode::MovingCylinder);
     sphereVelocityFormula->setVisible(mode_ == Mode::Sphere);
     spherePressureFormula->setVisible(mode_ == Mode::Sphere);
+    movingAngleNote->setVisible(mode_ == Mode::MovingCylinder);
 }
+
+void MainWindow::followPauseButton() { pauseAction->setEnabled(!pauseButton->isHidden()); }

@@ -16,7 +16,7 @@ void MainWindow::drawSphere()
     in.speed = speedSlider->value();
     in.fluid = fluidSlider->value();
     in.p0 = spherePInfSlider->value();
-    vortan::drawSphere(plotArea->canvas(), in);
+    call([&] { vortan::drawSphere(plotArea->canvas(), in); });
     plotArea->update();
 }
 
@@ -32,8 +32,10 @@ void MainWindow::fluidChanged()
 void MainWindow::spherePInfChanged() { spherePInfLabel->setText(vortan::spherePressureLabel(spherePInfSlider->value())); }
 
 // R is read at the click: a new radius counts before the next drawing.
-void MainWindow::sphereProbe()
+void MainWindow::sphereProbe(QPoint pixel)
 {
-    if (vortan::sphereProbe(plotArea->canvas(), mouseX, mouseY, radiusEdit->value()))
+    bool hit = false;
+    call([&] { hit = vortan::sphereProbe(plotArea->canvas(), pixel.x(), pixel.y(), radiusEdit->value()); });
+    if (hit)
         plotArea->update();
 }

@@ -1,6 +1,7 @@
 #include "window/spinedit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -78,4 +79,25 @@ void SpinEdit::focusOutEvent(QFocusEvent* event)
     if (leaves && checkValue(v) != v)
         setValue(v);
     QAbstractSpinBox::focusOutEvent(event);
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    QAbstractSpinBox::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit entered();
+}
+
+// Ctrl+C copies the field's selection; with nothing selected it is left to
+// the window (which copies the picture).
+bool SpinEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy) && !lineEdit()->hasSelectedText()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QAbstractSpinBox::event(event);
 }

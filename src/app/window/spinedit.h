@@ -32,7 +32,13 @@ public:
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
 
+signals:
+    // Enter or Return pressed in the field.
+    void entered();
+
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* event) override;
 
