@@ -92,6 +92,17 @@ void WindowKeyboardTest::enterInASpinEditDraws()
     const QImage five = form.plotArea->canvas().image().copy();
     form.drawEllipse();
     QCOMPARE(form.plotArea->canvas().image(), five);
+
+    // A value out of range is brought into it first, as a press of the
+    // button would by taking the focus: R = 0 would divide by zero.
+    form.fixedCylinderModeAction->trigger();
+    form.radiusEdit->setFocus();
+    form.radiusEdit->selectAll();
+    QTest::keyClicks(form.radiusEdit, QStringLiteral("0"));
+    QTest::keyClick(form.radiusEdit, Qt::Key_Return);
+    QCOMPARE(form.radiusEdit->text(), QStringLiteral("50"));
+    QCOMPARE(form.fixedCylinder().FixedRadius, 50);
+    form.fixedCylinderTimer->stop();
 }
 
 void WindowKeyboardTest::spacePausesWithoutPressingTheButton()

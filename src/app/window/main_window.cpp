@@ -558,6 +558,13 @@ void MainWindow::drawCurrent()
 {
     if (!helpText->isHidden())
         return;
+    // A key draws without the focus leaving the field being typed in: bring
+    // its value into range as a press of the button would.
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* edit = qobject_cast<SpinEdit*>(w)) {
+            edit->bringIntoRange();
+            break;
+        }
     switch (mode_) {
     case Mode::Ellipse:
         if (pressureArea->isHidden())

@@ -219,6 +219,13 @@ private:
     void probePotentialFlow(const vortan::EllipseField& field, QPoint pixel);
     // The streamline plotter keeps its trace buffers from one press to the next.
     vortan::EllipsePlotter ellipsePlotter_;
+    // R as typed, within the widest range the field ever has: a value typed
+    // but not yet brought into range (the focus never left the field) would
+    // reach the animations unchecked (R = 1 divides by zero). A 200 left from
+    // the fixed cylinder stays 200 under the moving cylinder's bound of 150,
+    // as the field itself keeps it until it is next used.
+    static constexpr int LargestRadius = 200;
+    int radius() const;
     // |aEdit| and |bEdit| as the spin edits bring them into range.
     int ellipseA() const;
     int ellipseB() const;

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // The timer follows the animation's own on/off state.
@@ -28,9 +30,14 @@ void follow(QTimer* timer, bool running)
 
 } // namespace
 
+int MainWindow::radius() const
+{
+    return std::clamp(radiusEdit->value(), radiusEdit->minimum(), LargestRadius);
+}
+
 void MainWindow::startFixedCylinder()
 {
-    fixedCylinder_.start(radiusEdit->value());
+    fixedCylinder_.start(radius());
     follow(fixedCylinderTimer, fixedCylinder_.running());
     pauseButton->show();
     followPauseButton();
@@ -38,7 +45,7 @@ void MainWindow::startFixedCylinder()
 
 void MainWindow::startMovingCylinder()
 {
-    movingCylinder_.start(radiusEdit->value());
+    movingCylinder_.start(radius());
     follow(movingCylinderTimer, movingCylinder_.running());
     pauseButton->show();
     movingPressureButton->hide();

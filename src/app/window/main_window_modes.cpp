@@ -139,7 +139,7 @@ void MainWindow::chooseFixedCylinderMode()
     showSphereControls(false);
     showVelocityLabels(false);
     enableEllipseInputs(false);
-    radiusEdit->setMaximum(200);
+    radiusEdit->setMaximum(LargestRadius);
     followPauseButton();
 }
 

@@ -12,7 +12,7 @@
 void MainWindow::drawSphere()
 {
     vortan::SphereInput in;
-    in.radius = radiusEdit->value();
+    in.radius = radius();
     in.speed = speedSlider->value();
     in.fluid = fluidSlider->value();
     in.p0 = spherePInfSlider->value();
@@ -35,7 +35,7 @@ void MainWindow::spherePInfChanged() { spherePInfLabel->setText(vortan::spherePr
 void MainWindow::sphereProbe(QPoint pixel)
 {
     bool hit = false;
-    call([&] { hit = vortan::sphereProbe(plotArea->canvas(), pixel.x(), pixel.y(), radiusEdit->value()); });
+    call([&] { hit = vortan::sphereProbe(plotArea->canvas(), pixel.x(), pixel.y(), radius()); });
     if (hit)
         plotArea->update();
 }

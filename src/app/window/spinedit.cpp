@@ -31,6 +31,13 @@ int SpinEdit::checkValue(int v) const
     return v;
 }
 
+void SpinEdit::bringIntoRange()
+{
+    const int v = value();
+    if (checkValue(v) != v)
+        setValue(v);
+}
+
 void SpinEdit::setValue(int v)
 {
     lineEdit()->setText(QString::number(checkValue(v)));
@@ -75,9 +82,8 @@ void SpinEdit::focusOutEvent(QFocusEvent* event)
     // The focus going to another control of the form, not to an opening menu
     // or to another window (the platform's edit sees neither as leaving).
     const bool leaves = event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
-    const int v = value();
-    if (leaves && checkValue(v) != v)
-        setValue(v);
+    if (leaves)
+        bringIntoRange();
     QAbstractSpinBox::focusOutEvent(event);
 }
 

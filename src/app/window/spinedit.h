@@ -27,6 +27,8 @@ public:
 
     // The value brought into [minimum, maximum] (no bounds when they are equal).
     int checkValue(int v) const;
+    // What losing the focus does: a value outside the range becomes the nearer bound.
+    void bringIntoRange();
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
