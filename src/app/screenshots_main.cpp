@@ -74,6 +74,11 @@ int main(int argc, char* argv[])
         }
     ok &= save(form, dir, QStringLiteral("ellipse"));
 
+    form.togglePressureArea();
+    form.drawPressure();
+    ok &= save(form, dir, QStringLiteral("ellipse-pressure"));
+    form.togglePressureArea();
+
     form.chooseFixedCylinderMode();
     form.startFixedCylinder();
     for (int i = 0; i < 40; ++i)
