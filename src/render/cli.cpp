@@ -1,7 +1,14 @@
 #include "render/cli.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cmath>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +22,7 @@ Args::Args(const QString& command, int argc, char** argv, const std::vector<QStr
     for (int i = 0; i < argc; ++i) {
         const QString name = QString::fromLocal8Bit(argv[i]);
         const bool isKnown = name == QLatin1String("-o") || name == QLatin1String("--bench")
+            || name == QLatin1String("--scale")
             || std::find(known.begin(), known.end(), name) != known.end();
         if (!isKnown)
             fail(QStringLiteral("unknown option %1 (see --help)").arg(name));
@@ -72,26 +80,89 @@ std::vector<QPoint> Args::probes() const
     return out;
 }
 
-QString Args::output() const
+Args::Output Args::output() const
 {
     auto it = values_.find(QStringLiteral("-o"));
     if (it == values_.end())
-        fail(QStringLiteral("-o FILE is required (a .png or .bmp file)"));
+        fail(QStringLiteral("-o FILE is required (a .png, .bmp, .svg or .pdf file)"));
     const QString suffix = QFileInfo(it->second).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("bmp"))
-        fail(QStringLiteral("-o must name a .png or .bmp file"));
-    return it->second;
+    Output out{Output::Type::Png, it->second, 0};
+    if (suffix == QLatin1String("png"))
+        out.type = Output::Type::Png;
+    else if (suffix == QLatin1String("bmp"))
+        out.type = Output::Type::Bmp;
+    else if (suffix == QLatin1String("svg"))
+        out.type = Output::Type::Svg;
+    else if (suffix == QLatin1String("pdf"))
+        out.type = Output::Type::Pdf;
+    else
+        fail(QStringLiteral("-o must name a .png, .bmp, .svg or .pdf file"));
+    if (values_.count(QStringLiteral("--scale"))) {
+        if (out.type != Output::Type::Png)
+            fail(QStringLiteral("--scale goes with a .png file only"));
+        out.scale = real(QStringLiteral("--scale"), 1, 1, 8);
+    }
+    return out;
 }
 
 int Args::bench() const { return integer(QStringLiteral("--bench"), 0, 1, 100000); }
 
-int writePicture(const Canvas& canvas, const QString& path)
+QImage smoothImage(const Picture& picture, double scale)
 {
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    QImageWriter writer(path, format);
-    if (!writer.write(canvas.image())) {
-        std::fprintf(stderr, "vortan-render: cannot write %s: %s\n", qPrintable(path),
-                     qPrintable(writer.errorString()));
+    QImage image(static_cast<int>(std::lround(Canvas::Width * scale)),
+                 static_cast<int>(std::lround(Canvas::Height * scale)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintSmooth(picture, painter, scale);
+    return image;
+}
+
+namespace {
+
+QByteArray encoded(const Picture& picture, const Canvas& canvas, const Args::Output& out, QString& error)
+{
+    using Type = Args::Output::Type;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (out.type == Type::Svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(QSize(Canvas::Width, Canvas::Height));
+        svg.setViewBox(QRect(0, 0, Canvas::Width, Canvas::Height));
+        svg.setTitle(QStringLiteral("Vortan 2"));
+        QPainter painter(&svg);
+        paintSmooth(picture, painter, 1);
+    } else if (out.type == Type::Pdf) {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QSizeF(Canvas::Width, Canvas::Height), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(72);  // one picture pixel to a point
+        pdf.setCreator(QStringLiteral("Vortan 2"));
+        QPainter painter(&pdf);
+        paintSmooth(picture, painter, 1);
+    } else {
+        const QImage image = out.scale > 0 ? smoothImage(picture, out.scale) : canvas.image();
+        QImageWriter writer(&buffer, out.type == Type::Bmp ? "bmp" : "png");
+        if (!writer.write(image))
+            error = writer.errorString();
+    }
+    return bytes;
+}
+
+} // namespace
+
+int writePicture(const Picture& picture, const Canvas& canvas, const Args::Output& out)
+{
+    QString error;
+    const QByteArray bytes = encoded(picture, canvas, out, error);
+    if (error.isEmpty()) {
+        QSaveFile file(out.path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            error = file.errorString();
+    }
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "vortan-render: cannot write %s: %s\n", qPrintable(out.path), qPrintable(error));
         return 1;
     }
     return 0;
@@ -110,6 +181,28 @@ void runBench(int times, const std::function<void()>& draw)
     std::sort(ms.begin(), ms.end());
     const double median = ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
     std::printf("ms_per_drawing %.4f\n", median);
+}
+
+void benchPicture(int times, const Args::Output& out, const std::function<void(Canvas&)>& drawClassic,
+                  const std::function<const Picture&()>& describeSmooth)
+{
+    if (times <= 0)
+        return;
+    if (!out.smooth()) {
+        Canvas scratch;
+        runBench(times, [&] { drawClassic(scratch); });
+        return;
+    }
+    Canvas unused;
+    runBench(times, [&] {
+        const Picture& picture = describeSmooth();
+        if (out.scale > 0) {
+            smoothImage(picture, out.scale);
+        } else {
+            QString error;
+            encoded(picture, unused, out, error);
+        }
+    });
 }
 
 void printProbe(QPoint pixel, bool drawn, double vx, double vy)

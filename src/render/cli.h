@@ -2,6 +2,7 @@
 // The command line of vortan-render: options of one picture, output, bench.
 
 #include "surface/canvas.h"
+#include "surface/picture.h"
 
 #include <QPoint>
 #include <QString>
@@ -25,8 +26,16 @@ public:
     double real(const QString& name, double def, double lo, double hi) const;
     // Every --probe X,Y, in order; X in 0..799, Y in 0..599.
     std::vector<QPoint> probes() const;
-    // -o FILE, required; its extension (.png or .bmp) sets the file type.
-    QString output() const;
+    // -o FILE, required; its extension (.png, .bmp, .svg or .pdf, any case)
+    // sets the file type. --scale S (1..8, PNG only) asks for the smooth picture.
+    struct Output {
+        enum class Type { Png, Bmp, Svg, Pdf } type;
+        QString path;
+        double scale;  // 0: the classic picture
+        // Whether the picture is drawn by the smooth painter (the tracers then keep their points).
+        bool smooth() const { return type == Type::Svg || type == Type::Pdf || scale > 0; }
+    };
+    Output output() const;
     // --bench N: draw N times and report the median; 0 when absent.
     int bench() const;
 
@@ -36,10 +45,18 @@ private:
     std::multimap<QString, QString> values_;
 };
 
-// Writes the picture; prints an error and returns 1 when it cannot.
-int writePicture(const Canvas& canvas, const QString& path);
+// Writes the picture: the canvas's pixels for a classic PNG or BMP, else the
+// description through the smooth painter. The file is replaced only once the
+// whole of it is written; on failure it prints one line and returns 1.
+int writePicture(const Picture& picture, const Canvas& canvas, const Args::Output& out);
+// The smooth picture at a scale, as a PNG or the screen would show it.
+QImage smoothImage(const Picture& picture, double scale);
 // Runs draw `times` times and prints "ms_per_drawing MEDIAN" on its own line.
 void runBench(int times, const std::function<void()>& draw);
+// The same for a picture in the output's kind: the classic drawing alone,
+// or the description (tracing included) and the smooth painter.
+void benchPicture(int times, const Args::Output& out, const std::function<void(Canvas&)>& drawClassic,
+                  const std::function<const Picture&()>& describeSmooth);
 // "probe X Y VX VY" in full precision, or "probe X Y none".
 void printProbe(QPoint pixel, bool drawn, double vx, double vy);
 

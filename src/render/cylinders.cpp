@@ -25,61 +25,80 @@ int renderFixedCylinder(const Args& args)
 {
     const FixedCylinder state = playedState<FixedCylinder>(args);
     const std::vector<QPoint> probes = args.probes();
-    const QString path = args.output();
+    const Args::Output out = args.output();
     const int times = args.bench();
 
     const FixedFrame& frame = state.lastFrame();
     Canvas canvas;
     SegmentList segments;
-    drawFixedFrame(canvas, frame, segments);
+    Polylines smooth;
+    Picture picture;
+    describeFixedFrame(picture, frame, segments, out.smooth() ? &smooth : nullptr);
+    paintClassic(picture, canvas);
     // The probe shows the flow past the body of the frame: horizontal
     // semi-axis b, vertical a, stream of 5 along +x.
     const EllipseField field{frame.b, frame.a, 0, 5};
     for (const QPoint& at : probes) {
         double vx = 0, vy = 0;
-        const bool drawn = ellipseProbe(canvas, at.x(), at.y(), field, vx, vy);
+        const bool drawn = ellipseProbe(canvas, picture, at.x(), at.y(), field, vx, vy);
         printProbe(at, drawn, vx, vy);
     }
-    if (times > 0) {
-        Canvas scratch;
-        runBench(times, [&] { drawFixedFrame(scratch, frame, segments); });
-    }
-    return writePicture(canvas, path);
+    SegmentList scratch;
+    Polylines scratchSmooth;
+    Picture again;
+    benchPicture(times, out, [&](Canvas& c) { drawFixedFrame(c, frame, scratch); },
+                 [&]() -> const Picture& {
+                     describeFixedFrame(again, frame, scratch, &scratchSmooth);
+                     return again;
+                 });
+    return writePicture(picture, canvas, out);
 }
 
 int renderMovingCylinder(const Args& args)
 {
     const MovingCylinder state = playedState<MovingCylinder>(args);
-    const QString path = args.output();
+    const Args::Output out = args.output();
     const int times = args.bench();
 
     const MovingFrame frame = state.frame();
     Canvas canvas;
     SegmentList segments;
-    drawMovingFrame(canvas, frame, segments);
-    if (times > 0) {
-        Canvas scratch;
-        runBench(times, [&] { drawMovingFrame(scratch, frame, segments); });
-    }
-    return writePicture(canvas, path);
+    Polylines smooth;
+    Picture picture;
+    describeMovingFrame(picture, frame, segments, out.smooth() ? &smooth : nullptr);
+    paintClassic(picture, canvas);
+    SegmentList scratch;
+    Polylines scratchSmooth;
+    Picture again;
+    benchPicture(times, out, [&](Canvas& c) { drawMovingFrame(c, frame, scratch); },
+                 [&]() -> const Picture& {
+                     describeMovingFrame(again, frame, scratch, &scratchSmooth);
+                     return again;
+                 });
+    return writePicture(picture, canvas, out);
 }
 
 int renderMovingPressure(const Args& args)
 {
     const MovingCylinder state = playedState<MovingCylinder>(args);
-    const QString path = args.output();
+    const Args::Output out = args.output();
     const int times = args.bench();
 
     // The window draws the pressure over the paused frame's picture; the
     // pressure drawing clears the whole plot area first.
     const MovingFrame frame = state.frame();
     Canvas canvas;
-    drawMovingPressure(canvas, frame);
-    if (times > 0) {
-        Canvas scratch;
-        runBench(times, [&] { drawMovingPressure(scratch, frame); });
-    }
-    return writePicture(canvas, path);
+    Picture picture;
+    drawMovingPressure(picture, frame);
+    paintClassic(picture, canvas);
+    Picture again;
+    benchPicture(times, out, [&](Canvas& c) { drawMovingPressure(c, frame); },
+                 [&]() -> const Picture& {
+                     again.clear();
+                     drawMovingPressure(again, frame);
+                     return again;
+                 });
+    return writePicture(picture, canvas, out);
 }
 
 } // namespace vortan::render

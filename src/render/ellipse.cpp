@@ -20,25 +20,26 @@ int renderEllipse(const Args& args)
         return BadUsage;
     }
     const std::vector<QPoint> probes = args.probes();
-    const QString path = args.output();
+    const Args::Output out = args.output();
     const int times = args.bench();
 
     Canvas canvas;
     EllipsePlotter plotter;
-    plotter.draw(canvas, in);
+    Picture picture = plotter.describe(in, out.smooth());
+    paintClassic(picture, canvas);
     // Each click sees the picture as the clicks before it left it.
     const EllipseField field{in.a, in.b, attackRadians(in.angle), 5};
     for (const QPoint& p : probes) {
         double vx, vy;
-        const bool drawn = ellipseProbe(canvas, p.x(), p.y(), field, vx, vy);
+        const bool drawn = ellipseProbe(canvas, picture, p.x(), p.y(), field, vx, vy);
         printProbe(p, drawn, vx, vy);
     }
-    if (times > 0) {
-        // The same plotter, so its buffers are kept between drawings as in the window.
-        Canvas scratch;
-        runBench(times, [&] { plotter.draw(scratch, in); });
-    }
-    return writePicture(canvas, path);
+    // A second plotter, so the picture above keeps its streamlines; its
+    // buffers are kept between drawings as in the window.
+    EllipsePlotter again;
+    benchPicture(times, out, [&](Canvas& c) { again.draw(c, in); },
+                 [&]() -> const Picture& { return again.describe(in, true); });
+    return writePicture(picture, canvas, out);
 }
 
 int renderEllipsePressure(const Args& args)
@@ -52,16 +53,21 @@ int renderEllipsePressure(const Args& args)
         std::fprintf(stderr, "vortan-render ellipse-pressure: --angle must be -90, 0 or 90\n");
         return BadUsage;
     }
-    const QString path = args.output();
+    const Args::Output out = args.output();
     const int times = args.bench();
 
     Canvas canvas;
-    drawEllipsePressure(canvas, in);
-    if (times > 0) {
-        Canvas scratch;
-        runBench(times, [&] { drawEllipsePressure(scratch, in); });
-    }
-    return writePicture(canvas, path);
+    Picture picture;
+    drawEllipsePressure(picture, in);
+    paintClassic(picture, canvas);
+    Picture again;
+    benchPicture(times, out, [&](Canvas& c) { drawEllipsePressure(c, in); },
+                 [&]() -> const Picture& {
+                     again.clear();
+                     drawEllipsePressure(again, in);
+                     return again;
+                 });
+    return writePicture(picture, canvas, out);
 }
 
 } // namespace vortan::render

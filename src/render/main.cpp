@@ -44,13 +44,16 @@ const std::vector<Command>& commands()
 
 void printHelp()
 {
-    std::printf("usage: vortan-render PICTURE [OPTIONS] -o FILE.png|FILE.bmp [--bench N]\n\n"
-                "Draws a picture of Vortan 2 to a file, pixel for pixel as the window draws it.\n"
+    std::printf("usage: vortan-render PICTURE [OPTIONS] -o FILE.png|.bmp|.svg|.pdf [--scale S] [--bench N]\n\n"
+                "Draws a picture of Vortan 2 to a file: a PNG or BMP pixel for pixel as the window draws it\n"
+                "at its designed size, or the smooth picture as a PNG at any scale, an SVG or a PDF.\n"
                 "Options left out take the window's defaults (in brackets).\n\nPictures:\n");
     for (const Command& c : commands())
         std::printf("  %s\n", c.help);
     std::printf("\nCommon options:\n"
-                "  -o FILE      the picture's file; .png or .bmp sets its type\n"
+                "  -o FILE      the picture's file; .png, .bmp, .svg or .pdf (any case) sets its type;\n"
+                "               SVG and PDF are the smooth picture on an 800 x 600 page\n"
+                "  --scale S    with .png: the smooth picture at 800*S x 600*S pixels, S from 1 to 8\n"
                 "  --probe X,Y  click at pixel (X, Y) after drawing, as the window's probe does, and print\n"
                 "               'probe X Y VX VY' (full precision) or 'probe X Y none'; repeatable\n"
                 "  --bench N    draw N times and print 'ms_per_drawing MEDIAN' last\n"

@@ -12,22 +12,27 @@ int renderSphere(const Args& args)
     in.fluid = args.integer(QStringLiteral("--fluid"), 1, 1, 4);
     in.p0 = args.integer(QStringLiteral("--p0"), 1, 1, 10);
     const std::vector<QPoint> probes = args.probes();
-    const QString path = args.output();
+    const Args::Output out = args.output();
     const int times = args.bench();
 
     Canvas canvas;
-    drawSphere(canvas, in);
+    Picture picture;
+    describeSphere(picture, in, out.smooth());
+    paintClassic(picture, canvas);
     // The window's probe: every click runs against the picture as it is by then.
     for (const QPoint& at : probes) {
         double vx = 0, vy = 0;
-        const bool drawn = sphereProbe(canvas, at.x(), at.y(), in.radius, &vx, &vy);
+        const bool drawn = sphereProbe(canvas, picture, at.x(), at.y(), in.radius, &vx, &vy);
         printProbe(at, drawn, vx, vy);
     }
-    if (times > 0) {
-        Canvas scratch;
-        runBench(times, [&] { drawSphere(scratch, in); });
-    }
-    return writePicture(canvas, path);
+    Picture again;
+    benchPicture(times, out, [&](Canvas& c) { drawSphere(c, in); },
+                 [&]() -> const Picture& {
+                     again.clear();
+                     describeSphere(again, in, true);
+                     return again;
+                 });
+    return writePicture(picture, canvas, out);
 }
 
 } // namespace vortan::render

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 
 namespace vortan {
@@ -157,6 +158,64 @@ inline void finishAll(Lanes& L, SegmentList& out)
     out.setSize(out.size() + static_cast<std::size_t>(e - start));
 }
 
+// The real points of the drawn steps, lane by lane, for the smooth painter.
+// It looks at each step's results after the classic bookkeeping and keeps
+// one line per drawn run of a streamline, in the pixels of its first image;
+// the mirror images are made from these when the frame is described.
+struct FrameRecorder {
+    struct Lane {
+        std::vector<QPointF> points;
+        double x = 0, y = 0;
+        bool paired = false;
+    };
+    Lane lanes[MaxLanes];
+    Polylines paired, single;
+
+    void start(const Lanes& L)
+    {
+        paired.clear();
+        single.clear();
+        for (int i = 0; i < MaxLanes; ++i) {
+            lanes[i].points.clear();
+            lanes[i].x = L.x[i];
+            lanes[i].y = L.y[i];
+            lanes[i].paired = i < L.live && L.paired[i];
+        }
+    }
+    void flush(Lane& lane)
+    {
+        if (lane.points.size() >= 2) {
+            Polylines& to = lane.paired ? paired : single;
+            to.begin();
+            for (const QPointF& p : lane.points)
+                to.add(p.x(), p.y());
+        }
+        lane.points.clear();
+    }
+    template <class Flow>
+    void step(const Flow& flow, const Lanes& L, const StepResults& R)
+    {
+        for (int i = 0; i < L.live; ++i) {
+            Lane& lane = lanes[i];
+            if (flow.window(lane.x, lane.y)) {
+                if (lane.points.empty())
+                    lane.points.push_back(flow.picturePoint(lane.x, lane.y));
+                lane.points.push_back(flow.picturePoint(R.x[i], R.y[i]));
+            } else {
+                flush(lane);
+            }
+            lane.x = R.x[i];
+            lane.y = R.y[i];
+        }
+    }
+    void move(int from, int to) { std::swap(lanes[from], lanes[to]); }
+    void finishAll(int live)
+    {
+        for (int i = 0; i < live; ++i)
+            flush(lanes[i]);
+    }
+};
+
 // The step loop of both animations. A step's arithmetic is one long chain of
 // square roots and divisions per lane, and the bookkeeping after it branches
 // on its results. So the bookkeeping of each step comes after the next step
@@ -168,8 +227,11 @@ inline void finishAll(Lanes& L, SegmentList& out)
 // test; runsPerLane and the park point. A false return is the mirrored trace
 // giving up.
 template <class Flow>
-__attribute__((always_inline)) inline bool traceLanes(const Flow& flow, Lanes& L, SegmentList& out)
+__attribute__((always_inline)) inline bool traceLanes(const Flow& flow, Lanes& L, SegmentList& out,
+                                                      FrameRecorder* rec)
 {
+    if (rec)
+        rec->start(L);
     int now = 0;
     flow.step(L, L.results[now]);
     for (int step = 1;; ++step) {
@@ -184,6 +246,8 @@ __attribute__((always_inline)) inline bool traceLanes(const Flow& flow, Lanes& L
         for (std::uint32_t m = L.mask(R.drawn); m != 0; m &= m - 1)
             flow.puts(L, R, __builtin_ctz(m), o);
         out.setSize(out.size() + static_cast<std::size_t>(o - start));
+        if (rec)
+            rec->step(flow, L, R);
 
         if (L.mask(R.check) != 0) {
             Segment* e = out.reserveMore(4 * static_cast<std::size_t>(L.live));
@@ -199,6 +263,11 @@ __attribute__((always_inline)) inline bool traceLanes(const Flow& flow, Lanes& L
                     continue;
                 L.finish(i, e);
                 const int last = --L.live;
+                if (rec) {
+                    rec->flush(rec->lanes[i]);
+                    if (i != last)
+                        rec->move(last, i);
+                }
                 if (i != last)
                     L.move(last, i, pending);
                 L.park(last, Flow::ParkX, Flow::ParkY);
@@ -209,6 +278,8 @@ __attribute__((always_inline)) inline bool traceLanes(const Flow& flow, Lanes& L
         if (L.live == 0 || step >= MaxSteps)
             break;
     }
+    if (rec)
+        rec->finishAll(L.live);
     finishAll(L, out);
     return true;
 }
@@ -303,6 +374,9 @@ struct FixedFlow {
             put(L.run[i][3], o, R.oXm[i], R.oYm[i], R.Xm[i], R.Ym[i], !(sameXm & sameYm));
         }
     }
+    // The step's old point decides whether it is drawn: the left half, less its rim.
+    static bool window(double x, double y) { return y > -400.0 && y < 0.0 && -x > -300.0 && -x < 300.0; }
+    static QPointF picturePoint(double x, double y) { return {400.0 + y, 300.0 + x}; }
     bool ends(const StepResults& R, int i, bool& giveUp) const
     {
         const double x = R.x[i], y = R.y[i];
@@ -316,9 +390,9 @@ struct FixedFlow {
 };
 
 __attribute__((target_clones("avx512f", "avx2", "default")))
-bool traceFixed(const FixedConstants& K, Lanes& L, SegmentList& out)
+bool traceFixed(const FixedConstants& K, Lanes& L, SegmentList& out, FrameRecorder* rec)
 {
-    return traceLanes(FixedFlow{K}, L, out);
+    return traceLanes(FixedFlow{K}, L, out, rec);
 }
 
 // ---- moving cylinder ----
@@ -391,6 +465,8 @@ struct MovingFlow {
         if (L.paired[i])
             put(L.run[i][1], o, R.oX[i], R.oYm[i], R.X[i], R.Ym[i], !(sameX & (R.oYm[i] == R.Ym[i])));
     }
+    static bool window(double x, double y) { return x > -500.0 && x < 500.0 && y > -400.0 && y < 400.0; }
+    QPointF picturePoint(double x, double y) const { return {K.centreX + x, 300.0 - y}; }
     bool ends(const StepResults& R, int i, bool& giveUp) const
     {
         const double x = R.x[i], y = R.y[i];
@@ -404,9 +480,9 @@ struct MovingFlow {
 };
 
 __attribute__((target_clones("avx512f", "avx2", "default")))
-bool traceMoving(const MovingConstants& K, Lanes& L, SegmentList& out)
+bool traceMoving(const MovingConstants& K, Lanes& L, SegmentList& out, FrameRecorder* rec)
 {
-    return traceLanes(MovingFlow{K}, L, out);
+    return traceLanes(MovingFlow{K}, L, out, rec);
 }
 
 void parkAll(Lanes& L, double px, double py)
@@ -457,7 +533,8 @@ void seedFixed(const FixedConstants& K, Lanes& L, int part, int parts)
 
 } // namespace
 
-void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode, std::function<void()> meanwhile)
+void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode, std::function<void()> meanwhile,
+                      Polylines* smooth)
 {
     const EllipseCoefficients k = ellipseCoefficients(frame.a, frame.b);
     FixedConstants K{};
@@ -476,7 +553,9 @@ void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode,
     // half with the innermost streamline, the longest, while the calling
     // thread does its other work and then traces the shorter half.
     std::unique_lock<std::mutex> shared;
-    if (HelperThread::worthwhile())
+    // Recording keeps to one thread: the smooth picture is for the screen, where a frame has time to spare.
+    std::unique_ptr<FrameRecorder> rec = smooth ? std::make_unique<FrameRecorder>() : nullptr;
+    if (HelperThread::worthwhile() && !rec)
         shared = std::unique_lock<std::mutex>(secondCore().inUse, std::try_to_lock);
     const int parts = shared.owns_lock() ? 2 : 1;
 
@@ -491,7 +570,7 @@ void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode,
             core.helper.start([&K, &core, &helped] {
                 Lanes L;
                 seedFixed(K, L, 0, 2);
-                helped = traceFixed(K, L, core.segments);
+                helped = traceFixed(K, L, core.segments, nullptr);
             });
         }
         if (meanwhile) {
@@ -500,7 +579,7 @@ void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode,
         }
         Lanes L;
         seedFixed(K, L, parts - 1, parts);
-        const bool done = traceFixed(K, L, out);
+        const bool done = traceFixed(K, L, out, rec.get());
         if (parts == 2) {
             SecondCore& core = secondCore();
             core.helper.finish();
@@ -510,15 +589,29 @@ void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode,
                 out.setSize(out.size() + core.segments.size());
             }
         }
-        if (done && helped)
+        if (done && helped) {
+            if (smooth) {
+                // The image left of the axis, its mirror image on the right, and for
+                // a mirrored pair the images below the horizontal axis too.
+                smooth->clear();
+                smooth->append(rec->paired);
+                smooth->append(rec->single);
+                smooth->append(rec->paired, true, false);
+                smooth->append(rec->single, true, false);
+                smooth->append(rec->paired, false, true);
+                smooth->append(rec->paired, true, true);
+                smooth->thin(ThinningTolerance);
+            }
             return;
+        }
         out.setSize(begin);
         mode = TraceMode::Separate;
     }
 }
 
-void movingStreamlines(const MovingFrame& frame, SegmentList& out, TraceMode mode)
+void movingStreamlines(const MovingFrame& frame, SegmentList& out, TraceMode mode, Polylines* smooth)
 {
+    std::unique_ptr<FrameRecorder> rec = smooth ? std::make_unique<FrameRecorder>() : nullptr;
     const EllipseCoefficients k = ellipseCoefficients(frame.a, frame.b);
     MovingConstants K{};
     K.c2 = k.c2;
@@ -550,44 +643,84 @@ void movingStreamlines(const MovingFrame& frame, SegmentList& out, TraceMode mod
                 L.Ym[n] = pixel(300.0 + L.y[n]);
             }
         }
-        if (traceMoving(K, L, out))
+        if (traceMoving(K, L, out, rec.get())) {
+            if (smooth) {
+                smooth->clear();
+                smooth->append(rec->paired);
+                smooth->append(rec->single);
+                smooth->append(rec->paired, false, true);
+                smooth->thin(ThinningTolerance);
+            }
             return;
+        }
         out.setSize(begin);
         mode = TraceMode::Separate;
     }
 }
 
-void drawFixedFrame(Canvas& canvas, const FixedFrame& frame, SegmentList& scratch)
+namespace {
+
+void fixedBackground(Picture& picture, const FixedFrame& frame)
 {
-    scratch.clear();
-    fixedStreamlines(frame, scratch, TraceMode::Mirrored, [&canvas, &frame] {
-        clearPlot(canvas);
-        drawAxes(canvas);
-        canvas.setPenColor(clBlue);
-        canvas.setPenWidth(2);
-        canvas.ellipse(400 - frame.b, 300 - frame.a, 400 + frame.b, 300 + frame.a);
-    });
-    canvas.setPenColor(clRed);
-    canvas.drawSegments(scratch.data(), scratch.size());
-    drawFooter(canvas, 270,
+    clearPlot(picture);
+    drawAxes(picture);
+    picture.setPen(clBlue, 2);
+    picture.ellipse(400 - frame.b, 300 - frame.a, 400 + frame.b, 300 + frame.a);
+}
+
+void fixedForeground(Picture& picture, const FixedFrame& frame, const SegmentList& lines, const Polylines* smooth)
+{
+    picture.setPen(clRed, 2);
+    picture.segments(lines.data(), lines.size(), smooth);
+    drawFooter(picture, 270,
                {{10, footerTitle()},
                 {130, QStringLiteral("a = %1").arg(frame.a)},
                 {200, QStringLiteral("b = %1").arg(frame.b)}});
 }
 
+} // namespace
+
+void describeFixedFrame(Picture& picture, const FixedFrame& frame, SegmentList& scratch, Polylines* smooth)
+{
+    picture.clear();
+    fixedBackground(picture, frame);
+    scratch.clear();
+    fixedStreamlines(frame, scratch, TraceMode::Mirrored, {}, smooth);
+    fixedForeground(picture, frame, scratch, smooth);
+}
+
+void describeMovingFrame(Picture& picture, const MovingFrame& frame, SegmentList& scratch, Polylines* smooth)
+{
+    picture.clear();
+    clearPlot(picture);
+    drawAxes(picture);
+    const int X = 400 + frame.shift;
+    picture.setPen(clBlue, 1);
+    picture.ellipse(X - frame.a, 300 - frame.b, X + frame.a, 300 + frame.b);
+    scratch.clear();
+    movingStreamlines(frame, scratch, TraceMode::Mirrored, smooth);
+    picture.setPen(clRed, 1);
+    picture.segments(scratch.data(), scratch.size(), smooth);
+}
+
+void drawFixedFrame(Canvas& canvas, const FixedFrame& frame, SegmentList& scratch)
+{
+    // The background is painted while the second core traces.
+    thread_local Picture picture;
+    picture.clear();
+    fixedBackground(picture, frame);
+    scratch.clear();
+    fixedStreamlines(frame, scratch, TraceMode::Mirrored, [&canvas] { paintClassic(picture, canvas); });
+    const std::size_t painted = picture.size();
+    fixedForeground(picture, frame, scratch, nullptr);
+    paintClassic(picture, canvas, painted);
+}
+
 void drawMovingFrame(Canvas& canvas, const MovingFrame& frame, SegmentList& scratch)
 {
-    clearPlot(canvas);
-    drawAxes(canvas);
-    const int X = 400 + frame.shift;
-    canvas.setPenColor(clBlue);
-    canvas.setPenWidth(1);
-    canvas.ellipse(X - frame.a, 300 - frame.b, X + frame.a, 300 + frame.b);
-    canvas.setPenColor(clRed);
-    canvas.setPenWidth(1);
-    scratch.clear();
-    movingStreamlines(frame, scratch);
-    canvas.drawSegments(scratch.data(), scratch.size());
+    thread_local Picture picture;
+    describeMovingFrame(picture, frame, scratch, nullptr);
+    paintClassic(picture, canvas);
 }
 
 } // namespace vortan

@@ -4,6 +4,7 @@
 
 #include "cylinders/animation.h"
 #include "surface/canvas.h"
+#include "surface/picture.h"
 
 #include <cstddef>
 #include <functional>
@@ -36,13 +37,19 @@ enum class TraceMode { Mirrored, Separate };
 
 // The 21 streamlines of a fixed-cylinder frame, with their mirror images.
 // `meanwhile` is work of the caller's to do while the second core traces.
+// `smooth`, when given, receives the streamlines through their traced points.
 void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode = TraceMode::Mirrored,
-                      std::function<void()> meanwhile = {});
+                      std::function<void()> meanwhile = {}, Polylines* smooth = nullptr);
 // The 14 loops of a moving-cylinder frame.
-void movingStreamlines(const MovingFrame& frame, SegmentList& out, TraceMode mode = TraceMode::Mirrored);
+void movingStreamlines(const MovingFrame& frame, SegmentList& out, TraceMode mode = TraceMode::Mirrored,
+                       Polylines* smooth = nullptr);
 
 // Whole frames on the plot area; the list is scratch space kept between frames.
 void drawFixedFrame(Canvas& canvas, const FixedFrame& frame, SegmentList& scratch);
+// The same frames described for both painters; the picture refers to the
+// scratch list (and to `smooth`), which must outlive it.
+void describeFixedFrame(Picture& picture, const FixedFrame& frame, SegmentList& scratch, Polylines* smooth = nullptr);
+void describeMovingFrame(Picture& picture, const MovingFrame& frame, SegmentList& scratch, Polylines* smooth = nullptr);
 void drawMovingFrame(Canvas& canvas, const MovingFrame& frame, SegmentList& scratch);
 
 } // namespace vortan

@@ -32,15 +32,22 @@ double movingPressureNumber(const MovingFrame& frame, double referenceSpeed2, do
 
 void drawMovingPressure(Canvas& canvas, const MovingFrame& frame)
 {
-    clearSurface(canvas, -1, -1, 1060, 1060);
-    drawAxes(canvas);
+    Picture picture;
+    drawMovingPressure(picture, frame);
+    paintClassic(picture, canvas);
+}
+
+void drawMovingPressure(Picture& picture, const MovingFrame& frame)
+{
+    clearSurface(picture, -1, -1, 1060, 1060);
+    drawAxes(picture);
     const int a = frame.a, b = frame.b;
     if (a <= 0 || b <= 0)
         return;
-    canvas.setPenWidth(1);
+    picture.setPen(picture.penColor(), 1);
     const double v0sq = movingReferenceSpeedSquared(frame);
     const int X0 = OriginX + frame.shift;
-    canvas.ellipse(X0 - a, OriginY - b, X0 + a, OriginY + b);
+    picture.ellipse(X0 - a, OriginY - b, X0 + a, OriginY + b);
 
     // Before any direction is known: the outward normal at the front end.
     double theta = Pi;
@@ -51,11 +58,11 @@ void drawMovingPressure(Canvas& canvas, const MovingFrame& frame)
         const bool arrow = i % 2 == 0;
         for (int e : {1, -1}) {
             const double x = i, y = e * Yc;
-            drawPressureBar(canvas, X0, x, y, movingPressureNumber(frame, v0sq, x, y), a, b, e, arrow, theta);
+            drawPressureBar(picture, X0, x, y, movingPressureNumber(frame, v0sq, x, y), a, b, e, arrow, theta);
         }
     }
 
-    drawFooter(canvas, 260,
+    drawFooter(picture, 260,
                {{10, footerTitle()},
                 {130, QStringLiteral("a = %1").arg(a)},
                 {200, QStringLiteral("b = %1").arg(b)}});

@@ -6,6 +6,7 @@
 
 #include "cylinders/animation.h"
 #include "surface/canvas.h"
+#include "surface/picture.h"
 
 namespace vortan {
 
@@ -19,6 +20,7 @@ double movingPressureNumber(const MovingFrame& frame, double referenceSpeed2, do
 
 // The whole picture on the plot area: clear, axes, black outline at the
 // body's place, arrows on the normal at every second position, footer.
+void drawMovingPressure(Picture& picture, const MovingFrame& frame);
 void drawMovingPressure(Canvas& canvas, const MovingFrame& frame);
 
 } // namespace vortan

@@ -10,6 +10,7 @@ namespace vortan {
 
 struct EllipsePlotter::Impl {
     StreamlineTracer tracer;
+    Picture picture;
 };
 
 EllipsePlotter::EllipsePlotter() : impl_(std::make_unique<Impl>()) {}
@@ -17,45 +18,40 @@ EllipsePlotter::~EllipsePlotter() = default;
 
 StreamlineTracer& EllipsePlotter::tracer() { return impl_->tracer; }
 
-void drawEllipseBackground(Canvas& canvas, const EllipsePlotInput& input)
+void drawEllipseBackground(Picture& picture, const EllipsePlotInput& input)
 {
-    clearPlot(canvas);
-    drawAxes(canvas);
+    clearPlot(picture);
+    drawAxes(picture);
     const StreamlineSetup s = makeStreamlineSetup(input);
     // The outline: a closed polyline of 4a + 2 points, turned into plot axes.
-    canvas.setPenColor(clBlue);
-    canvas.setPenWidth(2);
-    auto pixel = [&s](double xi, double eta, int& X, int& Y) {
+    picture.setPen(clBlue, 2);
+    auto vertex = [&s](double xi, double eta) {
         const double x = xi * s.ch + eta * s.sh, y = -xi * s.sh + eta * s.ch;
-        X = nearestPixelX(x);
-        Y = nearestPixelY(y);
+        return nearestVertex(OriginX + x, OriginY - y);
     };
-    int X, Y;
-    pixel(-s.a, 0, X, Y);
-    canvas.moveTo(X, Y);
+    picture.moveTo(vertex(-s.a, 0));
     for (int side = 1; side >= -1; side -= 2) {
         for (int k = 0; k <= 2 * s.a; ++k) {
             const int xi = side > 0 ? k - s.a : s.a - k;
             const double r = static_cast<double>(xi) / s.a;
             const double eta = side * (s.b * std::sqrt(1 - r * r));
-            pixel(xi, eta, X, Y);
-            canvas.lineTo(X, Y);
+            picture.lineTo(vertex(xi, eta));
         }
     }
-    canvas.setPenColor(clRed);
+    picture.setPen(clRed, 2);
 }
 
-void drawEllipseLabels(Canvas& canvas, const EllipsePlotInput& input)
+void drawEllipseLabels(Picture& picture, const EllipsePlotInput& input)
 {
     const StreamlineSetup s = makeStreamlineSetup(input);
     if (s.angle == 0) {
-        canvas.textOut(400 - truncate(s.a / 2.0), 305, QStringLiteral("a"));
-        canvas.textOut(405, 300 - truncate(s.b / 2.0 + 7), QStringLiteral("b"));
+        picture.textOut(400 - truncate(s.a / 2.0), 305, QStringLiteral("a"));
+        picture.textOut(405, 300 - truncate(s.b / 2.0 + 7), QStringLiteral("b"));
     } else if (s.angle == 90 || s.angle == -90) {
-        canvas.textOut(400 - truncate(s.b / 2.0), 305, QStringLiteral("b"));
-        canvas.textOut(405, 300 - truncate(s.a / 2.0 + 7), QStringLiteral("a"));
+        picture.textOut(400 - truncate(s.b / 2.0), 305, QStringLiteral("b"));
+        picture.textOut(405, 300 - truncate(s.a / 2.0 + 7), QStringLiteral("a"));
     }
-    drawFooter(canvas, 395,
+    drawFooter(picture, 395,
                {{10, footerTitle()},
                 {130, QStringLiteral("a = ") + QString::number(s.a)},
                 {200, QStringLiteral("b = ") + QString::number(s.b)},
@@ -63,15 +59,38 @@ void drawEllipseLabels(Canvas& canvas, const EllipsePlotInput& input)
                 {330, QStringLiteral("A = ") + QString::number(s.angle)}});
 }
 
+void drawEllipseBackground(Canvas& canvas, const EllipsePlotInput& input)
+{
+    Picture picture;
+    drawEllipseBackground(picture, input);
+    paintClassic(picture, canvas);
+    canvas.setPenColor(clRed);
+}
+
+void drawEllipseLabels(Canvas& canvas, const EllipsePlotInput& input)
+{
+    Picture picture;
+    drawEllipseLabels(picture, input);
+    paintClassic(picture, canvas);
+}
+
+Picture& EllipsePlotter::describe(const EllipsePlotInput& input, bool smooth)
+{
+    Picture& picture = impl_->picture;
+    picture.clear();
+    drawEllipseBackground(picture, input);
+    StreamlineTracer& t = impl_->tracer;
+    t.setRecording(smooth);
+    t.trace(makeStreamlineSetup(input));
+    picture.setPen(clRed, 2);
+    t.describe(picture);
+    drawEllipseLabels(picture, input);
+    return picture;
+}
+
 void EllipsePlotter::draw(Canvas& canvas, const EllipsePlotInput& input)
 {
-    drawEllipseBackground(canvas, input);
-    StreamlineTracer& t = impl_->tracer;
-    t.trace(makeStreamlineSetup(input));
-    canvas.setPenColor(clRed);
-    canvas.setPenWidth(2);
-    t.draw(canvas);
-    drawEllipseLabels(canvas, input);
+    paintClassic(describe(input, false), canvas);
 }
 
 } // namespace vortan

@@ -3,6 +3,7 @@
 // semi-axis letters and the parameter footer on the plot area.
 
 #include "surface/canvas.h"
+#include "surface/picture.h"
 
 #include <memory>
 
@@ -19,8 +20,10 @@ class StreamlineTracer;
 
 // The picture's layers, in the order the drawing makes them: the clear, the
 // axes and the outline (leaves a red pen of width 2 for the streamlines) ...
+void drawEllipseBackground(Picture& picture, const EllipsePlotInput& input);
 void drawEllipseBackground(Canvas& canvas, const EllipsePlotInput& input);
 // ... and, over the streamlines, the semi-axis letters and the footer.
+void drawEllipseLabels(Picture& picture, const EllipsePlotInput& input);
 void drawEllipseLabels(Canvas& canvas, const EllipsePlotInput& input);
 
 class EllipsePlotter {
@@ -33,6 +36,9 @@ public:
     // The whole picture on the plot area: clear, axes, outline, streamlines,
     // letters, footer.
     void draw(Canvas& canvas, const EllipsePlotInput& input);
+    // The same picture described for both painters; with `smooth` the
+    // streamlines keep their traced points. Lasts until the next call.
+    Picture& describe(const EllipsePlotInput& input, bool smooth);
 
     // The tracer with the streamlines of the last drawing (steps, segments).
     StreamlineTracer& tracer();

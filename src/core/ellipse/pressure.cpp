@@ -44,29 +44,44 @@ double surfaceNormalAngle(double x, double s, double o, double p, double previou
     return p > 0 ? std::atan(slope) + Pi / 2 : std::atan(slope) - Pi / 2;
 }
 
-void drawPressureBar(Canvas& canvas, int X0, double x, double y, double p, double s, double o, int e, bool bar,
+void drawPressureBar(Picture& picture, int X0, double x, double y, double p, double s, double o, int e, bool bar,
                      double& theta)
 {
     if (p < 0)
-        canvas.setPenColor(clGreen);
+        picture.setPen(clGreen, picture.penWidth());
     else if (p > 0)
-        canvas.setPenColor(clRed);
-    canvas.moveTo(X0 + truncate(x), OriginY - truncate(y));
+        picture.setPen(clRed, picture.penWidth());
+    // Offsets from the body's centre are truncated toward zero: the smooth
+    // line runs half a pixel nearer the centre, through the middle of the classic pixels.
+    auto vertex = [X0](double dx, double dy) {
+        auto mid = [](double d) { return d > 0 ? d - 0.5 : d < 0 ? d + 0.5 : 0.0; };
+        return Vertex{X0 + mid(dx), OriginY - mid(dy), X0 + truncate(dx), OriginY - truncate(dy)};
+    };
+    picture.moveTo(vertex(x, y));
     theta = surfaceNormalAngle(x, s, o, p, theta);
     const double length = 5 * std::abs(p);
     if (bar)
-        canvas.lineTo(X0 + truncate(x + length * std::cos(theta)), OriginY - truncate(y + e * length * std::sin(theta)));
+        picture.lineTo(vertex(x + length * std::cos(theta), y + e * length * std::sin(theta)));
 }
 
 bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input)
+{
+    Picture picture;
+    if (!drawEllipsePressure(picture, input))
+        return false;
+    paintClassic(picture, canvas);
+    return true;
+}
+
+bool drawEllipsePressure(Picture& picture, const EllipsePressureInput& input)
 {
     if (input.angle % 5 != 0 || !pressureAngleSupported(input.angle / 5))
         return false;
     const int a = std::abs(input.a), b = std::abs(input.b);
     if (a == 0 || b == 0)
         return false;
-    clearSurface(canvas, -1, -1, 1060, 1060);
-    drawAxes(canvas);
+    clearSurface(picture, -1, -1, 1060, 1060);
+    drawAxes(picture);
     // A = 90 and A = -90 give one picture: the turn uses |cos|, |sin|, and the
     // flow is taken at |alpha|, the angle the outline is drawn at.
     const double alpha = std::abs(attackRadians(input.angle));
@@ -78,11 +93,11 @@ bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input)
     const double v0sq = referenceSpeedSquared(field);
 
     if (input.angle == 0) {
-        canvas.textOut(400 - truncate(a / 2.0), 305, QStringLiteral("a"));
-        canvas.textOut(405, 300 - truncate(b / 2.0 + 7), QStringLiteral("b"));
+        picture.textOut(400 - truncate(a / 2.0), 305, QStringLiteral("a"));
+        picture.textOut(405, 300 - truncate(b / 2.0 + 7), QStringLiteral("b"));
     } else {
-        canvas.textOut(400 - truncate(b / 2.0), 305, QStringLiteral("b"));
-        canvas.textOut(405, 300 - truncate(a / 2.0 + 7), QStringLiteral("a"));
+        picture.textOut(400 - truncate(b / 2.0), 305, QStringLiteral("b"));
+        picture.textOut(405, 300 - truncate(a / 2.0 + 7), QStringLiteral("a"));
     }
 
     // The semi-axis along x of the drawing and the one across it.
@@ -91,7 +106,7 @@ bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input)
     double prevX[2] = {startX, startX}, prevY[2] = {startY, startY};
     // Before any direction is known: the outward normal at the front end.
     double theta = Pi;
-    canvas.setPenWidth(1);
+    picture.setPen(picture.penColor(), 1);
 
     for (int i = -a; i <= a; ++i) {
         const double r = static_cast<double>(i) / a;
@@ -108,20 +123,20 @@ bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input)
             const double v2 = EllipseVelocity(field, xi, eta, Vx, Vy) ? Vx * Vx + Vy * Vy : v0sq;
             const double p = pressureNumber(v0sq, v2, input.pInf);
 
-            canvas.setPenColor(clBlue);
-            canvas.moveTo(nearestPixelX(prevX[half]), nearestPixelY(prevY[half]));
-            canvas.lineTo(nearestPixelX(x), nearestPixelY(y));
+            picture.setPen(clBlue, 1);
+            picture.moveTo(nearestVertex(OriginX + prevX[half], OriginY - prevY[half]));
+            picture.lineTo(nearestVertex(OriginX + x, OriginY - y));
 
             // e mirrors the upper half's normal onto the lower half; the side
             // ends of the upright ellipse have no upper or lower half.
             const int e = horizontal ? (half == 0 ? 1 : -1) : (i < 0 ? 1 : i > 0 ? -1 : 0);
-            drawPressureBar(canvas, OriginX, x, y, p, sAxis, oAxis, e, bar && e != 0, theta);
+            drawPressureBar(picture, OriginX, x, y, p, sAxis, oAxis, e, bar && e != 0, theta);
             prevX[half] = x;
             prevY[half] = y;
         }
     }
 
-    drawFooter(canvas, 430,
+    drawFooter(picture, 430,
                {{10, footerTitle()},
                 {130, QStringLiteral("a = %1").arg(a)},
                 {200, QStringLiteral("b = %1").arg(b)},

@@ -5,6 +5,7 @@
 
 #include "ellipse/kernel.h"
 #include "surface/canvas.h"
+#include "surface/picture.h"
 
 #include <QString>
 
@@ -24,6 +25,7 @@ QString pressureAngleMessage();
 
 // The whole picture on the pressure area: clear, axes, letters, outline and
 // bars, footer. Draws nothing and answers false at an unsupported angle.
+bool drawEllipsePressure(Picture& picture, const EllipsePressureInput& input);
 bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input);
 
 // The speed squared that stands for the one at infinity: that of the field at
@@ -50,7 +52,7 @@ double surfaceNormalAngle(double x, double s, double o, double p, double previou
 // direction theta follows surfaceNormalAngle, and when `bar` is set a bar of
 // 5 pixels per unit of |p| is drawn along it, mirrored by e (+1 or -1) for the
 // lower half. Pixel offsets are truncated toward zero.
-void drawPressureBar(Canvas& canvas, int X0, double x, double y, double p, double s, double o, int e, bool bar,
+void drawPressureBar(Picture& picture, int X0, double x, double y, double p, double s, double o, int e, bool bar,
                      double& theta);
 
 } // namespace vortan

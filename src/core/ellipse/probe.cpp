@@ -19,6 +19,12 @@ void plotToEllipseAxes(double alpha, double x, double y, double& xi, double& eta
 
 bool ellipseProbe(Canvas& canvas, int X, int Y, const EllipseField& field, double& vx, double& vy)
 {
+    Picture arrow;
+    return ellipseProbe(canvas, arrow, X, Y, field, vx, vy);
+}
+
+bool ellipseProbe(Canvas& canvas, Picture& picture, int X, int Y, const EllipseField& field, double& vx, double& vy)
+{
     vx = vy = 0;
     if (canvas.pixel(X, Y) != clRed || field.a <= 0 || field.b <= 0)
         return false;
@@ -33,7 +39,9 @@ bool ellipseProbe(Canvas& canvas, int X, int Y, const EllipseField& field, doubl
         return false;
     vx = Vx;
     vy = Vy;
-    drawVelocityArrow(canvas, X, Y, vx, vy, 10);
+    const std::size_t from = picture.size();
+    drawVelocityArrow(picture, X, Y, vx, vy, 10);
+    paintClassic(picture, canvas, from);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ellipse/kernel.h"
 #include "surface/canvas.h"
+#include "surface/picture.h"
 
 namespace vortan {
 
@@ -13,6 +14,8 @@ namespace vortan {
 // drawn (10 pixels per unit) and the answer is true. Anywhere else nothing is
 // drawn, vx and vy are 0 and the answer is false.
 bool ellipseProbe(Canvas& canvas, int X, int Y, const EllipseField& field, double& vx, double& vy);
+// The same, the arrow also added to the picture the canvas shows, for the smooth painter.
+bool ellipseProbe(Canvas& canvas, Picture& picture, int X, int Y, const EllipseField& field, double& vx, double& vy);
 
 // The clicked plot point (x, y) turned back into ellipse axes (xi, eta), with
 // the same turn as the streamline plot draws the ellipse.

@@ -327,6 +327,57 @@ struct StreamlineTracer::Job {
     long long steps[2] = {0, 0};
 };
 
+// The real points of the drawn steps, per lane, for the smooth painter.
+// It watches the lanes after each step from outside the step loop and
+// applies the picture's rules to the points itself, so the classic trace
+// runs exactly as without it.
+struct StreamlineTracer::Recorder {
+    struct Point {
+        int slot;
+        bool starts;  // the first point of a drawn run
+        float X, Y;
+    };
+    double X[Lanes], Y[Lanes];
+    bool open[Lanes];
+    std::vector<Point> points;
+
+    void place(int k, double x, double y)
+    {
+        X[k] = x;
+        Y[k] = y;
+        open[k] = false;
+    }
+    void move(int from, int to)
+    {
+        X[to] = X[from];
+        Y[to] = Y[from];
+        open[to] = open[from];
+    }
+    // One step of lanes [0, live): a segment is drawn by the same rules as
+    // the trace's (old point in the drawing square, not wholly off the picture).
+    void step(const LaneBlock& L, int live, const int* slot, double limit)
+    {
+        constexpr double W = Canvas::Width + 1, H = Canvas::Height + 1;
+        for (int k = 0; k < live; ++k) {
+            const double X0 = X[k], Y0 = Y[k], X1 = L.X[k], Y1 = L.Y[k];
+            const double x0 = X0 - OriginX, y0 = OriginY - Y0;
+            const bool inDraw = x0 > -limit && x0 < limit && y0 > -limit && y0 < limit;
+            const bool seen = !((X0 < -1 && X1 < -1) || (X0 > W && X1 > W) || (Y0 < -1 && Y1 < -1) ||
+                                (Y0 > H && Y1 > H));
+            if (inDraw && seen) {
+                if (!open[k])
+                    points.push_back({slot[k], true, float(X0), float(Y0)});
+                points.push_back({slot[k], false, float(X1), float(Y1)});
+                open[k] = true;
+            } else {
+                open[k] = false;
+            }
+            X[k] = X1;
+            Y[k] = Y1;
+        }
+    }
+};
+
 StreamlineTracer::StreamlineTracer() = default;
 
 StreamlineTracer::~StreamlineTracer() = default;
@@ -348,6 +399,9 @@ void StreamlineTracer::run(Job& job, int part)
     LaneBlock L;
     int slot[Lanes];
     const StepConstants& K = job.constants;
+    Recorder* rec = recording_ ? recorders_[part].get() : nullptr;
+    if (rec)
+        rec->points.clear();
     // A lane's point, with what its first step needs to know of it.
     auto place = [&](int k, double p, double q, double live) {
         L.p[k] = p;
@@ -357,6 +411,8 @@ void StreamlineTracer::run(Job& job, int part)
         double x, y;
         turnToPlot(K.ch, K.sh, p, q, x, y);
         carryPoint(L, k, x, y, K.limit);
+        if (rec)
+            rec->place(k, L.X[k], L.Y[k]);
     };
     auto park = [&](int k) { place(k, ParkP, ParkQ, 0); };
     auto fill = [&](int k) {
@@ -387,6 +443,8 @@ void StreamlineTracer::run(Job& job, int part)
         job.step(K, L, lanes);
         bool events;
         used = job.collect(L, lanes, buffer.data() + used, events) - buffer.data();
+        if (rec)
+            rec->step(L, live, slot, K.limit);
         if (!events)
             continue;
         // From the back, so that a lane moved into a gap has had its turn.
@@ -417,6 +475,8 @@ void StreamlineTracer::run(Job& job, int part)
             if (last != k) {
                 L.moveLane(last, k);
                 slot[k] = slot[last];
+                if (rec)
+                    rec->move(last, k);
             }
             park(last);
         }
@@ -459,6 +519,15 @@ void StreamlineTracer::trace(const StreamlineSetup& s)
     job.firstShare = (job.starts.size() + parts - 1) / parts;
     used_[1] = 0;
     wide_[1].clear();
+    polylines_.clear();
+    recorded_ = recording_;
+    if (recording_) {
+        for (auto& r : recorders_) {
+            if (!r)
+                r = std::make_unique<Recorder>();
+            r->points.clear();
+        }
+    }
     if (split) {
         if (!helper_)
             helper_ = std::make_unique<HelperThread>();
@@ -469,6 +538,45 @@ void StreamlineTracer::trace(const StreamlineSetup& s)
         run(job, 0);
     }
     steps_ = job.steps[0] + job.steps[1];
+    if (recording_)
+        collectPolylines(s);
+}
+
+void StreamlineTracer::collectPolylines(const StreamlineSetup& s)
+{
+    // Each streamline's points in step order, streamlines in seed order.
+    const int seeds = s.lastSeed() - s.firstSeed() + 1;
+    std::vector<std::size_t> first(seeds + 1, 0);
+    for (const auto& r : recorders_)
+        for (const Recorder::Point& p : r->points)
+            ++first[p.slot + 1];
+    for (int i = 0; i < seeds; ++i)
+        first[i + 1] += first[i];
+    std::vector<Recorder::Point> bySeed(first[seeds]);
+    for (const auto& r : recorders_)
+        for (const Recorder::Point& p : r->points)
+            bySeed[first[p.slot]++] = p;
+    for (const Recorder::Point& p : bySeed) {
+        if (p.starts)
+            polylines_.begin();
+        polylines_.add(p.X, p.Y);
+    }
+    polylines_.thin(ThinningTolerance);
+}
+
+void StreamlineTracer::describe(Picture& picture) const
+{
+    // Without recorded points the smooth painter draws the segments' pixels.
+    static const Polylines none;
+    const Polylines* smooth = recorded_ ? &polylines_ : nullptr;
+    for (int part = 0; part < 2; ++part) {
+        picture.segments(buffers_[part].data(), used_[part], part == 0 ? smooth : (smooth ? &none : nullptr));
+        const std::vector<int>& w = wide_[part];
+        for (std::size_t i = 0; i + 3 < w.size(); i += 4) {
+            picture.moveTo(pixelVertex(w[i], w[i + 1]));
+            picture.lineTo(pixelVertex(w[i + 2], w[i + 3]));
+        }
+    }
 }
 
 void StreamlineTracer::draw(Canvas& canvas) const

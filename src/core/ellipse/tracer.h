@@ -4,6 +4,7 @@
 // segment buffers that the canvas then draws in one go.
 
 #include "surface/canvas.h"
+#include "surface/picture.h"
 
 #include <cstdint>
 #include <memory>
@@ -66,6 +67,9 @@ public:
     void setIsa(Isa isa) { isa_ = isa; }
     // Off: everything on the calling thread.
     void setThreaded(bool on) { threaded_ = on; }
+    // On: traces also keep the real points of the drawn steps, for the
+    // smooth painter. Off (the classic picture alone), the step loop is untouched.
+    void setRecording(bool on) { recording_ = on; }
 
     // Traces every streamline of the setup; the result lasts until the next call.
     void trace(const StreamlineSetup& setup);
@@ -73,6 +77,10 @@ public:
     // or 2: the trace keeps no step whose segment lies off the picture, nor
     // one whose two ends round to the same pixel.
     void draw(Canvas& canvas) const;
+    // The same streamlines in the picture with the canvas's current pen.
+    void describe(Picture& picture) const;
+    // The drawn streamlines through their traced points (empty unless recording).
+    const Polylines& polylines() const { return polylines_; }
 
     long long steps() const { return steps_; }
     // Steps of seed i (0 for a seed not traced), i from firstSeed() on.
@@ -82,10 +90,16 @@ public:
 
 private:
     struct Job;
+    struct Recorder;
     void run(Job& job, int part);
+    void collectPolylines(const StreamlineSetup& setup);
 
     Isa isa_ = Isa::Auto;
     bool threaded_ = true;
+    bool recording_ = false;
+    bool recorded_ = false;  // the last trace kept its points
+    std::unique_ptr<Recorder> recorders_[2];
+    Polylines polylines_;
     std::vector<Segment> buffers_[2];
     std::size_t used_[2] = {0, 0};
     // Segments whose far end does not fit a Segment (never seen in practice).

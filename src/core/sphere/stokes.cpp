@@ -117,6 +117,7 @@ struct KeptRadii {
         int radius = 0;
         unsigned lastUse = 0;
         std::shared_ptr<const std::vector<Segment>> segments;
+        std::shared_ptr<const Polylines> smooth;  // traced when first asked for
     };
     std::mutex mutex;
     std::array<Entry, 4> entries;
@@ -154,6 +155,47 @@ std::shared_ptr<const std::vector<Segment>> sphereStreamlineSegments(int radius)
     return victim->segments;
 }
 
+std::shared_ptr<const Polylines> sphereStreamlinePolylines(int radius)
+{
+    KeptRadii& kept = keptRadii();
+    {
+        std::lock_guard<std::mutex> lock(kept.mutex);
+        for (KeptRadii::Entry& e : kept.entries)
+            if (e.smooth && e.radius == radius)
+                return e.smooth;
+    }
+    // The one-line tracer's points are the lanes' to the last bit. A step is
+    // drawn where its new point lies in the drawing window; the classic pixels
+    // are truncated, so the line runs half a pixel up and left of the points.
+    auto lines = std::make_shared<Polylines>();
+    std::vector<double> path;
+    for (int seed = 0; seed < SphereSeedCount; ++seed) {
+        path.clear();
+        traceSphereStreamline(radius, seed, nullptr, &path);
+        bool open = false;
+        for (std::size_t k = 2; k + 1 < path.size(); k += 2) {
+            const double x = path[k], y = path[k + 1];
+            if (!(-DrawHalfX < x && x < DrawHalfX && -DrawHalfY < y && y < DrawHalfY)) {
+                open = false;
+                continue;
+            }
+            if (!open) {
+                lines->begin();
+                lines->add(OriginX + path[k - 2] - 0.5, OriginY - path[k - 1] - 0.5);
+                open = true;
+            }
+            lines->add(OriginX + x - 0.5, OriginY - y - 0.5);
+        }
+    }
+    lines->thin(ThinningTolerance);
+    sphereStreamlineSegments(radius);  // makes sure the radius has its entry
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    for (KeptRadii::Entry& e : kept.entries)
+        if (e.radius == radius && e.segments)
+            e.smooth = lines;
+    return lines;
+}
+
 void setSphereTracing(SphereTracing how)
 {
     KeptRadii& kept = keptRadii();
@@ -176,35 +218,50 @@ double spherePressureBar(const SphereInput& in, double phi)
 
 void drawSphere(Canvas& canvas, const SphereInput& in)
 {
+    Picture picture;
+    describeSphere(picture, in, false);
+    paintClassic(picture, canvas);
+}
+
+void describeSphere(Picture& picture, const SphereInput& in, bool smooth)
+{
+    struct Kept {
+        std::shared_ptr<const std::vector<Segment>> segments;
+        std::shared_ptr<const Polylines> smooth;
+    };
     const int R = in.radius;
     // Traced before any pixel is touched: the wide stores of the clear and of
     // the painter slow the processor's scalar work that follows them.
-    const auto lines = sphereStreamlineSegments(R);
-    clearPlot(canvas);
+    auto lines = sphereStreamlineSegments(R);
+    auto polylines = smooth ? sphereStreamlinePolylines(R) : nullptr;
+    clearPlot(picture);
 
-    canvas.setPenWidth(2);
-    canvas.setPenColor(clBlue);
-    canvas.ellipse(OriginX - R, OriginY - R, OriginX + R, OriginY + R);
-    canvas.setPixel(OriginX, OriginY, clBlack);
+    picture.setPen(clBlue, 2);
+    picture.ellipse(OriginX - R, OriginY - R, OriginX + R, OriginY + R);
+    picture.setPixel(OriginX, OriginY, clBlack);
 
-    canvas.setPenColor(clBlack);
-    canvas.drawSegments(lines->data(), lines->size());
+    picture.setPen(clBlack, 2);
+    const Segment* data = lines->data();
+    const std::size_t count = lines->size();
+    const Polylines* through = polylines.get();
+    // The picture keeps both alive, should the radius leave the kept ones.
+    picture.segments(data, count, through, std::make_shared<const Kept>(Kept{std::move(lines), std::move(polylines)}));
 
     // 91 bars every 4 degrees; the first and last fall on the same place.
-    canvas.setPenWidth(1);
+    picture.setPen(clBlack, 1);
     for (int i = 0; i <= 180; i += 2) {
         const double phi = i * Pi / 90;
         const double p = spherePressureBar(in, phi);
         if (p > 0)
-            canvas.setPenColor(clRed);
+            picture.setPen(clRed, 1);
         else if (p < 0)
-            canvas.setPenColor(clGreen);
+            picture.setPen(clGreen, 1);
         const double c = std::cos(phi), s = std::sin(phi);
-        canvas.moveTo(truncPixelX(R * c), truncPixelY(R * s));
-        canvas.lineTo(truncPixelX((R + p) * c), truncPixelY((R + p) * s));
+        picture.moveTo(truncatedVertex(OriginX + R * c, OriginY - R * s));
+        picture.lineTo(truncatedVertex(OriginX + (R + p) * c, OriginY - (R + p) * s));
     }
 
-    drawFooter(canvas, 730,
+    drawFooter(picture, 730,
                {{5, QStringLiteral("Линии тока и распределение давления при обтекании шара вязкой жидкостью")}});
 }
 
@@ -262,13 +319,21 @@ bool stokesVelocity(double x, double y, int radius, double speed, double& vx, do
 
 bool sphereProbe(Canvas& canvas, int X, int Y, int radius, double* vxOut, double* vyOut)
 {
+    Picture arrow;
+    return sphereProbe(canvas, arrow, X, Y, radius, vxOut, vyOut);
+}
+
+bool sphereProbe(Canvas& canvas, Picture& picture, int X, int Y, int radius, double* vxOut, double* vyOut)
+{
     if (canvas.pixel(X, Y) != clBlack)
         return false;
     double vx = 0, vy = 0;
     // Nothing at the centre mark or inside the sphere: the flow is not there.
     if (!stokesVelocity(plotX(X), plotY(Y), radius, 5.0, vx, vy))
         return false;
-    drawVelocityArrow(canvas, X, Y, vx, vy, 20);
+    const std::size_t from = picture.size();
+    drawVelocityArrow(picture, X, Y, vx, vy, 20);
+    paintClassic(picture, canvas, from);
     if (vxOut)
         *vxOut = vx;
     if (vyOut)

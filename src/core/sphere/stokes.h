@@ -3,6 +3,7 @@
 // streamline and pressure drawing, the slider texts and the velocity probe.
 
 #include "surface/canvas.h"
+#include "surface/picture.h"
 
 #include <QChar>
 #include <QString>
@@ -23,6 +24,8 @@ struct SphereInput {
 // The whole picture: clear, disc, centre mark, streamlines, pressure bars,
 // title footer. Leaves the pen black, width 1.
 void drawSphere(Canvas& canvas, const SphereInput& input);
+// The same picture for both painters; with `smooth` the streamlines keep their traced points.
+void describeSphere(Picture& picture, const SphereInput& input, bool smooth);
 
 // Number of start points on the upstream arc; the middle one (on the axis)
 // starts on the edge of the tracing square and is never traced.
@@ -42,6 +45,8 @@ SphereStreamline traceSphereStreamline(int radius, int seed, std::vector<Segment
 // All streamline segments for R; the last few radii are kept, as the window
 // redraws the same R for every slider setting.
 std::shared_ptr<const std::vector<Segment>> sphereStreamlineSegments(int radius);
+// The same streamlines through their traced points, in picture pixels, for the smooth painter.
+std::shared_ptr<const Polylines> sphereStreamlinePolylines(int radius);
 
 // How all the streamlines are traced: one after another by the tracer above
 // (Scalar), or together in vector lanes on the given unit (Auto: the widest
@@ -75,5 +80,8 @@ bool stokesVelocity(double x, double y, int radius, double speed, double& vx, do
 // arrow of the stream of speed 5 there (20 pixels per unit) and gives the
 // velocity. Elsewhere draws nothing and returns false.
 bool sphereProbe(Canvas& canvas, int X, int Y, int radius, double* vx = nullptr, double* vy = nullptr);
+// The same, the arrow also added to the picture the canvas shows, for the smooth painter.
+bool sphereProbe(Canvas& canvas, Picture& picture, int X, int Y, int radius, double* vx = nullptr,
+                 double* vy = nullptr);
 
 } // namespace vortan

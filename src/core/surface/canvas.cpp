@@ -17,6 +17,8 @@ namespace {
 int stampLow(int width) { return -(width / 2); }
 int stampHigh(int width) { return width - 1 - width / 2; }
 
+} // namespace
+
 QFont canvasFont()
 {
     // Where "MS Sans Serif" is missing, a face with Arial's metrics (Liberation
@@ -32,8 +34,6 @@ QFont canvasFont()
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
-
-} // namespace
 
 Canvas::Canvas() : image_(Width, Height, QImage::Format_RGB32), font_(canvasFont()), metrics_(font_)
 {

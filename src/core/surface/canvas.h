@@ -33,6 +33,9 @@ struct TextAt {
     QString text;
 };
 
+// The 19-pixel face of every text drawn in a picture.
+QFont canvasFont();
+
 class Canvas {
 public:
     static constexpr int Width = 800;

@@ -1,0 +1,102 @@
+// Speed of the smooth painter: a kept description drawn again at scale 2 (a
+// repaint or a resize of the window), a fixed-cylinder frame traced and drawn
+// at scale 2 (an animation in full screen), and the SVG of a dense picture.
+#include "cylinders/animation.h"
+#include "cylinders/frames.h"
+#include "ellipse/plot.h"
+#include "ellipse/tracer.h"
+#include "surface/picture.h"
+
+#include <benchmark/benchmark.h>
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+
+namespace {
+
+QGuiApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "bench_picture";
+    static char* argv[] = {name, nullptr};
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication instance(argc, argv);
+    return instance;
+}
+
+void paintAt(const vortan::Picture& picture, QImage& image, double scale)
+{
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    vortan::paintSmooth(picture, painter, scale);
+}
+
+void BM_SmoothEllipseRepaint(benchmark::State& state)
+{
+    app();
+    vortan::EllipsePlotter plotter;
+    const vortan::Picture& picture = plotter.describe({200, 100, static_cast<int>(state.range(0)), 45}, true);
+    const double scale = state.range(1);
+    QImage image(qRound(800 * scale), qRound(600 * scale), QImage::Format_RGB32);
+    for (auto _ : state) {
+        paintAt(picture, image, scale);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["points"] = static_cast<double>(plotter.tracer().polylines().pointCount());
+}
+BENCHMARK(BM_SmoothEllipseRepaint)->ArgNames({"n", "scale"})->Args({16, 2})->Args({128, 2})->Unit(benchmark::kMillisecond);
+
+void BM_SmoothEllipseTracedAndDrawn(benchmark::State& state)
+{
+    app();
+    vortan::EllipsePlotter plotter;
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    for (auto _ : state) {
+        paintAt(plotter.describe({200, 100, static_cast<int>(state.range(0)), 45}, true), image, 2);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_SmoothEllipseTracedAndDrawn)->ArgNames({"n"})->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond);
+
+void BM_SmoothFixedFrame(benchmark::State& state)
+{
+    app();
+    const vortan::FixedCylinder played = vortan::playedFor<vortan::FixedCylinder>(200, static_cast<int>(state.range(0)));
+    vortan::Picture picture;
+    vortan::SegmentList segments;
+    vortan::Polylines smooth;
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    for (auto _ : state) {
+        vortan::describeFixedFrame(picture, played.lastFrame(), segments, &smooth);
+        paintAt(picture, image, 2);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_SmoothFixedFrame)->ArgNames({"frame"})->Arg(1)->Arg(122)->Unit(benchmark::kMillisecond);
+
+void BM_SvgEllipse(benchmark::State& state)
+{
+    app();
+    vortan::EllipsePlotter plotter;
+    const vortan::Picture& picture = plotter.describe({200, 100, static_cast<int>(state.range(0)), 45}, true);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        QByteArray svg;
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setViewBox(QRect(0, 0, 800, 600));
+        QPainter painter(&generator);
+        vortan::paintSmooth(picture, painter, 1);
+        painter.end();
+        bytes = svg.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SvgEllipse)->ArgNames({"n"})->Arg(128)->Unit(benchmark::kMillisecond);
+
+} // namespace

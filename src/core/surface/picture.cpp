@@ -1,0 +1,249 @@
+#include "surface/picture.h"
+
+#include "surface/numbers.h"
+
+#include <cmath>
+
+namespace vortan {
+
+Vertex nearestVertex(double x, double y) { return {x, y, roundNearest(x), roundNearest(y)}; }
+
+Vertex truncatedVertex(double x, double y) { return {x - 0.5, y - 0.5, truncate(x), truncate(y)}; }
+
+// ---- polylines ----
+
+void Polylines::clear()
+{
+    points_.clear();
+    starts_.clear();
+    open_ = false;
+}
+
+void Polylines::begin() { open_ = false; }
+
+void Polylines::add(double x, double y)
+{
+    if (!open_) {
+        // A line of one point draws nothing: the next one takes its place.
+        if (!starts_.empty() && points_.size() - starts_.back() < 2)
+            points_.resize(starts_.back());
+        else
+            starts_.push_back(static_cast<std::uint32_t>(points_.size()));
+        open_ = true;
+    }
+    points_.emplace_back(x, y);
+}
+
+const QPointF* Polylines::line(std::size_t i, std::size_t& count) const
+{
+    const std::size_t first = starts_[i];
+    const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : points_.size();
+    count = end - first;
+    return points_.data() + first;
+}
+
+namespace {
+
+// Douglas and Peucker's simplification of points [first, last], both kept;
+// marks the kept ones. Iterative, so that a line of a million points needs no deep stack.
+void markKept(const std::vector<QPointF>& p, std::size_t first, std::size_t last, double tol2,
+              std::vector<char>& keep, std::vector<std::pair<std::size_t, std::size_t>>& stack)
+{
+    stack.clear();
+    stack.emplace_back(first, last);
+    keep[first] = keep[last] = 1;
+    while (!stack.empty()) {
+        const auto [i, j] = stack.back();
+        stack.pop_back();
+        if (j <= i + 1)
+            continue;
+        const double ax = p[i].x(), ay = p[i].y();
+        const double dx = p[j].x() - ax, dy = p[j].y() - ay;
+        const double len2 = dx * dx + dy * dy;
+        double worst = -1;
+        std::size_t at = i;
+        for (std::size_t k = i + 1; k < j; ++k) {
+            const double px = p[k].x() - ax, py = p[k].y() - ay;
+            double d2;
+            if (len2 > 0) {
+                // Distance to the segment, not the infinite line: a line that turns back stays.
+                const double t = (px * dx + py * dy) / len2;
+                const double tc = t < 0 ? 0 : t > 1 ? 1 : t;
+                const double ex = px - tc * dx, ey = py - tc * dy;
+                d2 = ex * ex + ey * ey;
+            } else {
+                d2 = px * px + py * py;
+            }
+            if (d2 > worst) {
+                worst = d2;
+                at = k;
+            }
+        }
+        if (worst > tol2) {
+            keep[at] = 1;
+            stack.emplace_back(i, at);
+            stack.emplace_back(at, j);
+        }
+    }
+}
+
+} // namespace
+
+void Polylines::thin(double tolerance)
+{
+    if (!starts_.empty() && points_.size() - starts_.back() < 2) {
+        points_.resize(starts_.back());
+        starts_.pop_back();
+    }
+    std::vector<char> keep(points_.size(), 0);
+    std::vector<std::pair<std::size_t, std::size_t>> stack;
+    for (std::size_t i = 0; i < starts_.size(); ++i) {
+        const std::size_t first = starts_[i];
+        const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : points_.size();
+        if (end - first >= 2)
+            markKept(points_, first, end - 1, tolerance * tolerance, keep, stack);
+    }
+    std::size_t out = 0;
+    std::size_t line = 0;
+    for (std::size_t k = 0; k < points_.size(); ++k) {
+        while (line < starts_.size() && starts_[line] == k)
+            starts_[line++] = static_cast<std::uint32_t>(out);
+        if (keep[k])
+            points_[out++] = points_[k];
+    }
+    points_.resize(out);
+    open_ = false;
+}
+
+void Polylines::append(const Polylines& other, bool mirrorX, bool mirrorY)
+{
+    const auto offset = static_cast<std::uint32_t>(points_.size());
+    for (std::uint32_t s : other.starts_)
+        starts_.push_back(s + offset);
+    for (const QPointF& q : other.points_)
+        points_.emplace_back(mirrorX ? Canvas::Width - q.x() : q.x(), mirrorY ? Canvas::Height - q.y() : q.y());
+    open_ = false;
+}
+
+// ---- the description ----
+
+void Picture::clear()
+{
+    items_.clear();
+    vertices_.clear();
+    texts_.clear();
+    owners_.clear();
+    pen_ = clBlack;
+    width_ = 1;
+    open_ = false;
+}
+
+void Picture::setPen(TColor color, int width)
+{
+    width = width < 1 ? 1 : width;
+    if (color != pen_ || width != width_)
+        open_ = false;
+    pen_ = color;
+    width_ = width;
+}
+
+void Picture::moveTo(Vertex v)
+{
+    items_.push_back({Kind::Polyline, pen_, width_, 0, 0, 0, 0, vertices_.size(), 1, nullptr, nullptr});
+    vertices_.push_back(v);
+    open_ = true;
+}
+
+void Picture::lineTo(Vertex v)
+{
+    if (!open_) {
+        // Continues from where the last line ended, as the canvas's pen does.
+        const Vertex from = vertices_.empty() ? pixelVertex(0, 0) : vertices_.back();
+        moveTo(from);
+    }
+    vertices_.push_back(v);
+    ++items_.back().count;
+}
+
+void Picture::rectangle(int X1, int Y1, int X2, int Y2)
+{
+    items_.push_back({Kind::Rectangle, pen_, width_, X1, Y1, X2, Y2, 0, 0, nullptr, nullptr});
+    open_ = false;
+}
+
+void Picture::ellipse(int X1, int Y1, int X2, int Y2)
+{
+    items_.push_back({Kind::Ellipse, pen_, width_, X1, Y1, X2, Y2, 0, 0, nullptr, nullptr});
+    open_ = false;
+}
+
+void Picture::setPixel(int X, int Y, TColor c)
+{
+    items_.push_back({Kind::Pixel, c, 1, X, Y, X + 1, Y + 1, 0, 0, nullptr, nullptr});
+    open_ = false;
+}
+
+void Picture::textOut(int X, int Y, const QString& text) { textRow(Y, {{X, text}}); }
+
+void Picture::textRow(int Y, const TextAt* texts, std::size_t count)
+{
+    const std::size_t first = texts_.size();
+    texts_.insert(texts_.end(), texts, texts + count);
+    items_.push_back({Kind::Text, clBlack, 1, 0, Y, 0, Y, first, count, nullptr, nullptr});
+    open_ = false;
+}
+
+void Picture::segments(const Segment* data, std::size_t count, const Polylines* smooth,
+                       std::shared_ptr<const void> owner)
+{
+    if (owner)
+        owners_.push_back(std::move(owner));
+    items_.push_back({Kind::Segments, pen_, width_, 0, 0, 0, 0, 0, count, data, smooth});
+    open_ = false;
+}
+
+std::vector<QString> Picture::texts() const
+{
+    std::vector<QString> out;
+    for (const TextAt& t : texts_)
+        out.push_back(t.text);
+    return out;
+}
+
+// ---- the classic painter ----
+
+void paintClassic(const Picture& picture, Canvas& canvas, std::size_t fromItem)
+{
+    for (std::size_t i = fromItem; i < picture.items_.size(); ++i) {
+        const Picture::Item& it = picture.items_[i];
+        canvas.setPenColor(it.color);
+        canvas.setPenWidth(it.width);
+        switch (it.kind) {
+        case Picture::Kind::Polyline: {
+            const Vertex* v = picture.vertices_.data() + it.first;
+            canvas.moveTo(v[0].X, v[0].Y);
+            for (std::size_t k = 1; k < it.count; ++k)
+                canvas.lineTo(v[k].X, v[k].Y);
+            break;
+        }
+        case Picture::Kind::Rectangle:
+            canvas.rectangle(it.X1, it.Y1, it.X2, it.Y2);
+            break;
+        case Picture::Kind::Ellipse:
+            canvas.ellipse(it.X1, it.Y1, it.X2, it.Y2);
+            break;
+        case Picture::Kind::Pixel:
+            canvas.setPixel(it.X1, it.Y1, it.color);
+            break;
+        case Picture::Kind::Text: {
+            canvas.textOutRow(it.Y1, picture.texts_.data() + it.first, it.count);
+            break;
+        }
+        case Picture::Kind::Segments:
+            canvas.drawSegments(it.segments, it.count);
+            break;
+        }
+    }
+}
+
+} // namespace vortan

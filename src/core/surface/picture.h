@@ -1,0 +1,126 @@
+#pragma once
+// What a drawing shows, once, for two painters: the classic one (the
+// canvas's integer rules at 800 x 600, today's pixels exactly) and the
+// smooth one (QPainter, antialiased, any scale, any paint device).
+//
+// Each point carries where it really is and the pixel the classic rules
+// put it on; the drawing code decides both, in one place. Coordinates are
+// picture pixels: (0, 0) is the top left of the 800 x 600 picture, y down.
+
+#include "surface/canvas.h"
+
+#include <QPointF>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace vortan {
+
+struct Vertex {
+    double x, y;  // the real point
+    int X, Y;     // its classic pixel
+};
+
+// A point whose classic pixel is the nearest one (halves to even).
+Vertex nearestVertex(double x, double y);
+// A point whose classic pixel is truncated toward zero: on the picture the
+// pixel lies up and left of the point, so the smooth line goes through the
+// middle of the pixels the classic one covers.
+Vertex truncatedVertex(double x, double y);
+// A point that is a pixel by design (the axes, a click).
+inline Vertex pixelVertex(int X, int Y) { return {double(X), double(Y), X, Y}; }
+
+// Polylines through traced points, in picture pixels, for the smooth painter.
+class Polylines {
+public:
+    void clear();
+    void begin();                        // the next point starts a new line
+    void add(double x, double y);        // appended to the current line
+    // Drops the points that lie within `tolerance` pixels of the line
+    // through their neighbours, so that figures stay small.
+    void thin(double tolerance);
+    // Appends the lines of another set, mirrored as asked: X -> 800 - X and Y -> 600 - Y.
+    void append(const Polylines& other, bool mirrorX = false, bool mirrorY = false);
+
+    std::size_t lineCount() const { return starts_.size(); }
+    std::size_t pointCount() const { return points_.size(); }
+    const QPointF* line(std::size_t i, std::size_t& count) const;
+
+private:
+    std::vector<QPointF> points_;
+    std::vector<std::uint32_t> starts_;
+    bool open_ = false;
+};
+
+class Picture {
+public:
+    // Empty; keeps its storage for the next drawing.
+    void clear();
+
+    void setPen(TColor color, int width);
+    TColor penColor() const { return pen_; }
+    int penWidth() const { return width_; }
+
+    void moveTo(Vertex v);
+    void lineTo(Vertex v);
+    // The canvas's rectangle and inscribed ellipse (see Canvas), white inside.
+    void rectangle(int X1, int Y1, int X2, int Y2);
+    void ellipse(int X1, int Y1, int X2, int Y2);
+    void setPixel(int X, int Y, TColor c);
+    // Texts in the canvas font on opaque white boxes, top left at (X, Y).
+    void textOut(int X, int Y, const QString& text);
+    void textRow(int Y, const TextAt* texts, std::size_t count);
+    void textRow(int Y, std::initializer_list<TextAt> texts) { textRow(Y, texts.begin(), texts.size()); }
+    // Streamlines: the classic painter draws the segments (which must stay
+    // alive as long as the picture: `owner` may hold them); the smooth one
+    // draws the polylines where given, else the segments' pixels.
+    void segments(const Segment* data, std::size_t count, const Polylines* smooth = nullptr,
+                  std::shared_ptr<const void> owner = {});
+
+    // Items so far: a later painting can start where an earlier one stopped.
+    std::size_t size() const { return items_.size(); }
+    // Every text of the picture in drawing order, for checks.
+    std::vector<QString> texts() const;
+
+    enum class Kind : std::uint8_t { Polyline, Rectangle, Ellipse, Pixel, Text, Segments };
+    struct Item {
+        Kind kind;
+        TColor color;
+        int width;
+        int X1, Y1, X2, Y2;          // rectangle, ellipse, pixel, text position
+        std::size_t first, count;    // vertices of a polyline; texts of a row
+        const Segment* segments;
+        const Polylines* smooth;
+    };
+
+private:
+    friend void paintClassic(const Picture&, Canvas&, std::size_t);
+    friend void paintSmooth(const Picture&, QPainter&, double, std::size_t);
+
+    std::vector<Item> items_;
+    std::vector<Vertex> vertices_;
+    std::vector<TextAt> texts_;
+    std::vector<std::shared_ptr<const void>> owners_;
+    TColor pen_ = clBlack;
+    int width_ = 1;
+    bool open_ = false;  // the last item is a polyline that lineTo extends
+};
+
+// The canvas's pixels, exactly as drawing on the canvas directly gives them.
+void paintClassic(const Picture& picture, Canvas& canvas, std::size_t fromItem = 0);
+
+// Antialiased on any device; `scale` device units per picture pixel. Pens
+// keep their widths times the scale, texts stay text. Clipped to the picture.
+void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::size_t fromItem = 0);
+
+// The polyline thinning the smooth figures use: 0.1 device pixel at the
+// largest scale a figure is drawn at.
+constexpr double FinestScale = 8;
+constexpr double ThinningTolerance = 0.1 / FinestScale;
+
+} // namespace vortan

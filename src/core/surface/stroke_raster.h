@@ -1,0 +1,31 @@
+#pragma once
+// Antialiased wide strokes straight into an image: what the smooth painter
+// uses on screen images for the dense items (streamlines, long outlines),
+// where QPainter's general stroker takes several times a display frame.
+
+#include <QImage>
+#include <QRect>
+#include <cstdint>
+#include <vector>
+
+namespace vortan {
+
+class StrokeRaster {
+public:
+    // Strokes land on `image` (RGB32 or ARGB32, opaque) within `clip`.
+    StrokeRaster(QImage& image, const QRect& clip);
+
+    // A straight piece in device pixels, flat at its ends; pieces of one
+    // polyline meet at their shared points without seams.
+    void segment(double x0, double y0, double x1, double y1, double width);
+    // Paints what was stroked since the last call in one colour and starts anew.
+    void blend(QRgb colour);
+
+private:
+    QImage& image_;
+    QRect clip_;
+    std::vector<std::uint8_t> coverage_;  // the clip's pixels, row by row
+    int left_, right_, top_, bottom_;     // the box touched since the last blend
+};
+
+} // namespace vortan

@@ -1,0 +1,205 @@
+// vortan-render's files: the type from the extension in any case, the smooth
+// picture at a scale, SVG and PDF read back by other renderers, and writes
+// that fail leaving the old file as it was.
+#include "ellipse/plot.h"
+
+#include "render/run_render.h"
+#include "support/picture_compare.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace vortan;
+using test::Outcome;
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void expectAlike(const QImage& classic, const QImage& other)
+{
+    for (test::Ink ink : {test::Ink::Red, test::Ink::Blue, test::Ink::Black}) {
+        EXPECT_EQ(test::unmatched(classic, other, 1, ink, 2).count, 0) << static_cast<int>(ink);
+        EXPECT_EQ(test::unmatched(other, classic, 1, ink, 2).count, 0) << static_cast<int>(ink);
+    }
+}
+
+TEST(RenderFiles, TypeFollowsTheExtensionInAnyCase)
+{
+    QTemporaryDir dir;
+    const QString args[][2] = {{"a.PNG", "PNG"}, {"b.Bmp", "BM"}, {"c.SVG", "<svg"}, {"d.pdf", "%PDF"}};
+    for (const auto& [name, magic] : args) {
+        const QString path = dir.filePath(name);
+        const Outcome run = test::runRender({"ellipse", "-o", path});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        EXPECT_TRUE(contents(path).left(400).contains(magic.toLatin1())) << qPrintable(name);
+    }
+}
+
+TEST(RenderFiles, ScaledPngIsTheSmoothPictureAtThatSize)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.png");
+    for (const auto& [scale, size] : {std::pair{"2", QSize(1600, 1200)}, {"1.25", QSize(1000, 750)}, {"8", QSize(6400, 4800)}}) {
+        const Outcome run = test::runRender({"sphere", "--scale", scale, "-o", path});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        EXPECT_EQ(QImage(path).size(), size) << scale;
+    }
+    // Without --scale a PNG is the classic picture itself.
+    ASSERT_EQ(test::runRender({"ellipse", "-o", path}).status, 0);
+    Canvas canvas;
+    EllipsePlotter plotter;
+    plotter.draw(canvas, {});
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), canvas.image());
+}
+
+TEST(RenderFiles, SvgAndPdfReadBackShowTheClassicPicture)
+{
+    QTemporaryDir dir;
+    const QStringList pictures[] = {{"ellipse", "--n", "40", "--angle", "30"},
+                                    {"fixed-cylinder", "--radius", "150", "--frame", "80"},
+                                    {"moving-pressure", "--frame", "200"},
+                                    {"sphere", "--speed", "30"}};
+    for (const QStringList& picture : pictures) {
+        SCOPED_TRACE(qPrintable(picture.join(' ')));
+        const QString classic = dir.filePath("c.png"), svg = dir.filePath("v.svg"), pdf = dir.filePath("v.pdf");
+        ASSERT_EQ(test::runRender(picture + QStringList{"-o", classic}).status, 0);
+        ASSERT_EQ(test::runRender(picture + QStringList{"-o", svg}).status, 0);
+        ASSERT_EQ(test::runRender(picture + QStringList{"-o", pdf}).status, 0);
+        const QImage reference = QImage(classic).convertToFormat(QImage::Format_RGB32);
+
+        const QByteArray svgText = contents(svg);
+        EXPECT_TRUE(svgText.contains("viewBox=\"0 0 800 600\"")) << qPrintable(svgText.left(600));
+        QSvgRenderer renderer(svgText);
+        ASSERT_TRUE(renderer.isValid());
+        QImage back(800, 600, QImage::Format_RGB32);
+        back.fill(Qt::white);
+        {
+            QPainter painter(&back);
+            renderer.render(&painter);
+        }
+        expectAlike(reference, back);
+
+        // pdftoppm, another renderer: one point to a pixel at 72 dpi.
+        QProcess p;
+        p.start("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, dir.filePath("page")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+        const QImage page = QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(page.size(), QSize(800, 600));
+        expectAlike(reference, page);
+    }
+}
+
+TEST(RenderFiles, BadScaleEndsWithStatusTwoNamingIt)
+{
+    QTemporaryDir dir;
+    const QStringList bad[] = {{"--scale", "2", "-o", dir.filePath("x.bmp")}, {"--scale", "2", "-o", dir.filePath("x.svg")},
+                               {"--scale", "2", "-o", dir.filePath("x.pdf")}, {"--scale", "0.5", "-o", dir.filePath("x.png")},
+                               {"--scale", "8.5", "-o", dir.filePath("x.png")}, {"--scale", "two", "-o", dir.filePath("x.png")}};
+    for (const QStringList& args : bad) {
+        const Outcome run = test::runRender(QStringList{"ellipse"} + args);
+        EXPECT_EQ(run.status, 2) << qPrintable(args.join(' '));
+        EXPECT_TRUE(run.err.contains("--scale")) << qPrintable(run.err);
+        EXPECT_FALSE(QFile::exists(args.last()));
+    }
+    const Outcome gif = test::runRender({"ellipse", "-o", dir.filePath("x.gif")});
+    EXPECT_EQ(gif.status, 2);
+}
+
+// Runs vortan-render in a child whose files may grow to `limit` bytes at most,
+// with SIGXFSZ ignored so that the write fails instead of killing it.
+int renderLimited(const QStringList& args, rlim_t limit, QByteArray& err)
+{
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFd[1], STDERR_FILENO);
+        close(pipeFd[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        std::vector<QByteArray> bytes{QByteArray(VORTAN_RENDER)};
+        for (const QString& a : args)
+            bytes.push_back(a.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& b : bytes)
+            argv.push_back(b.data());
+        argv.push_back(nullptr);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(pipeFd[1]);
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(pipeFd[0], buf, sizeof buf)) > 0)
+        err.append(buf, static_cast<int>(n));
+    close(pipeFd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(RenderFiles, AFailedWriteLeavesTheOldFileAndSaysSo)
+{
+    QTemporaryDir dir;
+    for (const QString name : {"old.png", "old.bmp", "old.svg", "old.pdf"}) {
+        SCOPED_TRACE(qPrintable(name));
+        const QString path = dir.filePath(name);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("the old file");
+        }
+        QByteArray err;
+        const int status = renderLimited({"ellipse", "--n", "100", "-o", path}, 4096, err);
+        EXPECT_EQ(status, 1) << err.constData();
+        EXPECT_EQ(contents(path), QByteArray("the old file"));
+        const QList<QByteArray> lines = err.split('\n');
+        int named = 0;
+        for (const QByteArray& l : lines)
+            named += l.startsWith("vortan-render") && l.contains(path.toLocal8Bit());
+        EXPECT_EQ(named, 1) << err.constData();
+        // No partial file is left beside it.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << qPrintable(QDir(dir.path()).entryList().join(' '));
+        QFile::remove(path);
+    }
+}
+
+TEST(RenderFiles, AFolderWithoutWritePermissionIsReported)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.png");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const Outcome run = test::runRender({"ellipse", "-o", path});
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(path)) << qPrintable(run.err);
+    EXPECT_EQ(contents(path), QByteArray("kept"));
+}
+
+} // namespace
