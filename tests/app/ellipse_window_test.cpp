@@ -196,6 +196,21 @@ private slots:
                 QVERIFY(form.ellipsePInfSlider->isEnabled());
             }
     }
+
+    // Typed values not yet brought into range are read as |value| within the
+    // field's range, the most negative integer too (its |value| is no int).
+    void extremeTypedValues()
+    {
+        MainWindow form;
+        form.ellipseModeAction->trigger();
+        setEllipse(form, 500, 400, 200, 0);
+        form.drawEllipse();
+        const QImage largest = form.plotArea->canvas().image().copy();
+        for (SpinEdit* edit : {form.aEdit, form.bEdit, form.lineCountEdit})
+            edit->setText(QStringLiteral("-2147483648"));
+        form.drawEllipse();
+        QCOMPARE(form.plotArea->canvas().image(), largest);
+    }
 };
 
 QTEST_MAIN(EllipseWindowTest)

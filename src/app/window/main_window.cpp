@@ -556,8 +556,6 @@ void MainWindow::toggleFullScreen()
 
 void MainWindow::drawCurrent()
 {
-    if (!helpText->isHidden())
-        return;
     // A key draws without the focus leaving the field being typed in: bring
     // its value into range as a press of the button would.
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())

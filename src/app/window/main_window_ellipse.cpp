@@ -16,18 +16,30 @@
 #include <QStatusBar>
 
 #include <cstdlib>
+#include <limits>
+
+namespace {
+
+// |v| brought into the field's range; -2147483648 has no |v| in an int.
+int magnitudeInRange(const SpinEdit* edit)
+{
+    const int v = edit->value();
+    return edit->checkValue(v == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(v));
+}
+
+} // namespace
 
 // A click on a picture does not take the focus, so a typed value may not
 // have been brought into range yet; do it here as the focus change would.
-int MainWindow::ellipseA() const { return aEdit->checkValue(std::abs(aEdit->value())); }
-int MainWindow::ellipseB() const { return bEdit->checkValue(std::abs(bEdit->value())); }
+int MainWindow::ellipseA() const { return magnitudeInRange(aEdit); }
+int MainWindow::ellipseB() const { return magnitudeInRange(bEdit); }
 
 void MainWindow::drawEllipse()
 {
     vortan::EllipsePlotInput in;
     in.a = ellipseA();
     in.b = ellipseB();
-    in.n = lineCountEdit->checkValue(std::abs(lineCountEdit->value()));
+    in.n = magnitudeInRange(lineCountEdit);
     in.angle = 5 * angleSlider->value();
     call([&] { ellipsePlotter_.draw(plotArea->canvas(), in); });
     plotArea->update();
