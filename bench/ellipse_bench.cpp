@@ -1,6 +1,7 @@
 // Speed of the ellipse streamline plot: the whole drawing into the picture,
 // the tracer alone per step, and the bound the tracer is held to: the field
 // arithmetic of a step by itself.
+#include "ellipse/circulation.h"
 #include "ellipse/kernel.h"
 #include "ellipse/plot.h"
 #include "ellipse/pressure.h"
@@ -50,6 +51,17 @@ BENCHMARK(BM_EllipseDrawing)
     ->Args({500, 1, 200, 90})
     ->Unit(benchmark::kMillisecond);
 
+// Traces the setup once per iteration; reports wall-clock time per step.
+void traceRepeatedly(benchmark::State& state, vortan::StreamlineTracer& tracer, const vortan::StreamlineSetup& setup)
+{
+    for (auto _ : state)
+        tracer.trace(setup);
+    state.counters["ns_per_step"] = benchmark::Counter(
+        static_cast<double>(tracer.steps()) * state.iterations() * 1e-9,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["steps"] = static_cast<double>(tracer.steps());
+}
+
 // The tracer alone: wall-clock time per step over all streamlines. Arguments
 // after the inputs: vector unit (0 widest, 1 baseline, 2 AVX2, 3 AVX-512) and cores.
 void BM_EllipseTracer(benchmark::State& state)
@@ -63,13 +75,7 @@ void BM_EllipseTracer(benchmark::State& state)
     vortan::StreamlineTracer tracer;
     tracer.setIsa(isa);
     tracer.setThreaded(state.range(5) > 1);
-    const vortan::StreamlineSetup setup = vortan::makeStreamlineSetup(input(state));
-    for (auto _ : state)
-        tracer.trace(setup);
-    state.counters["ns_per_step"] = benchmark::Counter(
-        static_cast<double>(tracer.steps()) * state.iterations() * 1e-9,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["steps"] = static_cast<double>(tracer.steps());
+    traceRepeatedly(state, tracer, vortan::makeStreamlineSetup(input(state)));
 }
 BENCHMARK(BM_EllipseTracer)
     ->ArgNames({"a", "b", "n", "A", "isa", "cores"})
@@ -80,6 +86,25 @@ BENCHMARK(BM_EllipseTracer)
     ->Args({200, 100, 128, 0, 1, 1})
     ->Args({100, 100, 128, 0, 0, 2})
     ->Args({500, 1, 200, 90, 0, 2})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The tracer with a circulation: the step has one division more. Fifth
+// argument: the circulation slider's position (-100..100); the Kutta
+// circulation of a = 200, b = 40 at A = 10 is near -52.
+void BM_EllipseTracerCirculation(benchmark::State& state)
+{
+    vortan::EllipsePlotInput in = input(state);
+    in.circulation = vortan::circulationForSlider(static_cast<int>(state.range(4)), in.a, in.b);
+    vortan::StreamlineTracer tracer;
+    traceRepeatedly(state, tracer, vortan::makeStreamlineSetup(in));
+}
+BENCHMARK(BM_EllipseTracerCirculation)
+    ->ArgNames({"a", "b", "n", "A", "position"})
+    ->Args({200, 100, 128, 0, 0})
+    ->Args({200, 100, 128, 0, 30})
+    ->Args({200, 40, 128, 10, -52})
+    ->Args({100, 100, 128, 0, 50})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 

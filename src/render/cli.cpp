@@ -1,5 +1,7 @@
 #include "render/cli.h"
 
+#include "common/format.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -16,11 +18,16 @@
 
 namespace vortan::render {
 
-Args::Args(const QString& command, int argc, char** argv, const std::vector<QString>& known)
+Args::Args(const QString& command, int argc, char** argv, const std::vector<QString>& known,
+           const std::vector<QString>& flags)
     : command_(command)
 {
     for (int i = 0; i < argc; ++i) {
         const QString name = QString::fromLocal8Bit(argv[i]);
+        if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
+            values_.emplace(name, QString());
+            continue;
+        }
         const bool isKnown = name == QLatin1String("-o") || name == QLatin1String("--bench")
             || name == QLatin1String("--scale")
             || std::find(known.begin(), known.end(), name) != known.end();
@@ -103,6 +110,16 @@ Args::Output Args::output() const
         out.scale = real(QStringLiteral("--scale"), 1, 1, 8);
     }
     return out;
+}
+
+QString Args::csvOutput() const
+{
+    auto it = values_.find(QStringLiteral("-o"));
+    if (it == values_.end())
+        fail(QStringLiteral("-o FILE.csv is required"));
+    if (QFileInfo(it->second).suffix().toLower() != QLatin1String("csv"))
+        fail(QStringLiteral("-o must name a .csv file"));
+    return it->second;
 }
 
 int Args::bench() const { return integer(QStringLiteral("--bench"), 0, 1, 100000); }
@@ -208,7 +225,7 @@ void benchPicture(int times, const Args::Output& out, const std::function<void(C
 void printProbe(QPoint pixel, bool drawn, double vx, double vy)
 {
     if (drawn)
-        std::printf("probe %d %d %.17g %.17g\n", pixel.x(), pixel.y(), vx, vy);
+        std::printf("probe %d %d %s %s\n", pixel.x(), pixel.y(), formatReal(vx).c_str(), formatReal(vy).c_str());
     else
         std::printf("probe %d %d none\n", pixel.x(), pixel.y());
 }

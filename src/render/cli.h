@@ -17,9 +17,13 @@ constexpr int BadUsage = 2;
 
 class Args {
 public:
-    // argv after the subcommand's name. Exits with status 2 on an unknown
-    // option or one without its value.
-    Args(const QString& command, int argc, char** argv, const std::vector<QString>& known);
+    // argv after the subcommand's name; `flags` are the options that take no
+    // value. Exits with status 2 on an unknown option or one without its value.
+    Args(const QString& command, int argc, char** argv, const std::vector<QString>& known,
+         const std::vector<QString>& flags = {});
+
+    bool flag(const QString& name) const { return values_.count(name) > 0; }
+    bool has(const QString& name) const { return values_.count(name) > 0; }
 
     // --name V: an integer (or real) from lo to hi; def when absent.
     int integer(const QString& name, int def, int lo, int hi) const;
@@ -36,11 +40,14 @@ public:
         bool smooth() const { return type == Type::Svg || type == Type::Pdf || scale > 0; }
     };
     Output output() const;
+    // -o FILE.csv, required.
+    QString csvOutput() const;
     // --bench N: draw N times and report the median; 0 when absent.
     int bench() const;
 
-private:
     [[noreturn]] void fail(const QString& line) const;
+
+private:
     QString command_;
     std::multimap<QString, QString> values_;
 };
@@ -57,12 +64,13 @@ void runBench(int times, const std::function<void()>& draw);
 // or the description (tracing included) and the smooth painter.
 void benchPicture(int times, const Args::Output& out, const std::function<void(Canvas&)>& drawClassic,
                   const std::function<const Picture&()>& describeSmooth);
-// "probe X Y VX VY" in full precision, or "probe X Y none".
+// "probe X Y VX VY" in full precision, or "probe X Y none"; '.' as the decimal point.
 void printProbe(QPoint pixel, bool drawn, double vx, double vy);
 
 // The subcommands; each returns the exit status.
 int renderEllipse(const Args& args);
 int renderEllipsePressure(const Args& args);
+int renderEllipseCp(const Args& args);
 int renderFixedCylinder(const Args& args);
 int renderMovingCylinder(const Args& args);
 int renderMovingPressure(const Args& args);

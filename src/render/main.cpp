@@ -14,18 +14,27 @@ struct Command {
     int (*run)(const vortan::render::Args&);
     std::vector<QString> options;
     const char* help;
+    std::vector<QString> flags = {};
 };
 
 const std::vector<Command>& commands()
 {
     using namespace vortan::render;
     static const std::vector<Command> list = {
-        {"ellipse", renderEllipse, {"--a", "--b", "--n", "--angle", "--probe"},
+        {"ellipse", renderEllipse, {"--a", "--b", "--n", "--angle", "--probe", "--circulation"},
          "ellipse [--a 1..500 (200)] [--b 1..400 (100)] [--n 1..200 (16)] [--angle -90..90, a multiple of 5 (0)]\n"
-         "        [--probe X,Y]...   streamlines past the ellipse; each probe clicks at pixel (X, Y)"},
-        {"ellipse-pressure", renderEllipsePressure, {"--a", "--b", "--angle", "--p-inf"},
-         "ellipse-pressure [--a 1..500 (200)] [--b 1..400 (100)] [--angle -90, 0 or 90 (0)] [--p-inf 1..40 (7)]\n"
-         "        pressure on the ellipse's surface"},
+         "        [--circulation G | --kutta] [--probe X,Y]...\n"
+         "        streamlines past the ellipse; each probe clicks at pixel (X, Y)",
+         {"--kutta"}},
+        {"ellipse-pressure", renderEllipsePressure, {"--a", "--b", "--angle", "--p-inf", "--circulation"},
+         "ellipse-pressure [--a 1..500 (200)] [--b 1..400 (100)] [--angle -90..90, a multiple of 5 (0)]\n"
+         "        [--p-inf 1..40 (7)] [--circulation G | --kutta]   pressure on the ellipse's surface",
+         {"--kutta"}},
+        {"ellipse-cp", renderEllipseCp, {"--a", "--b", "--angle", "--points", "--circulation"},
+         "ellipse-cp [--a 1..500 (200)] [--b 1..400 (100)] [--angle -90..90, a multiple of 5 (0)]\n"
+         "        [--points 4..100000 (360)] [--circulation G | --kutta] -o FILE.csv\n"
+         "        the pressure coefficient along the surface: theta,x,y,vx,vy,cp at theta = 2 pi k / N",
+         {"--kutta"}},
         {"fixed-cylinder", renderFixedCylinder, {"--radius", "--frame", "--probe"},
          "fixed-cylinder [--radius 50..200 (100)] [--frame K (1)] [--probe X,Y]...\n"
          "        the deforming fixed cylinder after K ticks of its animation"},
@@ -44,12 +53,19 @@ const std::vector<Command>& commands()
 
 void printHelp()
 {
-    std::printf("usage: vortan-render PICTURE [OPTIONS] -o FILE.png|.bmp|.svg|.pdf [--scale S] [--bench N]\n\n"
+    std::printf("usage: vortan-render PICTURE [OPTIONS] -o FILE.png|.bmp|.svg|.pdf [--scale S] [--bench N]\n"
+                "       vortan-render ellipse-cp [OPTIONS] -o FILE.csv\n\n"
                 "Draws a picture of Vortan 2 to a file: a PNG or BMP pixel for pixel as the window draws it\n"
                 "at its designed size, or the smooth picture as a PNG at any scale, an SVG or a PDF.\n"
                 "Options left out take the window's defaults (in brackets).\n\nPictures:\n");
     for (const Command& c : commands())
         std::printf("  %s\n", c.help);
+    std::printf("\nCirculation (the ellipse pictures and ellipse-cp):\n"
+                "  --circulation G  Gamma in plot units at the stream's speed 5, counter-clockwise positive,\n"
+                "                   within +-4 pi 5 (a + b) / 2\n"
+                "  --kutta          the Kutta circulation (rear stagnation point on the trailing end;\n"
+                "                   needs a > b and |angle| < 90)\n"
+                "  Either prints 'circulation G' and 'cl CL' first.\n");
     std::printf("\nCommon options:\n"
                 "  -o FILE      the picture's file; .png, .bmp, .svg or .pdf (any case) sets its type;\n"
                 "               SVG and PDF are the smooth picture on an 800 x 600 page\n"
@@ -81,7 +97,7 @@ int main(int argc, char** argv)
                 printHelp();
                 return 0;
             }
-        const vortan::render::Args args(QString::fromLatin1(c.name), argc - 2, argv + 2, c.options);
+        const vortan::render::Args args(QString::fromLatin1(c.name), argc - 2, argv + 2, c.options, c.flags);
         return c.run(args);
     }
     std::fprintf(stderr, "vortan-render: unknown picture '%s' (see --help)\n", argv[1]);

@@ -1,14 +1,20 @@
 // vortan-render ellipse and ellipse-pressure: the same pictures and probes as
 // the core drawings, the file types, and the errors.
+#include "common/format.h"
+#include "ellipse/circulation.h"
 #include "ellipse/plot.h"
 #include "ellipse/pressure.h"
 #include "ellipse/probe.h"
+#include "ellipse/surface_cp.h"
 
 #include "render/run_render.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cmath>
 
 namespace {
 
@@ -70,7 +76,8 @@ TEST(RenderEllipse, SamePictureAndProbesAsTheCore)
 TEST(RenderEllipse, PressureSamePictureAsTheCore)
 {
     QTemporaryDir dir;
-    const EllipsePressureInput cases[] = {{200, 100, 0, 7}, {100, 200, 90, 40}, {500, 300, -90, 1}, {500, 57, 90, 12}};
+    const EllipsePressureInput cases[] = {{200, 100, 0, 7},  {100, 200, 90, 40}, {500, 300, -90, 1},
+                                          {500, 57, 90, 12}, {200, 100, 30, 7},  {150, 150, -65, 20}};
     int k = 0;
     for (const EllipsePressureInput& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.angle << " " << c.pInf);
@@ -96,7 +103,7 @@ TEST(RenderEllipse, BadValuesEndWithStatusTwoAndOneLine)
         {"ellipse", {"--a", "0"}},          {"ellipse", {"--a", "501"}},        {"ellipse", {"--b", "401"}},
         {"ellipse", {"--n", "0"}},          {"ellipse", {"--n", "201"}},        {"ellipse", {"--angle", "7"}},
         {"ellipse", {"--angle", "95"}},     {"ellipse", {"--probe", "3"}},      {"ellipse", {"--p-inf", "7"}},
-        {"ellipse-pressure", {"--angle", "45"}}, {"ellipse-pressure", {"--p-inf", "0"}},
+        {"ellipse-pressure", {"--angle", "47"}}, {"ellipse-pressure", {"--p-inf", "0"}},
         {"ellipse-pressure", {"--p-inf", "41"}}, {"ellipse-pressure", {"--n", "16"}},
     };
     for (const auto& [picture, args] : bad) {
@@ -106,6 +113,118 @@ TEST(RenderEllipse, BadValuesEndWithStatusTwoAndOneLine)
         ASSERT_EQ(lines.size(), 1) << qPrintable(run.err);
         EXPECT_TRUE(lines[0].contains(args[0])) << qPrintable(lines[0]);
     }
+}
+
+// --circulation G and --kutta: the two lines first, then the probes and the
+// bench; the picture is the core's with that Gamma.
+TEST(RenderEllipse, CirculationLinesAndPictures)
+{
+    QTemporaryDir dir;
+    struct Case {
+        int a, b, angle;
+        QString option;  // "--kutta" or a Gamma
+    };
+    const Case cases[] = {{200, 40, 10, "--kutta"}, {100, 100, 0, "2000"}, {200, 100, -30, "-1234.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.option));
+        const double gamma = c.option == "--kutta" ? kuttaCirculation(c.a, c.b, c.angle) : c.option.toDouble();
+        const QStringList shape = {"--a", QString::number(c.a), "--b", QString::number(c.b), "--angle",
+                                   QString::number(c.angle)};
+        const QStringList circulation = c.option == "--kutta" ? QStringList{"--kutta"}
+                                                                : QStringList{"--circulation", c.option};
+        const QString head = QStringLiteral("circulation %1\ncl %2\n")
+                                 .arg(QString::fromStdString(formatReal(gamma)),
+                                      QString::fromStdString(formatReal(liftCoefficient(gamma, c.a))));
+
+        const QString plotFile = dir.filePath(QStringLiteral("plot.png"));
+        const Outcome plot = render(QStringLiteral("ellipse"), shape + circulation +
+                                        QStringList{"--probe", "0,0", "--bench", "2", "-o", plotFile});
+        ASSERT_EQ(plot.status, 0) << qPrintable(plot.err);
+        EXPECT_TRUE(plot.out.startsWith(head + QStringLiteral("probe 0 0 none\nms_per_drawing "))) << qPrintable(plot.out);
+        Canvas canvas;
+        EllipsePlotter plotter;
+        plotter.draw(canvas, {c.a, c.b, 16, c.angle, gamma});
+        EXPECT_EQ(QImage(plotFile).convertToFormat(QImage::Format_RGB32), canvas.image());
+
+        const QString pressureFile = dir.filePath(QStringLiteral("pressure.png"));
+        const Outcome pressure = render(QStringLiteral("ellipse-pressure"), shape + circulation +
+                                            QStringList{"-o", pressureFile});
+        ASSERT_EQ(pressure.status, 0) << qPrintable(pressure.err);
+        EXPECT_EQ(pressure.out, head);
+        Canvas bars;
+        drawEllipsePressure(bars, {c.a, c.b, c.angle, 7, gamma});
+        EXPECT_EQ(QImage(pressureFile).convertToFormat(QImage::Format_RGB32), bars.image());
+    }
+}
+
+TEST(RenderEllipse, CirculationRefusedWithAReason)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("x.png")), csv = dir.filePath(QStringLiteral("x.csv"));
+    const std::pair<QString, QStringList> bad[] = {
+        {"ellipse", {"--a", "100", "--b", "100", "--kutta", "-o", png}},      // a circle has no trailing end
+        {"ellipse", {"--a", "100", "--b", "200", "--kutta", "-o", png}},      // nor has the short axis
+        {"ellipse-pressure", {"--angle", "90", "--kutta", "-o", png}},
+        {"ellipse", {"--kutta", "--circulation", "10", "-o", png}},
+        {"ellipse-cp", {"--circulation", "10", "--kutta", "-o", csv}},
+        {"ellipse", {"--circulation", "9425", "-o", png}},  // beyond 4 pi 5 150
+        {"ellipse-cp", {"--circulation", "x", "-o", csv}},
+        {"ellipse-cp", {"--points", "3", "-o", csv}},
+        {"ellipse-cp", {"--points", "100001", "-o", csv}},
+        {"ellipse-cp", {"--angle", "12", "-o", csv}},
+        {"ellipse-cp", {"-o", png}},
+        {"ellipse-cp", {"--scale", "2", "-o", csv}},
+    };
+    for (const auto& [picture, args] : bad) {
+        const Outcome run = render(picture, args);
+        EXPECT_EQ(run.status, 2) << qPrintable(picture + ' ' + args.join(' '));
+        EXPECT_TRUE(run.out.isEmpty()) << qPrintable(run.out);
+        const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts).filter(QStringLiteral("vortan-render"));
+        EXPECT_EQ(lines.size(), 1) << qPrintable(run.err);
+    }
+    EXPECT_FALSE(QFileInfo::exists(png));
+    EXPECT_FALSE(QFileInfo::exists(csv));
+    // At the slider's end exactly: accepted.
+    const Outcome edge = render(QStringLiteral("ellipse-cp"),
+                                {"--circulation", QString::number(circulationLimit(200, 100), 'g', 17), "-o", csv});
+    EXPECT_EQ(edge.status, 0) << qPrintable(edge.err);
+}
+
+// ellipse-cp: the core's numbers, and the closed forms a student checks.
+TEST(RenderEllipse, SurfaceCpFile)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("cp.csv"));
+    const Outcome run = render(QStringLiteral("ellipse-cp"), {"--a", "120", "--b", "120", "--points", "12", "-o", csv});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    EXPECT_TRUE(run.out.isEmpty());
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    file.close();
+    EXPECT_EQ(text, surfaceCpCsv(ellipseSurfaceCp(120, 120, 0, 0, 12)));
+    const QList<QByteArray> lines = text.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[0], "theta,x,y,vx,vy,cp");
+    for (int k = 1; k <= 12; ++k) {
+        const QList<QByteArray> f = lines[k].split(',');
+        const double theta = f[0].toDouble(), cp = f[5].toDouble();
+        EXPECT_NEAR(cp, 1 - 4 * std::sin(theta) * std::sin(theta), 1e-12) << k;
+    }
+    // The defaults: 360 lines, Cp = 1 at both ends and 1 - (1 + b/a)^2 on top.
+    const Outcome defaults = render(QStringLiteral("ellipse-cp"), {"-o", csv});
+    ASSERT_EQ(defaults.status, 0);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = file.readAll().trimmed().split('\n');
+    file.close();
+    ASSERT_EQ(rows.size(), 361);
+    EXPECT_NEAR(rows[1].split(',')[5].toDouble(), 1, 1e-12);
+    EXPECT_NEAR(rows[91].split(',')[5].toDouble(), 1 - 1.5 * 1.5, 1e-12);
+    EXPECT_NEAR(rows[181].split(',')[5].toDouble(), 1, 1e-12);
+    // A file that cannot be written: status 1 and the reason.
+    const Outcome failed = render(QStringLiteral("ellipse-cp"), {"-o", dir.filePath(QStringLiteral("no/cp.csv"))});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(failed.err.contains(QStringLiteral("cannot write")));
 }
 
 TEST(RenderEllipse, BenchPrintsTheMedianLast)

@@ -18,16 +18,12 @@ EllipseField bodyField(const MovingFrame& f) { return EllipseField{f.a, f.b, 0, 
 
 } // namespace
 
-double movingReferenceSpeedSquared(const MovingFrame& frame)
+double movingPressureNumber(const MovingFrame& frame, double x, double y)
 {
-    return referenceSpeedSquared(bodyField(frame));
-}
-
-double movingPressureNumber(const MovingFrame& frame, double referenceSpeed2, double x, double y)
-{
+    constexpr double vInf2 = 25;
     double Vx, Vy;
-    const double v2 = EllipseVelocity(bodyField(frame), x, y, Vx, Vy) ? Vx * Vx + Vy * Vy : referenceSpeed2;
-    return pressureNumber(referenceSpeed2, v2, PressureAtInfinity);
+    const double v2 = EllipseVelocity(bodyField(frame), x, y, Vx, Vy) ? Vx * Vx + Vy * Vy : vInf2;
+    return pressureNumber(vInf2, v2, PressureAtInfinity);
 }
 
 void drawMovingPressure(Canvas& canvas, const MovingFrame& frame)
@@ -45,7 +41,6 @@ void drawMovingPressure(Picture& picture, const MovingFrame& frame)
     if (a <= 0 || b <= 0)
         return;
     picture.setPen(picture.penColor(), 1);
-    const double v0sq = movingReferenceSpeedSquared(frame);
     const int X0 = OriginX + frame.shift;
     picture.ellipse(X0 - a, OriginY - b, X0 + a, OriginY + b);
 
@@ -58,7 +53,7 @@ void drawMovingPressure(Picture& picture, const MovingFrame& frame)
         const bool arrow = i % 2 == 0;
         for (int e : {1, -1}) {
             const double x = i, y = e * Yc;
-            drawPressureBar(picture, X0, x, y, movingPressureNumber(frame, v0sq, x, y), a, b, e, arrow, theta);
+            drawPressureBar(picture, X0, x, y, movingPressureNumber(frame, x, y), a, b, e, arrow, theta);
         }
     }
 

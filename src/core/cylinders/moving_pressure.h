@@ -10,13 +10,9 @@
 
 namespace vortan {
 
-// The speed squared that stands for the one at infinity: the field's at the
-// body-frame point (-400, 0), or the stream's own when that point lies inside
-// the body or on its outline.
-double movingReferenceSpeedSquared(const MovingFrame& frame);
-
-// The pressure number ((V0^2 - V^2) / 2 + 2) / 2 at the body-frame point (x, y).
-double movingPressureNumber(const MovingFrame& frame, double referenceSpeed2, double x, double y);
+// The pressure number ((25 - V^2) / 2 + 2) / 2 at the body-frame point (x, y):
+// the speed at infinity is the stream's own, 5.
+double movingPressureNumber(const MovingFrame& frame, double x, double y);
 
 // The whole picture on the plot area: clear, axes, black outline at the
 // body's place, arrows on the normal at every second position, footer.

@@ -31,20 +31,48 @@ inline EllipseCoefficients ellipseCoefficients(int a, int b)
 
 // q = z / sqrt(z^2 - c^2) at z = x + iy, on the branch of the root that
 // behaves like z far away (real part with the sign of x, imaginary part with
-// the sign of y). Needs W = |z^2 - c^2| > 0, that is z not a focus; returns W.
-inline double zOverRoot(double x, double y, double c2, double& qr, double& qi)
+// the sign of y). The root itself is rootW (F + iE). Needs W = |z^2 - c^2| > 0,
+// that is z not a focus; returns W.
+inline double zOverRoot(double x, double y, double c2, double& qr, double& qi, double& F, double& E,
+                        double& rootW)
 {
     const double R = x * x - y * y - c2;
     const double I = 2 * x * y;
     const double W = std::sqrt(R * R + I * I);
-    double F = std::sqrt((1 + R / W) / 2);
-    double E = std::sqrt((1 - R / W) / 2);
+    F = std::sqrt((1 + R / W) / 2);
+    E = std::sqrt((1 - R / W) / 2);
     F = x < 0 ? -F : F;
     E = y < 0 ? -E : E;
-    const double rootW = std::sqrt(W);
+    rootW = std::sqrt(W);
     qr = (x * F + y * E) / rootW;
     qi = (y * F - x * E) / rootW;
     return W;
+}
+
+inline double zOverRoot(double x, double y, double c2, double& qr, double& qi)
+{
+    double F, E, rootW;
+    return zOverRoot(x, y, c2, qr, qi, F, E, rootW);
+}
+
+// The circulation: a point vortex of strength Gamma = 2 pi g (counter-clockwise
+// positive) at the centre of the circle that z = zeta + c^2 / (4 zeta) maps
+// onto the ellipse. Its potential -i g log(zeta) gives u - iv = -i g / sqrt(z^2 - c^2),
+// added here to the velocity of the stream past the ellipse; F, E and rootW
+// are zOverRoot's.
+inline void addEllipseVortex(double g, double F, double E, double rootW, double& u, double& v)
+{
+    const double k = g / rootW;
+    u = u - k * E;
+    v = v + k * F;
+}
+
+// The same for the circle (c = 0): u - iv = -i g / z. Needs z != 0.
+inline void addCircleVortex(double g, double x, double y, double& u, double& v)
+{
+    const double k = g / (x * x + y * y);
+    u = u - k * y;
+    v = v + k * x;
 }
 
 // Velocity (u, v) in ellipse axes from q, for the stream (Ux, Uy):
@@ -76,6 +104,7 @@ struct EllipseField {
     int b = 100;           // semi-axis along y
     double alpha = 0;      // angle of attack, radians
     double speed = 5;      // speed at infinity
+    double circulation = 0;  // Gamma for this speed, counter-clockwise positive
 };
 
 // Velocity of the flow past the ellipse at the point (x, y) of the ellipse

@@ -1,5 +1,6 @@
 #include "ellipse/plot.h"
 
+#include "ellipse/circulation.h"
 #include "ellipse/tracer.h"
 #include "surface/drawing.h"
 #include "surface/numbers.h"
@@ -59,6 +60,15 @@ void drawEllipseLabels(Picture& picture, const EllipsePlotInput& input)
                 {330, QStringLiteral("A = ") + QString::number(s.angle)}});
 }
 
+void drawStagnationMarks(Picture& picture, const std::vector<OutlinePoint>& points)
+{
+    picture.setPen(clBlack, 2);
+    for (const OutlinePoint& p : points) {
+        const int X = nearestPixelX(p.x), Y = nearestPixelY(p.y);
+        picture.ellipse(X - 5, Y - 5, X + 6, Y + 6);
+    }
+}
+
 void drawEllipseBackground(Canvas& canvas, const EllipsePlotInput& input)
 {
     Picture picture;
@@ -84,6 +94,9 @@ Picture& EllipsePlotter::describe(const EllipsePlotInput& input, bool smooth)
     t.trace(makeStreamlineSetup(input));
     picture.setPen(clRed, 2);
     t.describe(picture);
+    // Without circulation they sit where every course draws them; with it they move.
+    if (input.circulation != 0)
+        drawStagnationMarks(picture, stagnationPoints(input.a, input.b, input.angle, input.circulation));
     drawEllipseLabels(picture, input);
     return picture;
 }

@@ -6,6 +6,7 @@
 #include "surface/picture.h"
 
 #include <memory>
+#include <vector>
 
 namespace vortan {
 
@@ -14,9 +15,11 @@ struct EllipsePlotInput {
     int b = 100;     // semi-axis along its own y, 1..400
     int n = 16;      // number of streamlines asked for, 1..200
     int angle = 0;   // angle of attack in degrees, a multiple of 5 in -90..90
+    double circulation = 0;  // Gamma in the plot's units (stream speed 5), counter-clockwise positive
 };
 
 class StreamlineTracer;
+struct OutlinePoint;
 
 // The picture's layers, in the order the drawing makes them: the clear, the
 // axes and the outline (leaves a red pen of width 2 for the streamlines) ...
@@ -25,6 +28,10 @@ void drawEllipseBackground(Canvas& canvas, const EllipsePlotInput& input);
 // ... and, over the streamlines, the semi-axis letters and the footer.
 void drawEllipseLabels(Picture& picture, const EllipsePlotInput& input);
 void drawEllipseLabels(Canvas& canvas, const EllipsePlotInput& input);
+
+// The stagnation points on the outline, drawn where a circulation has moved
+// them: small black rings.
+void drawStagnationMarks(Picture& picture, const std::vector<OutlinePoint>& points);
 
 class EllipsePlotter {
 public:

@@ -1,5 +1,6 @@
 #include "ellipse/pressure.h"
 
+#include "ellipse/circulation.h"
 #include "surface/drawing.h"
 #include "surface/numbers.h"
 
@@ -20,17 +21,6 @@ bool pressureAngleSupported(int trackBarPosition)
 QString pressureAngleMessage()
 {
     return QStringLiteral("Вывод распределения давлений работает только для случая A = -90 0 90 градусов");
-}
-
-double referenceSpeedSquared(const EllipseField& field)
-{
-    constexpr double x = -400, y = 0;
-    const double ra = x / field.a, rb = y / field.b;
-    double Vx, Vy;
-    // On the outline the point is a stagnation point, no picture of the far stream.
-    if (ra * ra + rb * rb <= 1 || !EllipseVelocity(field, x, y, Vx, Vy))
-        return field.speed * field.speed;
-    return Vx * Vx + Vy * Vy;
 }
 
 double surfaceNormalAngle(double x, double s, double o, double p, double previousTheta)
@@ -75,37 +65,37 @@ bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input)
 
 bool drawEllipsePressure(Picture& picture, const EllipsePressureInput& input)
 {
-    if (input.angle % 5 != 0 || !pressureAngleSupported(input.angle / 5))
-        return false;
     const int a = std::abs(input.a), b = std::abs(input.b);
-    if (a == 0 || b == 0)
+    if (a == 0 || b == 0 || input.angle % 5 != 0 || std::abs(input.angle) > 90)
         return false;
     clearSurface(picture, -1, -1, 1060, 1060);
     drawAxes(picture);
-    // A = 90 and A = -90 give one picture: the turn uses |cos|, |sin|, and the
-    // flow is taken at |alpha|, the angle the outline is drawn at.
-    const double alpha = std::abs(attackRadians(input.angle));
-    const double ca = std::cos(alpha), sa = std::sin(alpha);
-    const double norm = std::sqrt(ca * ca + sa * sa);
-    const double c = ca / norm, s = sa / norm;
-    const bool horizontal = ca > sa;
-    const EllipseField field{a, b, alpha, 5};
-    const double v0sq = referenceSpeedSquared(field);
+    // Turned as the streamline plot turns it, so that both pictures of one
+    // setting show the body alike.
+    const double alpha = attackRadians(input.angle);
+    const EllipseField field{a, b, alpha, PlotStreamSpeed, input.circulation};
+    const double vInf2 = PlotStreamSpeed * PlotStreamSpeed;
 
     if (input.angle == 0) {
         picture.textOut(400 - truncate(a / 2.0), 305, QStringLiteral("a"));
         picture.textOut(405, 300 - truncate(b / 2.0 + 7), QStringLiteral("b"));
-    } else {
+    } else if (input.angle == 90 || input.angle == -90) {
         picture.textOut(400 - truncate(b / 2.0), 305, QStringLiteral("b"));
         picture.textOut(405, 300 - truncate(a / 2.0 + 7), QStringLiteral("a"));
     }
 
-    // The semi-axis along x of the drawing and the one across it.
-    const double sAxis = horizontal ? a : b, oAxis = horizontal ? b : a;
-    const double startX = roundNearest(-a * c), startY = roundNearest(a * s);
+    double startX, startY;
+    ellipseToPlotAxes(alpha, -a, 0, startX, startY);
     double prevX[2] = {startX, startX}, prevY[2] = {startY, startY};
-    // Before any direction is known: the outward normal at the front end.
-    double theta = Pi;
+    // The outward normal (xi / a^2, eta / b^2) turned into plot axes.
+    double nc, ns;
+    ellipseToPlotAxes(alpha, 1, 0, nc, ns);
+    // Bar ends are truncated toward zero from the centre: the smooth line
+    // runs through the middle of the classic pixels.
+    auto barVertex = [](double dx, double dy) {
+        auto mid = [](double d) { return d > 0 ? d - 0.5 : d < 0 ? d + 0.5 : 0.0; };
+        return Vertex{OriginX + mid(dx), OriginY - mid(dy), OriginX + truncate(dx), OriginY - truncate(dy)};
+    };
     picture.setPen(picture.penColor(), 1);
 
     for (int i = -a; i <= a; ++i) {
@@ -114,25 +104,34 @@ bool drawEllipsePressure(Picture& picture, const EllipsePressureInput& input)
         // Bars where i is a multiple of three: symmetric about the middle.
         const bool bar = i % 3 == 0;
         for (int half = 0; half < 2; ++half) {
-            // The surface point in ellipse axes, then turned into the drawing.
             const double xi = i, eta = half == 0 ? Yc : -Yc;
-            const double x = half == 0 ? Yc * s + xi * c : xi * c - Yc * s;
-            const double y = half == 0 ? -xi * s + Yc * c : -Yc * c - xi * s;
+            double x, y;
+            ellipseToPlotAxes(alpha, xi, eta, x, y);
 
             double Vx, Vy;
-            const double v2 = EllipseVelocity(field, xi, eta, Vx, Vy) ? Vx * Vx + Vy * Vy : v0sq;
-            const double p = pressureNumber(v0sq, v2, input.pInf);
+            // The surface holds no focus; were the field undefined there, the point would read as the stream.
+            const double v2 = EllipseVelocity(field, xi, eta, Vx, Vy) ? Vx * Vx + Vy * Vy : vInf2;
+            const double p = pressureNumber(vInf2, v2, input.pInf);
 
             picture.setPen(clBlue, 1);
             picture.moveTo(nearestVertex(OriginX + prevX[half], OriginY - prevY[half]));
             picture.lineTo(nearestVertex(OriginX + x, OriginY - y));
-
-            // e mirrors the upper half's normal onto the lower half; the side
-            // ends of the upright ellipse have no upper or lower half.
-            const int e = horizontal ? (half == 0 ? 1 : -1) : (i < 0 ? 1 : i > 0 ? -1 : 0);
-            drawPressureBar(picture, OriginX, x, y, p, sAxis, oAxis, e, bar && e != 0, theta);
             prevX[half] = x;
             prevY[half] = y;
+
+            if (p < 0)
+                picture.setPen(clGreen, 1);
+            else if (p > 0)
+                picture.setPen(clRed, 1);
+            if (!bar)
+                continue;
+            const double mx = xi / (static_cast<double>(a) * a), my = eta / (static_cast<double>(b) * b);
+            const double m = std::sqrt(mx * mx + my * my);
+            // Positive pressure outward, negative inward: 5 pixels per unit.
+            const double length = 5 * p / m;
+            const double dx = (mx * nc - my * ns) * length, dy = (mx * ns + my * nc) * length;
+            picture.moveTo(barVertex(x, y));
+            picture.lineTo(barVertex(x + dx, y + dy));
         }
     }
 

@@ -14,27 +14,25 @@ namespace vortan {
 struct EllipsePressureInput {
     int a = 200;     // semi-axis along the ellipse's own x, 1..500
     int b = 100;     // semi-axis along its own y, 1..400
-    int angle = 0;   // angle of attack in degrees: -90, 0 or 90
+    int angle = 0;   // angle of attack in degrees, a multiple of 5 in -90..90
     int pInf = 7;    // pressure at infinity, 1..40
+    double circulation = 0;  // Gamma, as the streamline plot takes it
 };
 
-// The drawing exists for the angle slider's positions 0, 18 and -18 only.
+// The window's old gate (positions 0, 18 and -18) and its message: the
+// drawing no longer needs them; they go when the window stops asking.
 bool pressureAngleSupported(int trackBarPosition);
-// What the window shows when the angle is another one.
 QString pressureAngleMessage();
 
-// The whole picture on the pressure area: clear, axes, letters, outline and
-// bars, footer. Draws nothing and answers false at an unsupported angle.
+// The whole picture on the pressure area: clear, axes, letters, outline
+// turned as the streamline plot turns it, bars on its outward normal with
+// the stream's own speed 5 as the speed at infinity, footer. Draws nothing
+// and answers false for an angle that is not a multiple of 5 in -90..90.
 bool drawEllipsePressure(Picture& picture, const EllipsePressureInput& input);
 bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input);
 
-// The speed squared that stands for the one at infinity: that of the field at
-// the reference point (-400, 0) of the ellipse axes, or the stream's own when
-// the point is inside the body or on its outline (a = 400 at A = 0 puts it
-// on the front stagnation point).
-double referenceSpeedSquared(const EllipseField& field);
-
 // Bernoulli with unit density, halved: the bar length is 5 pixels per unit.
+// The reference speed is the stream's: 5, squared 25.
 inline double pressureNumber(double referenceSpeed2, double speed2, double pInf)
 {
     return ((referenceSpeed2 - speed2) * 0.5 + pInf) * 0.5;

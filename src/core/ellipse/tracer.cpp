@@ -38,6 +38,9 @@ StreamlineSetup makeStreamlineSetup(const EllipsePlotInput& input)
     s.angle = input.angle;
     s.circle = s.a == s.b;
     s.alpha = attackRadians(s.angle);
+    s.circulation = input.circulation;
+    // The tracer's stream has speed 1, the plot's 5: Gamma scales with it.
+    s.g = input.circulation / (5 * 2 * 3.14159265358979323846);
     s.cosA = std::cos(s.alpha);
     s.sinA = std::sin(s.alpha);
     const double r = std::sqrt(s.cosA * s.cosA + s.sinA * s.sinA);
@@ -71,6 +74,7 @@ enum : int { EndBit = 1, WideBit = 2, NearBit = 4 };
 struct StepConstants {
     double c2, G, H, ca, sa;  // ellipse flow and stream direction
     double a2;                // circle flow
+    double g;                 // the vortex, Gamma / (2 pi) of the unit stream
     double ch, sh;            // turn from the tracing frame into plot axes (none for a circle)
     double limit;
     double ia2, ib2;  // 1 / a^2 and 1 / b^2, for the quick body test
@@ -196,14 +200,19 @@ __attribute__((always_inline)) inline void picturePass(const StepConstants& K, L
     }
 }
 
+// Without circulation the vortex's division is not made at all: the
+// classic picture keeps its speed.
+template <bool Vortex>
 __attribute__((always_inline)) inline void stepEllipseLanes(const StepConstants& K, LaneBlock& L, int lanes)
 {
     for (int first = 0; first < lanes; first += Block)
     for (int k = first; k < first + Block; ++k) {
         const double xi = L.p[k], eta = L.q[k];
-        double qr, qi, u, v;
-        zOverRoot(xi, eta, K.c2, qr, qi);
+        double qr, qi, F, E, rootW, u, v;
+        zOverRoot(xi, eta, K.c2, qr, qi, F, E, rootW);
         ellipseVelocityFromQ(K.ca, K.sa, K.G, K.H, qr, qi, u, v);
+        if (Vortex)
+            addEllipseVortex(K.g, F, E, rootW, u, v);
         L.p[k] = xi + 0.5 * u;
         L.q[k] = eta + 0.5 * v;
         L.u[k] = u;
@@ -212,6 +221,7 @@ __attribute__((always_inline)) inline void stepEllipseLanes(const StepConstants&
     picturePass(K, L, lanes);
 }
 
+template <bool Vortex>
 __attribute__((always_inline)) inline void stepCircleLanes(const StepConstants& K, LaneBlock& L, int lanes)
 {
     for (int first = 0; first < lanes; first += Block)
@@ -219,6 +229,8 @@ __attribute__((always_inline)) inline void stepCircleLanes(const StepConstants& 
         const double x = L.p[k], y = L.q[k];
         double u, v;
         circleVelocity(1.0, 0.0, K.a2, x, y, u, v);
+        if (Vortex)
+            addCircleVortex(K.g, x, y, u, v);
         L.p[k] = x + 0.5 * u;
         L.q[k] = y + 0.5 * v;
         L.u[k] = u;
@@ -264,12 +276,12 @@ using CollectFn = Segment* (*)(const LaneBlock&, int, Segment*, bool&);
 
 // The same loops built for three vector units; every one rounds alike
 // (no contraction, exactly rounded square roots and divisions).
-__attribute__((target("avx512f"))) void stepEllipseAvx512(const StepConstants& K, LaneBlock& L, int n) { stepEllipseLanes(K, L, n); }
-__attribute__((target("avx2"))) void stepEllipseAvx2(const StepConstants& K, LaneBlock& L, int n) { stepEllipseLanes(K, L, n); }
-void stepEllipseBaseline(const StepConstants& K, LaneBlock& L, int n) { stepEllipseLanes(K, L, n); }
-__attribute__((target("avx512f"))) void stepCircleAvx512(const StepConstants& K, LaneBlock& L, int n) { stepCircleLanes(K, L, n); }
-__attribute__((target("avx2"))) void stepCircleAvx2(const StepConstants& K, LaneBlock& L, int n) { stepCircleLanes(K, L, n); }
-void stepCircleBaseline(const StepConstants& K, LaneBlock& L, int n) { stepCircleLanes(K, L, n); }
+template <bool V> __attribute__((target("avx512f"))) void stepEllipseAvx512(const StepConstants& K, LaneBlock& L, int n) { stepEllipseLanes<V>(K, L, n); }
+template <bool V> __attribute__((target("avx2"))) void stepEllipseAvx2(const StepConstants& K, LaneBlock& L, int n) { stepEllipseLanes<V>(K, L, n); }
+template <bool V> void stepEllipseBaseline(const StepConstants& K, LaneBlock& L, int n) { stepEllipseLanes<V>(K, L, n); }
+template <bool V> __attribute__((target("avx512f"))) void stepCircleAvx512(const StepConstants& K, LaneBlock& L, int n) { stepCircleLanes<V>(K, L, n); }
+template <bool V> __attribute__((target("avx2"))) void stepCircleAvx2(const StepConstants& K, LaneBlock& L, int n) { stepCircleLanes<V>(K, L, n); }
+template <bool V> void stepCircleBaseline(const StepConstants& K, LaneBlock& L, int n) { stepCircleLanes<V>(K, L, n); }
 
 StreamlineTracer::Isa resolve(StreamlineTracer::Isa isa)
 {
@@ -283,13 +295,14 @@ StreamlineTracer::Isa resolve(StreamlineTracer::Isa isa)
     return Isa::Baseline;
 }
 
+template <bool V>
 StepFn stepFunction(StreamlineTracer::Isa isa, bool circle)
 {
     using Isa = StreamlineTracer::Isa;
     switch (resolve(isa)) {
-    case Isa::Avx512: return circle ? stepCircleAvx512 : stepEllipseAvx512;
-    case Isa::Avx2: return circle ? stepCircleAvx2 : stepEllipseAvx2;
-    default: return circle ? stepCircleBaseline : stepEllipseBaseline;
+    case Isa::Avx512: return circle ? stepCircleAvx512<V> : stepEllipseAvx512<V>;
+    case Isa::Avx2: return circle ? stepCircleAvx2<V> : stepEllipseAvx2<V>;
+    default: return circle ? stepCircleBaseline<V> : stepEllipseBaseline<V>;
     }
 }
 
@@ -494,10 +507,10 @@ void StreamlineTracer::trace(const StreamlineSetup& s)
     job.seedIndex.clear();
     job.steps[0] = job.steps[1] = 0;
     // A circle is traced in plot axes: its turn is none, exactly (p * 1 + q * 0 == p).
-    job.constants = {s.c2, s.G, s.H, s.cosA, s.sinA, s.a2, s.circle ? 1.0 : s.ch, s.circle ? 0.0 : s.sh,
+    job.constants = {s.c2, s.G, s.H, s.cosA, s.sinA, s.a2, s.g, s.circle ? 1.0 : s.ch, s.circle ? 0.0 : s.sh,
                      s.drawLimit(), 1 / (static_cast<double>(s.a) * s.a), 1 / (static_cast<double>(s.b) * s.b)};
     job.setup = &s;
-    job.step = stepFunction(isa_, s.circle);
+    job.step = s.g != 0 ? stepFunction<true>(isa_, s.circle) : stepFunction<false>(isa_, s.circle);
     job.collect = collectFunction(isa_);
     firstSeed_ = s.firstSeed();
     stepsBySeed_.assign(s.lastSeed() - s.firstSeed() + 1, 0);

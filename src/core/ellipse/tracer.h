@@ -27,6 +27,8 @@ struct StreamlineSetup {
     int skipped = 0;          // index of the seed that is left out
     double c2 = 0, G = 0, H = 0;  // ellipse flow (a != b)
     double a2 = 0;                // circle flow (a == b)
+    double circulation = 0;       // Gamma of the plot's stream (speed 5)
+    double g = 0;                 // the tracer's vortex: Gamma / (2 pi) of its unit stream
 
     int firstSeed() const { return 1 - 2 * n; }
     int lastSeed() const { return 2 * n; }

@@ -319,4 +319,22 @@ void Canvas::line(int x0, int y0, int x1, int y1, std::uint32_t argb, int width)
     }
 }
 
+void nearestPixelOf(const Canvas& canvas, TColor c, int reach, int& X, int& Y)
+{
+    int bestX = X, bestY = Y, best = -1;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (canvas.pixel(X + dx, Y + dy) != c)
+                continue;
+            const int d = dx * dx + dy * dy;
+            if (best < 0 || d < best) {
+                best = d;
+                bestX = X + dx;
+                bestY = Y + dy;
+            }
+        }
+    X = bestX;
+    Y = bestY;
+}
+
 } // namespace vortan

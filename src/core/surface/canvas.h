@@ -86,6 +86,11 @@ private:
     int curY_ = 0;
 };
 
+// The pixel of colour c nearest to (X, Y) within `reach` pixels (on a tie
+// the first from the top left), or (X, Y) itself when none is. A click on a picture larger than the classic one means the
+// classic line within a pixel of it, since the smooth line is not exactly there.
+void nearestPixelOf(const Canvas& canvas, TColor c, int reach, int& X, int& Y);
+
 // 0x00BBGGRR as the image stores it (0xFFRRGGBB) and back.
 constexpr std::uint32_t toArgb(TColor c)
 {

@@ -29,21 +29,16 @@ TEST(MovingPressure, HighAtTheEndsLowAtTheTop)
     const MovingFrame f = pausedAfter(100, 1);
     ASSERT_EQ(f.a, 101);
     ASSERT_EQ(f.b, 99);
-    const double v0 = movingReferenceSpeedSquared(f);
-    double Vx, Vy;
-    ASSERT_TRUE(EllipseVelocity({101, 99, 0, 5}, -400, 0, Vx, Vy));
-    EXPECT_DOUBLE_EQ(v0, Vx * Vx + Vy * Vy);
-    EXPECT_GT(v0, 20);
-    EXPECT_LT(v0, 25);
-
-    // Stagnation at both ends; at the top the speed is 5 (1 + b / a).
+    // The stream's own speed stands for infinity. Stagnation at both ends;
+    // at the top the speed is 5 (1 + b / a).
+    const double v0 = 25;
     const double ends = (v0 * 0.5 + 2) * 0.5;
-    EXPECT_NEAR(movingPressureNumber(f, v0, -101, 0), ends, 1e-9);
-    EXPECT_NEAR(movingPressureNumber(f, v0, 101, 0), ends, 1e-9);
+    EXPECT_NEAR(movingPressureNumber(f, -101, 0), ends, 1e-9);
+    EXPECT_NEAR(movingPressureNumber(f, 101, 0), ends, 1e-9);
     const double top = 5 * (1 + 99.0 / 101);
-    EXPECT_NEAR(movingPressureNumber(f, v0, 0, 99), ((v0 - top * top) * 0.5 + 2) * 0.5, 1e-9);
-    EXPECT_NEAR(movingPressureNumber(f, v0, 0, -99), ((v0 - top * top) * 0.5 + 2) * 0.5, 1e-9);
-    EXPECT_LT(movingPressureNumber(f, v0, 0, 99), -10);
+    EXPECT_NEAR(movingPressureNumber(f, 0, 99), ((v0 - top * top) * 0.5 + 2) * 0.5, 1e-9);
+    EXPECT_NEAR(movingPressureNumber(f, 0, -99), ((v0 - top * top) * 0.5 + 2) * 0.5, 1e-9);
+    EXPECT_LT(movingPressureNumber(f, 0, 99), -10);
 
     // In the picture: red arrows out of the front and rear ends, green ones
     // into the body under its top and over its bottom. Centre at column 101.
@@ -76,17 +71,6 @@ TEST(MovingPressure, OutlineAndFooterAreThoseOfThePausedFrame)
     const int X0 = 400 + f.shift;
     EXPECT_EQ(c.pixel(X0 + 1, 300 - 93), clBlack);  // the top of the outline, between arrows
     EXPECT_EQ(c.pixel(X0 + 1, 300 - 94), clWhite);
-}
-
-// A body reaching (-400, 0) or past it: the stream's own speed stands for infinity.
-TEST(MovingPressure, ReferencePointOnOrInsideTheBody)
-{
-    MovingFrame f = pausedAfter(200, 499);  // d = 100: a = 400, b = 100
-    ASSERT_EQ(f.a, 400);
-    EXPECT_EQ(movingReferenceSpeedSquared(f), 25);
-    f = pausedAfter(200, 500);  // the last frame: a = 404
-    ASSERT_EQ(f.a, 404);
-    EXPECT_EQ(movingReferenceSpeedSquared(f), 25);
 }
 
 TEST(MovingPressure, NoInvalidArithmeticAtAnyRadiusAndPause)

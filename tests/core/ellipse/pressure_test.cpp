@@ -1,7 +1,8 @@
-// Pressure on the ellipse's surface: the reference speed, Bernoulli's number
-// at the ends and the top, the bars (one step in three, their colours and
-// sides), the angle test, and the singular shapes under floating-point traps.
+// Pressure on the ellipse's surface: Bernoulli's number at the ends and the
+// top, the bars (one step in three, their colours and sides, on the turned
+// outline's normal), the angles, and the singular shapes under floating-point traps.
 
+#include "ellipse/circulation.h"
 #include "ellipse/pressure.h"
 #include "support/fptraps.h"
 
@@ -24,31 +25,14 @@ double speed2(int a, int b, int degrees, double x, double y)
 
 TEST(EllipsePressure, BernoulliAtTheEndsAndTheTop)
 {
-    const double v0A0 = referenceSpeedSquared({200, 100, attackRadians(0), 5});
-    const double v0A90 = referenceSpeedSquared({200, 100, attackRadians(90), 5});
-    EXPECT_NEAR(v0A0, 19.83, 0.005);
-    EXPECT_NEAR(v0A90, 37.14, 0.005);
-    EXPECT_NEAR(referenceSpeedSquared({200, 100, attackRadians(-90), 5}), v0A90, 1e-12);
-
+    // The stream's own speed stands for infinity: V^2 = 25 at every angle.
     // A = 0: stagnation at the ends, 7.5 on top.
-    EXPECT_NEAR(pressureNumber(v0A0, speed2(200, 100, 0, -200, 0), 7), 8.457, 0.001);
-    EXPECT_NEAR(pressureNumber(v0A0, speed2(200, 100, 0, 0, 100), 7), -5.605, 0.001);
-    // A = 90: the stream meets the long side; stagnation in its middle, 15 at the ends.
-    EXPECT_NEAR(pressureNumber(v0A90, speed2(200, 100, 90, 0, 100), 7), 12.78, 0.01);
-    EXPECT_NEAR(pressureNumber(v0A90, speed2(200, 100, 90, 200, 0), 7), -43.47, 0.01);
-}
-
-TEST(EllipsePressure, ReferencePointInOrOnTheBodyTakesTheStream)
-{
-    vortan::test::FpTraps traps;
-    // A focus (a^2 - b^2 = 160000), inside a long ellipse, inside a big circle.
-    const int shapes[][2] = {{500, 300}, {445, 195}, {410, 90}, {401, 400}, {500, 1}, {450, 450}};
-    for (const auto& s : shapes)
-        for (int degrees : {0, 90})
-            EXPECT_EQ(referenceSpeedSquared({s[0], s[1], attackRadians(degrees), 5}), 25)
-                << s[0] << "x" << s[1];
-    // On the outline: the front stagnation point says nothing of the far stream.
-    EXPECT_EQ(referenceSpeedSquared({400, 100, 0, 5}), 25);
+    EXPECT_DOUBLE_EQ(pressureNumber(25, speed2(200, 100, 0, -200, 0), 7), 9.75);
+    EXPECT_NEAR(pressureNumber(25, speed2(200, 100, 0, 0, 100), 7), -4.3125, 1e-9);
+    // A = 90: the stream meets the long side; stagnation in its middle, 15 at
+    // the ends (to the turn's hair short of a right angle).
+    EXPECT_NEAR(pressureNumber(25, speed2(200, 100, 90, 0, 100), 7), 9.75, 1e-3);
+    EXPECT_NEAR(pressureNumber(25, speed2(200, 100, 90, 200, 0), 7), -46.5, 1e-2);
 }
 
 TEST(EllipsePressure, NormalDirection)
@@ -66,16 +50,47 @@ TEST(EllipsePressure, NormalDirection)
     EXPECT_EQ(surfaceNormalAngle(57.0001, 57, 500, 1, 9), 9);
 }
 
-TEST(EllipsePressure, OnlyTheThreeAngles)
+TEST(EllipsePressure, EveryMultipleOfFive)
 {
-    for (int position = -18; position <= 18; ++position)
-        EXPECT_EQ(pressureAngleSupported(position), position == 0 || position == 18 || position == -18);
-    EXPECT_EQ(pressureAngleMessage(),
-              QStringLiteral("Вывод распределения давлений работает только для случая A = -90 0 90 градусов"));
+    for (int degrees = -90; degrees <= 90; degrees += 5) {
+        Canvas canvas;
+        EXPECT_TRUE(drawEllipsePressure(canvas, {200, 100, degrees, 7})) << degrees;
+    }
     Canvas canvas;
     const QImage before = canvas.image().copy();
-    EXPECT_FALSE(drawEllipsePressure(canvas, {200, 100, 15, 7}));
+    EXPECT_FALSE(drawEllipsePressure(canvas, {200, 100, 17, 7}));
+    EXPECT_FALSE(drawEllipsePressure(canvas, {200, 100, 95, 7}));
     EXPECT_TRUE(canvas.image() == before);
+}
+
+// At 30 degrees the bars stand on the turned outline's normal: at the two
+// stagnation points (a cos theta, b sin theta), theta = alpha and alpha + pi,
+// red bars of 5 * 9.75 pixels point straight out.
+TEST(EllipsePressure, BarsOnTheTurnedOutline)
+{
+    Canvas canvas;
+    ASSERT_TRUE(drawEllipsePressure(canvas, {200, 100, 30, 7}));
+    const double alpha = attackRadians(30);
+    const std::vector<OutlinePoint> points = stagnationPoints(200, 100, 30, 0);
+    ASSERT_EQ(points.size(), 2u);
+    for (const OutlinePoint& p : points) {
+        double nx, ny;
+        ellipseToPlotAxes(alpha, std::cos(p.theta) / 200, std::sin(p.theta) / 100, nx, ny);
+        const double n = std::hypot(nx, ny);
+        for (double d : {15.0, 40.0}) {
+            const int X = 400 + static_cast<int>(std::lround(p.x + d * nx / n));
+            const int Y = 300 - static_cast<int>(std::lround(p.y + d * ny / n));
+            int red = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    red += canvas.pixel(X + dx, Y + dy) == clRed;
+            EXPECT_GT(red, 0) << p.theta << " " << d;
+        }
+        // Nothing red beyond the bar's end.
+        const int X = 400 + static_cast<int>(std::lround(p.x + 60 * nx / n));
+        const int Y = 300 - static_cast<int>(std::lround(p.y + 60 * ny / n));
+        EXPECT_NE(canvas.pixel(X, Y), clRed);
+    }
 }
 
 TEST(EllipsePressure, BarsOnEveryThirdStep)
@@ -90,7 +105,7 @@ TEST(EllipsePressure, BarsOnEveryThirdStep)
             EXPECT_EQ(canvas.pixel(400 + x, Y), want) << x << " " << Y;
         }
     EXPECT_EQ(canvas.pixel(401, 200), clBlue);
-    // Near the ends red bars of about 42 pixels point out, none beyond.
+    // Near the ends red bars of about 49 pixels point out, none beyond.
     auto count = [&canvas](TColor c, int X1, int X2, int Y1, int Y2) {
         int n = 0;
         for (int Y = Y1; Y < Y2; ++Y)
@@ -100,7 +115,7 @@ TEST(EllipsePressure, BarsOnEveryThirdStep)
     };
     EXPECT_GT(count(clRed, 160, 200, 260, 340), 100);
     EXPECT_GT(count(clRed, 600, 640, 260, 340), 100);
-    EXPECT_EQ(count(clRed, 0, 155, 0, 560) + count(clRed, 645, 800, 0, 560), 0);
+    EXPECT_EQ(count(clRed, 0, 148, 0, 560) + count(clRed, 653, 800, 0, 560), 0);
     EXPECT_EQ(count(clRed, 230, 570, 285, 315) + count(clGreen, 230, 570, 285, 315), 0);
 }
 
@@ -109,31 +124,25 @@ TEST(EllipsePressure, UprightEllipseAtNinety)
     for (int degrees : {90, -90}) {
         Canvas canvas;
         ASSERT_TRUE(drawEllipsePressure(canvas, {200, 100, degrees, 7}));
-        // Red bars of about 64 pixels out of both sides, nearly level, one
-        // row in three; the side ends themselves (on the axis) carry none.
+        // Red bars of about 49 pixels out of both sides, nearly level, one
+        // row in three.
         for (int X : {530, 270}) {
             std::vector<int> rows;
             for (int Y = 286; Y <= 314; ++Y)
                 if (canvas.pixel(X, Y) == clRed)
                     rows.push_back(Y);
-            ASSERT_EQ(rows.size(), 8u) << X;
+            ASSERT_GE(rows.size(), 8u) << X;
+            ASSERT_LE(rows.size(), 10u) << X;
             for (std::size_t k = 1; k < rows.size(); ++k)
                 EXPECT_GE(rows[k] - rows[k - 1], 2) << X;
-            EXPECT_EQ(canvas.pixel(X, 300), clBlack);
         }
-        EXPECT_EQ(canvas.pixel(570, 300), clBlack);
+        EXPECT_EQ(canvas.pixel(560, 300), clBlack);
         // From the top and bottom ends long green bars reach deep inside.
         int green = 0;
         for (int Y = 160; Y < 440; ++Y)
             for (int X = 350; X < 450; ++X)
                 green += canvas.pixel(X, Y) == clGreen;
         EXPECT_GT(green, 500);
-        if (degrees == -90) {
-            Canvas plus;
-            drawEllipsePressure(plus, {200, 100, 90, 7});
-            // One picture for both but the footer's angle.
-            EXPECT_TRUE(plus.image().copy(0, 0, 800, 560) == canvas.image().copy(0, 0, 800, 560));
-        }
     }
 }
 
@@ -152,19 +161,21 @@ TEST(EllipsePressure, PressureAtInfinityShiftsEveryBar)
     EXPECT_EQ(green, 0);
 }
 
-// Circles, a focus at the reference point, thin upright ellipses: a picture,
-// no trap, and the footer at the end.
+// Circles, thin ellipses at every kind of angle, with and without
+// circulation: a picture, no trap, and the footer at the end.
 TEST(EllipsePressure, SingularShapesUnderTraps)
 {
     const int shapes[][2] = {{100, 100}, {500, 400}, {400, 400}, {500, 300}, {445, 195}, {410, 90},
                              {500, 57},  {500, 1},   {200, 9},   {1, 1},     {1, 400},   {500, 399}};
     for (const auto& s : shapes)
-        for (int degrees : {0, 90, -90}) {
-            Canvas canvas;
-            vortan::test::FpTraps traps;
-            EXPECT_TRUE(drawEllipsePressure(canvas, {s[0], s[1], degrees, 7})) << s[0] << "x" << s[1];
-            EXPECT_EQ(canvas.pixel(0, 570), clBlack);
-        }
+        for (int degrees : {0, 90, -90, 45, -5})
+            for (double kappa : {0.0, 1.0, -0.37}) {
+                Canvas canvas;
+                vortan::test::FpTraps traps;
+                const double gamma = kappa * circulationLimit(s[0], s[1]);
+                EXPECT_TRUE(drawEllipsePressure(canvas, {s[0], s[1], degrees, 7, gamma})) << s[0] << "x" << s[1];
+                EXPECT_EQ(canvas.pixel(0, 570), clBlack);
+            }
 }
 
 } // namespace

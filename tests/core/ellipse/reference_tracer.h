@@ -61,10 +61,14 @@ inline std::vector<ReferenceStreamline> traceReference(const EllipsePlotInput& i
             double u, v;
             if (s.circle) {
                 circleVelocity(1, 0, s.a2, p, q, u, v);
+                if (s.g != 0)
+                    addCircleVortex(s.g, p, q, u, v);
             } else {
-                double qr, qi;
-                zOverRoot(p, q, s.c2, qr, qi);
+                double qr, qi, F, E, rootW;
+                zOverRoot(p, q, s.c2, qr, qi, F, E, rootW);
                 ellipseVelocityFromQ(s.cosA, s.sinA, s.G, s.H, qr, qi, u, v);
+                if (s.g != 0)
+                    addEllipseVortex(s.g, F, E, rootW, u, v);
             }
             const double np = p + 0.5 * u, nq = q + 0.5 * v;
             const PlotPoint from = plot(p, q), to = plot(np, nq);

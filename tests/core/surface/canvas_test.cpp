@@ -349,3 +349,27 @@ TEST(Canvas, SegmentsDrawLikeLines)
     }
     EXPECT_EQ(a.image(), b.image());
 }
+
+TEST(Canvas, NearestPixelOfAColourWithinReach)
+{
+    Canvas canvas;
+    canvas.setPixel(10, 10, clRed);
+    canvas.setPixel(12, 11, clRed);
+    canvas.setPixel(799, 599, clRed);
+    struct Case {
+        int X, Y, reach;
+        int wantX, wantY;
+    } cases[] = {
+        {10, 10, 1, 10, 10},    // on it already
+        {11, 11, 1, 12, 11},    // beside one, diagonal to the other: the one beside
+        {11, 10, 1, 10, 10},    // the same the other way round
+        {13, 12, 1, 12, 11},
+        {14, 14, 1, 14, 14},    // nothing within reach: stays
+        {800, 600, 1, 799, 599},  // just off the picture's corner
+    };
+    for (const Case& c : cases) {
+        int X = c.X, Y = c.Y;
+        nearestPixelOf(canvas, clRed, c.reach, X, Y);
+        EXPECT_EQ(QPoint(X, Y), QPoint(c.wantX, c.wantY)) << c.X << "," << c.Y;
+    }
+}
