@@ -1,15 +1,10 @@
 #include "render/cli.h"
 
+#include "surface/picture_file.h"
+
 #include "common/format.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <cmath>
 #include <algorithm>
 #include <chrono>
@@ -124,47 +119,17 @@ QString Args::csvOutput() const
 
 int Args::bench() const { return integer(QStringLiteral("--bench"), 0, 1, 100000); }
 
-QImage smoothImage(const Picture& picture, double scale)
-{
-    QImage image(static_cast<int>(std::lround(Canvas::Width * scale)),
-                 static_cast<int>(std::lround(Canvas::Height * scale)), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    paintSmooth(picture, painter, scale);
-    return image;
-}
-
 namespace {
 
-QByteArray encoded(const Picture& picture, const Canvas& canvas, const Args::Output& out, QString& error)
+PictureFormat formatOf(const Args::Output& out)
 {
     using Type = Args::Output::Type;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (out.type == Type::Svg) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(QSize(Canvas::Width, Canvas::Height));
-        svg.setViewBox(QRect(0, 0, Canvas::Width, Canvas::Height));
-        svg.setTitle(QStringLiteral("Vortan 2"));
-        QPainter painter(&svg);
-        paintSmooth(picture, painter, 1);
-    } else if (out.type == Type::Pdf) {
-        QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QSizeF(Canvas::Width, Canvas::Height), QPageSize::Point));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(72);  // one picture pixel to a point
-        pdf.setCreator(QStringLiteral("Vortan 2"));
-        QPainter painter(&pdf);
-        paintSmooth(picture, painter, 1);
-    } else {
-        const QImage image = out.scale > 0 ? smoothImage(picture, out.scale) : canvas.image();
-        QImageWriter writer(&buffer, out.type == Type::Bmp ? "bmp" : "png");
-        if (!writer.write(image))
-            error = writer.errorString();
+    switch (out.type) {
+    case Type::Bmp: return PictureFormat::Bmp;
+    case Type::Svg: return PictureFormat::Svg;
+    case Type::Pdf: return PictureFormat::Pdf;
+    default: return PictureFormat::Png;
     }
-    return bytes;
 }
 
 } // namespace
@@ -172,13 +137,8 @@ QByteArray encoded(const Picture& picture, const Canvas& canvas, const Args::Out
 int writePicture(const Picture& picture, const Canvas& canvas, const Args::Output& out)
 {
     QString error;
-    const QByteArray bytes = encoded(picture, canvas, out, error);
-    if (error.isEmpty()) {
-        QSaveFile file(out.path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            error = file.errorString();
-    }
-    if (!error.isEmpty()) {
+    const QByteArray bytes = encodePicture(picture, canvas, formatOf(out), out.scale, &error);
+    if (bytes.isEmpty() || !writeFileAtomically(out.path, bytes, &error)) {
         std::fprintf(stderr, "vortan-render: cannot write %s: %s\n", qPrintable(out.path), qPrintable(error));
         return 1;
     }
@@ -216,8 +176,7 @@ void benchPicture(int times, const Args::Output& out, const std::function<void(C
         if (out.scale > 0) {
             smoothImage(picture, out.scale);
         } else {
-            QString error;
-            encoded(picture, unused, out, error);
+            encodePicture(picture, unused, formatOf(out), out.scale, nullptr);
         }
     });
 }

@@ -56,8 +56,6 @@ private:
 // description through the smooth painter. The file is replaced only once the
 // whole of it is written; on failure it prints one line and returns 1.
 int writePicture(const Picture& picture, const Canvas& canvas, const Args::Output& out);
-// The smooth picture at a scale, as a PNG or the screen would show it.
-QImage smoothImage(const Picture& picture, double scale);
 // Runs draw `times` times and prints "ms_per_drawing MEDIAN" on its own line.
 void runBench(int times, const std::function<void()>& draw);
 // The same for a picture in the output's kind: the classic drawing alone,

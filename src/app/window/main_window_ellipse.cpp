@@ -41,8 +41,10 @@ void MainWindow::drawEllipse()
     in.b = ellipseB();
     in.n = magnitudeInRange(lineCountEdit);
     in.angle = 5 * angleSlider->value();
-    call([&] { ellipsePlotter_.draw(plotArea->canvas(), in); });
-    plotArea->update();
+    call([&] {
+        plotArea->picture() = ellipsePlotter_.describe(in, true);
+        plotArea->pictureChanged();
+    });
 }
 
 // Swaps the plot area and the pressure area; the P-inf slider goes with the latter.
@@ -74,8 +76,11 @@ void MainWindow::drawPressure()
     in.b = ellipseB();
     in.angle = 5 * angleSlider->value();
     in.pInf = ellipsePInfSlider->value();
-    call([&] { vortan::drawEllipsePressure(pressureArea->canvas(), in); });
-    pressureArea->update();
+    call([&] {
+        pressureArea->picture().clear();
+        vortan::drawEllipsePressure(pressureArea->picture(), in);
+        pressureArea->pictureChanged();
+    });
 }
 
 void MainWindow::ellipsePInfChanged()
@@ -103,10 +108,12 @@ void MainWindow::probePotentialFlow(const vortan::EllipseField& field, QPoint pi
 {
     double vx = 0, vy = 0;
     bool hit = false;
-    call([&] { hit = vortan::ellipseProbe(plotArea->canvas(), pixel.x(), pixel.y(), field, vx, vy); });
+    call([&] {
+        hit = vortan::ellipseProbe(plotArea->canvas(), plotArea->picture(), pixel.x(), pixel.y(), field, vx, vy);
+    });
     if (!hit)
         return;
     velocityXLabel->setText(QStringLiteral("Vx = ") + vortan::formatGeneral(vx));
     velocityYLabel->setText(QStringLiteral("Vy = ") + vortan::formatGeneral(vy));
-    plotArea->update();
+    plotArea->pictureExtended();
 }

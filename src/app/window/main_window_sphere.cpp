@@ -16,8 +16,11 @@ void MainWindow::drawSphere()
     in.speed = speedSlider->value();
     in.fluid = fluidSlider->value();
     in.p0 = spherePInfSlider->value();
-    call([&] { vortan::drawSphere(plotArea->canvas(), in); });
-    plotArea->update();
+    call([&] {
+        plotArea->picture().clear();
+        vortan::describeSphere(plotArea->picture(), in, true);
+        plotArea->pictureChanged();
+    });
 }
 
 // The sliders only rewrite their labels; the picture follows at the next "Рисовать".
@@ -35,7 +38,7 @@ void MainWindow::spherePInfChanged() { spherePInfLabel->setText(vortan::spherePr
 void MainWindow::sphereProbe(QPoint pixel)
 {
     bool hit = false;
-    call([&] { hit = vortan::sphereProbe(plotArea->canvas(), pixel.x(), pixel.y(), radius()); });
+    call([&] { hit = vortan::sphereProbe(plotArea->canvas(), plotArea->picture(), pixel.x(), pixel.y(), radius()); });
     if (hit)
-        plotArea->update();
+        plotArea->pictureExtended();
 }
