@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench sanitize screenshots clean
+.PHONY: all deps configure build run test bench sanitize screenshots install package package-check clean
 
 all: build
 
@@ -36,6 +36,18 @@ sanitize: deps
 
 screenshots: build
 	scripts/screenshots
+
+# Installs into /usr/local, or PREFIX=...; DESTDIR=... stages it.
+install: build
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+# The Debian package $(BUILD)/vortan_<version>_<arch>.deb.
+package: build
+	@cmake --build $(BUILD) --target package
+
+# Validates the package, then installs, starts and removes it on this machine.
+package-check: package
+	BUILD=$(BUILD) scripts/package-check
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan

@@ -4,15 +4,49 @@
 #include "window/tform1.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Answered before the application object exists, so that they need no
+// display. Returns -1 when the window is wanted.
+int answerWithoutDisplay(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--version")) {
+            std::printf("vortan %s\n", VORTAN_VERSION);
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            std::printf("usage: vortan [QT-OPTION]...\n"
+                        "       vortan --version | --help\n\n"
+                        "Vortan 2 draws the streamlines of four classical flows for a course on fluid\n"
+                        "mechanics; everything starts from the window's main menu (in Russian).\n"
+                        "Other options go to Qt, for example -platform offscreen. See vortan(1);\n"
+                        "vortan-render(1) draws the same pictures into files.\n");
+            return 0;
+        }
+    }
+    return -1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (const int status = answerWithoutDisplay(argc, argv); status >= 0)
+        return status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vortan"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vortan 2"));
     QApplication::setApplicationVersion(QStringLiteral(VORTAN_VERSION));
+    // The installed menu entry and icon (none when run from the build folder).
+    QApplication::setDesktopFileName(QStringLiteral("vortan"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vortan")));
     // The interface is Russian: Qt's own dialogs (the save dialog, the
     // buttons of message boxes) too, where Qt's translations are installed.
     QTranslator qtRussian;

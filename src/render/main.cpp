@@ -56,7 +56,8 @@ const std::vector<Command>& commands()
 void printHelp()
 {
     std::printf("usage: vortan-render PICTURE [OPTIONS] -o FILE.png|.bmp|.svg|.pdf [--scale S] [--bench N]\n"
-                "       vortan-render ellipse-cp [OPTIONS] -o FILE.csv\n\n"
+                "       vortan-render ellipse-cp [OPTIONS] -o FILE.csv\n"
+                "       vortan-render --version | --help\n\n"
                 "Draws a picture of Vortan 2 to a file: a PNG or BMP pixel for pixel as the window draws it\n"
                 "at its designed size, or the smooth picture as a PNG at any scale, an SVG or a PDF.\n"
                 "Options left out take the window's defaults (in brackets).\n\nPictures:\n");
@@ -84,19 +85,32 @@ void printHelp()
                 "A bad or out-of-range value ends with status 2 and a line naming the option.\n");
 }
 
+// Answered before the application object exists: no display or font is
+// needed. Returns -1 when a picture is asked for.
+int answerWithoutDisplay(int argc, char** argv)
+{
+    if (argc >= 2 && !std::strcmp(argv[1], "--version")) {
+        std::printf("vortan-render %s\n", VORTAN_VERSION);
+        return 0;
+    }
+    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+        printHelp();
+        return argc < 2 ? vortan::render::BadUsage : 0;
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (const int status = answerWithoutDisplay(argc, argv); status >= 0)
+        return status;
     // Text goes through Qt's font engine; no window is ever shown.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
-        printHelp();
-        return argc < 2 ? vortan::render::BadUsage : 0;
-    }
     for (const Command& c : commands()) {
         if (std::strcmp(argv[1], c.name) != 0)
             continue;

@@ -63,8 +63,7 @@ void WindowHelpSaveTest::helpShowHide()
     form.N7->trigger();
     QVERIFY(!form.Memo1->isHidden());
     QVERIFY(!form.Button8->isHidden());
-    QVERIFY(form.lastMessage.contains(QStringLiteral("0.99.97")));
-    QVERIFY(form.lastMessage.contains(QStringLiteral("10.06.2007")));
+    QVERIFY(form.lastMessage.contains(QStringLiteral(VORTAN_VERSION)));
     QVERIFY(!form.lastMessage.contains(QLatin1Char('\n')));
     // A mode change leaves the help where it is.
     form.N3Click();

@@ -18,7 +18,7 @@ void TForm1::N7Click()
 {
     Memo1->show();
     Button8->show();
-    showMessage(QStringLiteral("Предварительная сборка Vortan 2, версия 0.99.97 от 10.06.2007."));
+    showMessage(QStringLiteral("Vortan 2, версия " VORTAN_VERSION "."));
 }
 
 void TForm1::Button8Click()
