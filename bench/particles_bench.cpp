@@ -112,4 +112,15 @@ void BM_ParticleFrame_SmoothScale2(benchmark::State& state)
 }
 BENCHMARK(BM_ParticleFrame_SmoothScale2)->Unit(benchmark::kMicrosecond);
 
+// What a restart costs the window: the flow with the entries of its 200
+// streamlines found, and the first release.
+void BM_ParticleRestart_EllipseN200(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ParticleSystem system(ParticleFlow::ellipse(200, 40, 200, 10, kuttaCirculation(200, 40, 10)), ParticleKind::Dots);
+        benchmark::DoNotOptimize(system.particles().data());
+    }
+}
+BENCHMARK(BM_ParticleRestart_EllipseN200)->Unit(benchmark::kMillisecond);
+
 } // namespace
