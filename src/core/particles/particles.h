@@ -10,9 +10,16 @@
 #include "surface/canvas.h"
 #include "surface/picture.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace vortan {
+
+struct Particle {
+    double x, y;    // where it is
+    double x0, y0;  // where it was released
+    double born;    // flow time of its release
+};
 
 // The velocity the particles move with, in plot axes, stream speed 5 along +x.
 class ParticleFlow {
@@ -33,6 +40,10 @@ public:
     // that would reach into the body is taken again at half its length.
     // False when the particle has left the picture (it is then where it left).
     bool advance(double& x, double& y, double dt) const;
+    // Moves many particles by dt, exactly as advance moves each, but side by
+    // side, so that their independent steps overlap; those that leave the
+    // picture are dropped, the others keep their order.
+    void advanceMany(std::vector<Particle>& particles, double dt) const;
     // The longest move of one step: short enough that no step crosses the
     // body's thinnest part.
     double maxMove() const { return maxMove_; }
@@ -49,7 +60,17 @@ private:
     enum class Body { Ellipse, Circle, Sphere };
     // One step from (x, y) of at most `most` units; the time it took, 0 where
     // no step short of the body could be found (the particle stays).
-    double step(double& x, double& y, double most) const;
+    double step(double& x, double& y, double most) const { return step(x, y, most, 1, maxMove_); }
+    // The same with other limits to the step's time and move.
+    double step(double& x, double& y, double most, double longest, double farthest) const;
+    // The field where the caller knows it is defined (outside the body, or
+    // the particle's own place), for each kind of body.
+    template <Body B>
+    void fieldAt(double x, double y, double& vx, double& vy) const;
+    template <Body B>
+    bool inBodyAt(double x, double y) const;
+    template <Body B>
+    void advanceBlock(Particle* particles, std::size_t count, double dt, bool* alive) const;
     void findEntries(const std::vector<Point>& seeds);
 
     Body body_ = Body::Ellipse;
@@ -64,12 +85,6 @@ private:
 };
 
 enum class ParticleKind { Dots, Timelines };
-
-struct Particle {
-    double x, y;    // where it is
-    double x0, y0;  // where it was released
-    double born;    // flow time of its release
-};
 
 // Releases: dots every 10 units at every streamline entry; timelines of 41
 // particles at x = -380, y = -280..280 every 40 units; both from time 0.

@@ -103,6 +103,37 @@ TEST(ParticleStep, OneStepIsTheRungeKuttaStepOfTheField)
     EXPECT_LT(std::hypot(x - sx, y - sy), 0.5);
 }
 
+// The system steps its particles side by side: each lands exactly where
+// advance takes it alone, and those that leave are gone.
+TEST(ParticleSystem, ManyAtOnceMoveExactlyAsOne)
+{
+    test::FpTraps traps;
+    const ParticleFlow flows[] = {ParticleFlow::ellipse(200, 40, 64, 10, kuttaCirculation(200, 40, 10)),
+                                  ParticleFlow::ellipse(150, 150, 64, 0, -4000), ParticleFlow::sphere(120)};
+    for (const ParticleFlow& flow : flows) {
+        ParticleSystem system(flow, ParticleKind::Dots);
+        system.tick(300);
+        // The time the tick takes, as it counts it from the clock.
+        const double dt = (system.time() + 4.9) - system.time();
+        std::vector<Particle> alone;
+        for (const Particle& p : system.particles()) {
+            Particle q = p;
+            if (flow.advance(q.x, q.y, dt))
+                alone.push_back(q);
+        }
+        const std::size_t before = system.particles().size();
+        system.tick(4.9);  // no release on the way
+        ASSERT_EQ(system.particles().size(), alone.size());
+        EXPECT_LT(alone.size(), before);
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            EXPECT_EQ(system.particles()[i].x0, alone[i].x0);
+            EXPECT_EQ(system.particles()[i].y0, alone[i].y0);
+            EXPECT_EQ(system.particles()[i].x, alone[i].x);
+            EXPECT_EQ(system.particles()[i].y, alone[i].y);
+        }
+    }
+}
+
 // Strictly outside the outline, by the plot's own turn of the ellipse.
 bool outsideEllipse(int a, int b, int angle, double x, double y)
 {
