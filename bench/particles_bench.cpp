@@ -5,24 +5,16 @@
 #include "particles/particles.h"
 #include "sphere/stokes.h"
 
+#include "gui_app.h"
+
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 #include <QPainter>
 
 namespace {
 
 using namespace vortan;
 
-QGuiApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_particles";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication instance(argc, argv);
-    return instance;
-}
+using vortan::bench::app;
 
 constexpr double Frame = FlowTimePerSecond / 60;
 
