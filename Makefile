@@ -27,12 +27,15 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; $$b --benchmark_min_time=0.5 || exit 1; done
 
-# The core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The core and the window tests once more under AddressSanitizer (leaks
+# included) and UndefinedBehaviorSanitizer.
 sanitize: deps
 	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTAN_SANITIZE=ON \
-	  -DVORTAN_BUILD_APP=OFF -DVORTAN_BUILD_BENCH=OFF >/dev/null
+	  -DVORTAN_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
-	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L core
+	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen \
+	  UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS) -L 'core|window'
 
 screenshots: build
 	scripts/screenshots

@@ -1,11 +1,12 @@
-// The program entry: the application, its title, the main form
-// at its designed place, the message loop until the form is closed.
+// The program entry: the application, its title, the main window
+// at its designed place, the message loop until it is closed.
 
-#include "window/tform1.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 #include <cstdio>
 #include <cstring>
@@ -36,6 +37,8 @@ int answerWithoutDisplay(int argc, char* argv[])
 
 } // namespace
 
+#include <algorithm>
+
 int main(int argc, char* argv[])
 {
     if (const int status = answerWithoutDisplay(argc, argv); status >= 0)
@@ -52,8 +55,13 @@ int main(int argc, char* argv[])
     QTranslator qtRussian;
     if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtRussian);
-    TForm1 form;
-    form.move(39, 14);
+    MainWindow form;
+    // The designed size and place where the screen has room (a projector at
+    // a scale factor of 2 may offer less): the window shrinks to fit.
+    const QRect screen = form.screen()->availableGeometry();
+    form.resize(form.size().boundedTo(screen.size()));
+    form.move(screen.topLeft() + QPoint(std::min(39, screen.width() - form.width()),
+                                        std::min(14, screen.height() - form.height())));
     form.show();
     return app.exec();
 }

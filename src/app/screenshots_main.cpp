@@ -2,12 +2,13 @@
 // its drawing made, saved as PNG files for the README. Run by
 // scripts/screenshots under xvfb-run; the first argument is the folder.
 
-#include "window/picturebox.h"
-#include "window/tform1.h"
+#include "window/plot_view.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QScreen>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -22,9 +23,8 @@ void settle()
     }
 }
 
-bool save(TForm1& form, const QDir& dir, const QString& name)
+bool save(MainWindow& form, const QDir& dir, const QString& name)
 {
-    form.Timer3Timer();
     settle();
     const QString path = dir.filePath(name + QStringLiteral(".png"));
     const bool ok = form.grab().save(path, "PNG");
@@ -42,49 +42,64 @@ int main(int argc, char* argv[])
     if (!QDir().mkpath(dir.path()))
         return 1;
 
-    TForm1 form;
+    // The second argument, WIDTHxHEIGHT or "full", sizes the window;
+    // without it the window has its designed size.
+    const QString size = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    MainWindow form;
     // Animations are stepped by hand below, never by their timers.
     form.move(0, 0);
-    form.show();
+    if (size == QStringLiteral("full")) {
+        // Without a window manager the state alone does not resize the window.
+        form.setGeometry(form.screen()->geometry());
+        form.showFullScreen();
+    } else {
+        const QStringList wh = size.split(QLatin1Char('x'));
+        if (wh.size() == 2)
+            form.resize(wh[0].toInt(), wh[1].toInt());
+        form.show();
+    }
     settle();
     bool ok = true;
 
-    // Before any command: all formula pictures lie over each other until the
-    // first tick of Timer3, which leaves only the invitation text.
+    // Before any command: the strip invites to choose a mode.
     ok &= save(form, dir, QStringLiteral("start"));
 
-    form.N2Click();
-    form.Button1Click();
+    form.chooseEllipseMode();
+    form.drawEllipse();
     // A velocity probe on the first red streamline met along row 100.
     for (int x = 100; x < 300; ++x)
-        if (form.Image1->canvas().pixel(x, 100) == vortan::clRed) {
-            form.Image1MouseMove(x, 100);
-            form.Image1Click();
+        if (form.plotArea->canvas().pixel(x, 100) == vortan::clRed) {
+            form.plotClicked(QPoint(x, 100));
             break;
         }
     ok &= save(form, dir, QStringLiteral("ellipse"));
 
-    form.N3Click();
-    form.Button2Click();
+    form.togglePressureArea();
+    form.drawPressure();
+    ok &= save(form, dir, QStringLiteral("ellipse-pressure"));
+    form.togglePressureArea();
+
+    form.chooseFixedCylinderMode();
+    form.startFixedCylinder();
     for (int i = 0; i < 40; ++i)
-        form.Timer1Timer();
-    form.Timer1->stop();
+        form.fixedCylinderTick();
+    form.fixedCylinderTimer->stop();
     ok &= save(form, dir, QStringLiteral("fixed-cylinder"));
 
-    form.N4Click();
-    form.Button3Click();
+    form.chooseMovingCylinderMode();
+    form.startMovingCylinder();
     for (int i = 0; i < 120; ++i)
-        form.Timer2Timer();
+        form.movingCylinderTick();
     // Paused: the pressure button shows.
-    form.Button6Click();
-    form.Timer2->stop();
+    form.pauseOrResume();
+    form.movingCylinderTimer->stop();
     ok &= save(form, dir, QStringLiteral("moving-cylinder"));
 
-    form.N5Click();
-    form.Button5Click();
+    form.chooseSphereMode();
+    form.drawSphere();
     ok &= save(form, dir, QStringLiteral("sphere"));
 
-    form.N7Click();
+    form.showHelp();
     ok &= save(form, dir, QStringLiteral("help"));
     return ok ? 0 : 1;
 }

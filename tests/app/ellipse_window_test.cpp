@@ -4,10 +4,10 @@
 #include "ellipse/pressure.h"
 #include "support/fptraps.h"
 #include "surface/numbers.h"
-#include "window/picturebox.h"
+#include "window/plot_view.h"
 #include "window/spinedit.h"
 #include "window/svgpicture.h"
-#include "window/tform1.h"
+#include "window/main_window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -38,10 +38,9 @@ private:
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
 
-    static void click(TForm1& form, QPoint at)
+    static void click(MainWindow& form, QPoint at)
     {
-        form.Image1MouseMove(at.x(), at.y());
-        form.Image1Click();
+        form.plotClicked(at);
     }
 
     static QPoint redPixel(const vortan::Canvas& canvas, int X)
@@ -52,12 +51,12 @@ private:
         return {-1, -1};
     }
 
-    static void setEllipse(TForm1& form, int a, int b, int n, int position)
+    static void setEllipse(MainWindow& form, int a, int b, int n, int position)
     {
-        form.SpinEdit1->setValue(a);
-        form.SpinEdit2->setValue(b);
-        form.SpinEdit5->setValue(n);
-        form.TrackBar5->setValue(position);
+        form.aEdit->setValue(a);
+        form.bEdit->setValue(b);
+        form.lineCountEdit->setValue(n);
+        form.angleSlider->setValue(position);
     }
 
 private slots:
@@ -86,20 +85,20 @@ private slots:
         QFETCH(int, b);
         QFETCH(int, n);
         QFETCH(int, position);
-        TForm1 form;
-        form.N2->trigger();
-        QVERIFY(form.N2->isChecked());
+        MainWindow form;
+        form.ellipseModeAction->trigger();
+        QVERIFY(form.ellipseModeAction->isChecked());
         setEllipse(form, a, b, n, position);
-        form.Button1->click();
+        form.drawEllipseButton->click();
         const QStringList settings = {"--a", QString::number(a), "--b", QString::number(b), "--n", QString::number(n),
                                       "--angle", QString::number(5 * position)};
-        QCOMPARE(form.Image1->canvas().image(), rendered(QStringLiteral("ellipse"), settings));
+        QCOMPARE(form.plotArea->canvas().image(), rendered(QStringLiteral("ellipse"), settings));
 
-        const QPoint at = redPixel(form.Image1->canvas(), 120);
+        const QPoint at = redPixel(form.plotArea->canvas(), 120);
         QVERIFY(at.x() >= 0);
         click(form, at);
         click(form, {400, 300});  // inside the body: nothing
-        const QImage withArrow = form.Image1->canvas().image();
+        const QImage withArrow = form.plotArea->canvas().image();
         QCOMPARE(withArrow, rendered(QStringLiteral("ellipse"),
                                      settings + QStringList{"--probe", QStringLiteral("%1,%2").arg(at.x()).arg(at.y()),
                                                             "--probe", "400,300"}));
@@ -109,18 +108,18 @@ private slots:
         const QStringList fields = lastOutput_.section('\n', 0, 0).split(' ');
         QCOMPARE(fields.size(), 5);
         const double vx = fields[3].toDouble(), vy = fields[4].toDouble();
-        QCOMPARE(form.Label7->text(), QStringLiteral("Vx = ") + vortan::formatGeneral(vx, QLatin1Char(',')));
-        QCOMPARE(form.Label8->text(), QStringLiteral("Vy = ") + vortan::formatGeneral(vy, QLatin1Char(',')));
+        QCOMPARE(form.velocityXLabel->text(), QStringLiteral("Vx = ") + vortan::formatGeneral(vx, QLatin1Char(',')));
+        QCOMPARE(form.velocityYLabel->text(), QStringLiteral("Vy = ") + vortan::formatGeneral(vy, QLatin1Char(',')));
         QVERIFY(vx > 0);
     }
 
     void clicksOffTheLinesChangeNothing()
     {
-        TForm1 form;
-        form.N2->trigger();
-        form.Button1->click();
-        const QString vx = form.Label7->text(), vy = form.Label8->text();
-        const QImage drawn = form.Image1->canvas().image();
+        MainWindow form;
+        form.ellipseModeAction->trigger();
+        form.drawEllipseButton->click();
+        const QString vx = form.velocityXLabel->text(), vy = form.velocityYLabel->text();
+        const QImage drawn = form.plotArea->canvas().image();
         // A white, a black (axis), a blue (outline) pixel, and the body's centre.
         for (vortan::TColor c : {vortan::clWhite, vortan::clBlack, vortan::clBlue}) {
             QPoint at(-1, -1);
@@ -132,70 +131,85 @@ private slots:
             click(form, at);
         }
         click(form, {400, 300});
-        QCOMPARE(form.Image1->canvas().image(), drawn);
-        QCOMPARE(form.Label7->text(), vx);
-        QCOMPARE(form.Label8->text(), vy);
+        QCOMPARE(form.plotArea->canvas().image(), drawn);
+        QCOMPARE(form.velocityXLabel->text(), vx);
+        QCOMPARE(form.velocityYLabel->text(), vy);
     }
 
     void pressureAreaSwitchAndDrawing()
     {
-        TForm1 form;
-        form.N2->trigger();
-        form.Button1->click();
-        const QImage streamlines = form.Image1->canvas().image();
-        QVERIFY(form.Image4->isHidden());
+        MainWindow form;
+        form.ellipseModeAction->trigger();
+        form.drawEllipseButton->click();
+        const QImage streamlines = form.plotArea->canvas().image();
+        QVERIFY(form.pressureArea->isHidden());
 
-        form.Button4->click();
-        QVERIFY(form.Image1->isHidden());
-        QVERIFY(!form.Image4->isHidden());
-        QVERIFY(!form.Image3->isHidden() && !form.Label11->isHidden() && !form.TrackBar1->isHidden());
+        form.ellipsePressureButton->click();
+        QVERIFY(form.plotArea->isHidden());
+        QVERIFY(!form.pressureArea->isHidden());
+        QVERIFY(!form.ellipsePInfSymbol->isHidden() && !form.ellipsePInfLabel->isHidden() && !form.ellipsePInfSlider->isHidden());
 
-        form.TrackBar1->setValue(12);
-        QCOMPARE(form.Label11->text(), QStringLiteral("= 12"));
+        form.ellipsePInfSlider->setValue(12);
+        QCOMPARE(form.ellipsePInfLabel->text(), QStringLiteral("= 12"));
         for (int position : {0, 18, -18}) {
-            form.TrackBar5->setValue(position);
-            form.Image4Click();
-            QVERIFY(form.TrackBar1->isEnabled());
-            QCOMPARE(form.Image4->canvas().image(),
+            form.angleSlider->setValue(position);
+            form.drawPressure();
+            QVERIFY(form.ellipsePInfSlider->isEnabled());
+            QCOMPARE(form.pressureArea->canvas().image(),
                      rendered(QStringLiteral("ellipse-pressure"),
                               {"--angle", QString::number(5 * position), "--p-inf", "12"}));
         }
         QVERIFY(form.lastMessage.isEmpty());
 
         // A = 15: the message, the old picture, the slider usable.
-        const QImage before = form.Image4->canvas().image();
-        form.TrackBar5->setValue(3);
-        form.Image4Click();
+        const QImage before = form.pressureArea->canvas().image();
+        form.angleSlider->setValue(3);
+        form.drawPressure();
         QCOMPARE(form.lastMessage, vortan::pressureAngleMessage());
-        QCOMPARE(form.Image4->canvas().image(), before);
-        QVERIFY(form.TrackBar1->isEnabled());
+        QCOMPARE(form.pressureArea->canvas().image(), before);
+        QVERIFY(form.ellipsePInfSlider->isEnabled());
 
         // Back: the streamlines are still there.
-        form.Button4->click();
-        QVERIFY(!form.Image1->isHidden());
-        QVERIFY(form.Image4->isHidden());
-        QVERIFY(form.Image3->isHidden() && form.Label11->isHidden() && form.TrackBar1->isHidden());
-        QCOMPARE(form.Image1->canvas().image(), streamlines);
+        form.ellipsePressureButton->click();
+        QVERIFY(!form.plotArea->isHidden());
+        QVERIFY(form.pressureArea->isHidden());
+        QVERIFY(form.ellipsePInfSymbol->isHidden() && form.ellipsePInfLabel->isHidden() && form.ellipsePInfSlider->isHidden());
+        QCOMPARE(form.plotArea->canvas().image(), streamlines);
     }
 
     void singularShapesUnderTraps()
     {
-        TForm1 form;
-        form.N2->trigger();
+        MainWindow form;
+        form.ellipseModeAction->trigger();
         const int shapes[][2] = {{150, 150}, {500, 300}, {500, 57}, {1, 400}};
         for (const auto& s : shapes)
             for (int position : {0, 18}) {
                 setEllipse(form, s[0], s[1], 16, position);
-                form.Button1->click();
+                form.drawEllipseButton->click();
                 vortan::test::FpTraps traps;
-                const QPoint at = redPixel(form.Image1->canvas(), 120);
+                const QPoint at = redPixel(form.plotArea->canvas(), 120);
                 if (at.x() >= 0)
                     click(form, at);
                 click(form, {400, 300});
                 click(form, {0, 300});
-                form.Image4Click();
-                QVERIFY(form.TrackBar1->isEnabled());
+                form.drawPressure();
+                QVERIFY(form.ellipsePInfSlider->isEnabled());
             }
+    }
+
+    // Typed values not yet brought into range are read as |value| within the
+    // field's range, the most negative integer too (its |value| is no int).
+    void extremeTypedValues()
+    {
+        MainWindow form;
+        form.ellipseModeAction->trigger();
+        setEllipse(form, 500, 400, 200, 0);
+        form.drawEllipse();
+        const QImage largest = form.plotArea->canvas().image().copy();
+        for (SpinEdit* edit : {form.aEdit, form.bEdit, form.lineCountEdit})
+            edit->setText(QStringLiteral("-2147483648"));
+        form.drawEllipse();
+        QCOMPARE(form.plotArea->canvas().image(), largest);
     }
 };
 

@@ -1,9 +1,9 @@
 // The sphere mode in the window: the drawing and the probe are the renderer's
 // pictures, the sliders rewrite only their labels.
 #include "sphere/stokes.h"
-#include "window/picturebox.h"
+#include "window/plot_view.h"
 #include "window/spinedit.h"
-#include "window/tform1.h"
+#include "window/main_window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -32,10 +32,9 @@ private:
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
 
-    static void click(TForm1& form, int X, int Y)
+    static void click(MainWindow& form, int X, int Y)
     {
-        form.Image1MouseMove(X, Y);
-        form.Image1Click();
+        form.plotClicked(QPoint(X, Y));
     }
 
     // The first black streamline pixel in column X going up from row fromY.
@@ -57,22 +56,22 @@ private slots:
 
     void drawingAndProbeMatchTheRenderer()
     {
-        TForm1 form;
-        form.N5->trigger();
-        QVERIFY(form.N5->isChecked());
-        form.SpinEdit6->setValue(50);
-        form.TrackBar2->setValue(100);
-        form.TrackBar3->setValue(4);
-        form.TrackBar4->setValue(3);
-        form.Button5->click();
+        MainWindow form;
+        form.sphereModeAction->trigger();
+        QVERIFY(form.sphereModeAction->isChecked());
+        form.radiusEdit->setValue(50);
+        form.speedSlider->setValue(100);
+        form.fluidSlider->setValue(4);
+        form.spherePInfSlider->setValue(3);
+        form.drawSphereButton->click();
         const QStringList settings = {"--radius", "50", "--speed", "100", "--fluid", "4", "--p0", "3"};
-        QCOMPARE(form.Image1->canvas().image(), rendered(settings));
+        QCOMPARE(form.plotArea->canvas().image(), rendered(settings));
 
-        const QPoint at = streamlinePixel(form.Image1->canvas(), 250);
+        const QPoint at = streamlinePixel(form.plotArea->canvas(), 250);
         QVERIFY(at.x() >= 0);
         click(form, at.x(), at.y());
         click(form, 400, 300);  // the centre mark: nothing
-        const QImage withArrow = form.Image1->canvas().image();
+        const QImage withArrow = form.plotArea->canvas().image();
         QVERIFY(withArrow != rendered(settings));
         QCOMPARE(withArrow, rendered(settings + QStringList{"--probe", QStringLiteral("%1,%2").arg(at.x()).arg(at.y()),
                                                             "--probe", "400,300"}));
@@ -80,56 +79,56 @@ private slots:
 
     void slidersRewriteOnlyTheirLabels()
     {
-        TForm1 form;
-        form.N5->trigger();
-        form.Button5->click();
-        const QImage before = form.Image1->canvas().image();
+        MainWindow form;
+        form.sphereModeAction->trigger();
+        form.drawSphereButton->click();
+        const QImage before = form.plotArea->canvas().image();
 
-        form.TrackBar2->setValue(100);
-        QCOMPARE(form.Label14->text(), QStringLiteral("= 1 м/с"));
-        form.TrackBar2->setValue(1);
-        QCOMPARE(form.Label14->text(), QStringLiteral("= 0,01 м/с"));
-        form.TrackBar4->setValue(10);
-        QCOMPARE(form.Label13->text(), QStringLiteral("= 0,1 МПа"));
-        form.TrackBar4->setValue(1);
-        QCOMPARE(form.Label13->text(), QStringLiteral("= 0,01 МПа"));
-        form.TrackBar3->setValue(4);
-        QCOMPARE(form.Label12->text(), QStringLiteral("= 1,8E-3 Н*с/м^2"));
-        QCOMPARE(form.Label4->text(), QStringLiteral("Вещество - спирт"));
+        form.speedSlider->setValue(100);
+        QCOMPARE(form.speedLabel->text(), QStringLiteral("= 1 м/с"));
+        form.speedSlider->setValue(1);
+        QCOMPARE(form.speedLabel->text(), QStringLiteral("= 0,01 м/с"));
+        form.spherePInfSlider->setValue(10);
+        QCOMPARE(form.spherePInfLabel->text(), QStringLiteral("= 0,1 МПа"));
+        form.spherePInfSlider->setValue(1);
+        QCOMPARE(form.spherePInfLabel->text(), QStringLiteral("= 0,01 МПа"));
+        form.fluidSlider->setValue(4);
+        QCOMPARE(form.viscosityLabel->text(), QStringLiteral("= 1,8E-3 Н*с/м^2"));
+        QCOMPARE(form.fluidLabel->text(), QStringLiteral("Вещество - спирт"));
         // Back to air: the same separator as the caption the form starts with.
-        form.TrackBar3->setValue(1);
-        QCOMPARE(form.Label12->text(), QStringLiteral("= 1,8E-5 Н*с/м^2"));
-        QCOMPARE(form.Label4->text(), QStringLiteral("Вещество - воздух"));
+        form.fluidSlider->setValue(1);
+        QCOMPARE(form.viscosityLabel->text(), QStringLiteral("= 1,8E-5 Н*с/м^2"));
+        QCOMPARE(form.fluidLabel->text(), QStringLiteral("Вещество - воздух"));
 
-        QCOMPARE(form.Image1->canvas().image(), before);
+        QCOMPARE(form.plotArea->canvas().image(), before);
     }
 
     void probeReadsTheRadiusAtTheClick()
     {
-        TForm1 form;
-        form.N5->trigger();
-        form.SpinEdit6->setValue(100);
-        form.Button5->click();
-        const QImage drawn = form.Image1->canvas().image();
+        MainWindow form;
+        form.sphereModeAction->trigger();
+        form.radiusEdit->setValue(100);
+        form.drawSphereButton->click();
+        const QImage drawn = form.plotArea->canvas().image();
         // A streamline pixel 100 < r < 200 from the centre, above the sphere.
-        const QPoint at = streamlinePixel(form.Image1->canvas(), 400, 300 - 104);
+        const QPoint at = streamlinePixel(form.plotArea->canvas(), 400, 300 - 104);
         QVERIFY(at.x() >= 0);
         QVERIFY(300 - at.y() < 200);
 
         // Now inside a sphere of radius 200: nothing.
-        form.SpinEdit6->setValue(200);
+        form.radiusEdit->setValue(200);
         click(form, at.x(), at.y());
-        QCOMPARE(form.Image1->canvas().image(), drawn);
+        QCOMPARE(form.plotArea->canvas().image(), drawn);
         // White ground, the blue outline, a red bar: nothing.
         click(form, 20, 20);
         click(form, 400, 300 - 100);
         click(form, 504, 300);
-        QCOMPARE(form.Image1->canvas().image(), drawn);
+        QCOMPARE(form.plotArea->canvas().image(), drawn);
 
-        form.SpinEdit6->setValue(100);
+        form.radiusEdit->setValue(100);
         click(form, at.x(), at.y());
-        QVERIFY(form.Image1->canvas().image() != drawn);
-        QCOMPARE(form.Image1->canvas().pixel(at.x(), at.y()), vortan::clGreen);
+        QVERIFY(form.plotArea->canvas().image() != drawn);
+        QCOMPARE(form.plotArea->canvas().pixel(at.x(), at.y()), vortan::clGreen);
     }
 };
 

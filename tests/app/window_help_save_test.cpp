@@ -1,6 +1,6 @@
 // Help, saving the visible picture (through the seams, no dialog), exit.
-#include "window/picturebox.h"
-#include "window/tform1.h"
+#include "window/plot_view.h"
+#include "window/main_window.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -31,7 +31,7 @@ private slots:
 
 namespace {
 
-void drawMark(PictureBox* box, vortan::TColor colour)
+void drawMark(PlotView* box, vortan::TColor colour)
 {
     vortan::Canvas& c = box->canvas();
     c.setPenColor(colour);
@@ -54,36 +54,36 @@ void compareFile(const QString& file, const vortan::Canvas& canvas)
 
 void WindowHelpSaveTest::helpShowHide()
 {
-    TForm1 form;
-    QVERIFY(form.Memo1->isHidden());
-    QVERIFY(form.Button8->isHidden());
-    QVERIFY(form.Memo1->isReadOnly());
-    QCOMPARE(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    form.N7->trigger();
-    QVERIFY(!form.Memo1->isHidden());
-    QVERIFY(!form.Button8->isHidden());
+    MainWindow form;
+    QVERIFY(form.helpText->isHidden());
+    QVERIFY(form.closeHelpButton->isHidden());
+    QVERIFY(form.helpText->isReadOnly());
+    QCOMPARE(form.helpText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(form.helpText->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    form.helpAction->trigger();
+    QVERIFY(!form.helpText->isHidden());
+    QVERIFY(!form.closeHelpButton->isHidden());
     QVERIFY(form.lastMessage.contains(QStringLiteral(VORTAN_VERSION)));
     QVERIFY(!form.lastMessage.contains(QLatin1Char('\n')));
     // A mode change leaves the help where it is.
-    form.N3Click();
-    QVERIFY(!form.Memo1->isHidden());
+    form.chooseFixedCylinderMode();
+    QVERIFY(!form.helpText->isHidden());
     // "Закрыть справку" hides both and changes nothing else.
-    const bool image1 = form.Image1->isHidden(), button2 = form.Button2->isHidden();
-    QTest::mouseClick(form.Button8, Qt::LeftButton);
-    QVERIFY(form.Memo1->isHidden());
-    QVERIFY(form.Button8->isHidden());
-    QCOMPARE(form.Image1->isHidden(), image1);
-    QCOMPARE(form.Button2->isHidden(), button2);
-    QVERIFY(form.N3->isChecked());
+    const bool image1 = form.plotArea->isHidden(), button2 = form.drawFixedCylinderButton->isHidden();
+    QTest::mouseClick(form.closeHelpButton, Qt::LeftButton);
+    QVERIFY(form.helpText->isHidden());
+    QVERIFY(form.closeHelpButton->isHidden());
+    QCOMPARE(form.plotArea->isHidden(), image1);
+    QCOMPARE(form.drawFixedCylinderButton->isHidden(), button2);
+    QVERIFY(form.fixedCylinderModeAction->isChecked());
 }
 
 void WindowHelpSaveTest::helpText()
 {
     if (!QFile::exists(QStringLiteral(":/help/help.txt")))
         QSKIP("help text not built in");
-    TForm1 form;
-    const QString text = form.Memo1->toPlainText();
+    MainWindow form;
+    const QString text = form.helpText->toPlainText();
     const QStringList lines = text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 103);
     QCOMPARE(lines.at(0), QString(7, QLatin1Char(' ')) + QString(59, QLatin1Char('-')));
@@ -94,35 +94,35 @@ void WindowHelpSaveTest::helpText()
     QCOMPARE(lines.at(31), QStringLiteral(">>>>> Обтекание эллипса"));
     QCOMPARE(lines.at(96), QStringLiteral("ОБРАЩЕНИЕ В СЛУЖБУ ТЕХНИЧЕСКОЙ ПОДДЕРЖКИ"));
     QCOMPARE(lines.at(102), QString());
-    QCOMPARE(form.Memo1->font().pixelSize(), 11);
+    QCOMPARE(form.helpText->font().pixelSize(), 11);
 }
 
 void WindowHelpSaveTest::helpAgainShowsTheMessageAgain()
 {
-    TForm1 form;
-    form.N7Click();
+    MainWindow form;
+    form.showHelp();
     form.lastMessage.clear();
-    form.N7Click();
+    form.showHelp();
     QVERIFY(!form.lastMessage.isEmpty());
-    QVERIFY(!form.Memo1->isHidden());
+    QVERIFY(!form.helpText->isHidden());
 }
 
 void WindowHelpSaveTest::saveWritesTheWholePicture()
 {
     QTemporaryDir dir;
-    TForm1 form;
-    form.N2Click();
-    drawMark(form.Image1, vortan::clRed);
+    MainWindow form;
+    form.chooseEllipseMode();
+    drawMark(form.plotArea, vortan::clRed);
     int asked = 0;
     form.chooseSaveFileName = [&] {
         ++asked;
         return dir.filePath(QStringLiteral("plot"));
     };
-    form.N9->trigger();
+    form.saveAction->trigger();
     QCOMPARE(asked, 1);
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("plot.bmp"))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("plot"))));
-    compareFile(dir.filePath(QStringLiteral("plot.bmp")), form.Image1->canvas());
+    compareFile(dir.filePath(QStringLiteral("plot.bmp")), form.plotArea->canvas());
     // A Windows bitmap: "BM" and 800 x 600 in its header.
     QFile f(dir.filePath(QStringLiteral("plot.bmp")));
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -136,16 +136,16 @@ void WindowHelpSaveTest::saveWritesTheWholePicture()
 void WindowHelpSaveTest::saveKeepsAGivenEnding()
 {
     QTemporaryDir dir;
-    TForm1 form;
+    MainWindow form;
     for (const QString& name : {QStringLiteral("x.BMP"), QStringLiteral("y.bmp"), QStringLiteral("z.Bmp")}) {
         form.chooseSaveFileName = [&] { return dir.filePath(name); };
-        form.N9Click();
+        form.savePicture();
         QVERIFY2(QFile::exists(dir.filePath(name)), qPrintable(name));
         QVERIFY2(!QFile::exists(dir.filePath(name + QStringLiteral(".bmp"))), qPrintable(name));
     }
     // Other endings get ".bmp".
     form.chooseSaveFileName = [&] { return dir.filePath(QStringLiteral("w.bmpx")); };
-    form.N9Click();
+    form.savePicture();
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("w.bmpx.bmp"))));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 4);
 }
@@ -159,8 +159,8 @@ void WindowHelpSaveTest::saveAsksBeforeReplacing()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("previous content");
     }
-    TForm1 form;
-    drawMark(form.Image1, vortan::clBlue);
+    MainWindow form;
+    drawMark(form.plotArea, vortan::clBlue);
     form.chooseSaveFileName = [&] { return dir.filePath(QStringLiteral("old")); };
     QStringList asked;
     bool answer = false;
@@ -169,7 +169,7 @@ void WindowHelpSaveTest::saveAsksBeforeReplacing()
         return answer;
     };
     // Declined: the file stays as it was. The question names the final name.
-    form.N9Click();
+    form.savePicture();
     QCOMPARE(asked, QStringList{target});
     QFile f(target);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -177,12 +177,12 @@ void WindowHelpSaveTest::saveAsksBeforeReplacing()
     f.close();
     // Accepted: replaced.
     answer = true;
-    form.N9Click();
+    form.savePicture();
     QCOMPARE(asked.size(), 2);
-    compareFile(target, form.Image1->canvas());
+    compareFile(target, form.plotArea->canvas());
     // A new file asks nothing.
     form.chooseSaveFileName = [&] { return dir.filePath(QStringLiteral("new")); };
-    form.N9Click();
+    form.savePicture();
     QCOMPARE(asked.size(), 2);
 }
 
@@ -190,28 +190,28 @@ void WindowHelpSaveTest::saveReportsAnUnwritableFile()
 {
     QTemporaryDir dir;
     const QString bad = dir.filePath(QStringLiteral("no/such/folder/pic"));
-    TForm1 form;
-    form.N2Click();
-    drawMark(form.Image1, vortan::clRed);
-    const QImage before = form.Image1->canvas().image().copy();
+    MainWindow form;
+    form.chooseEllipseMode();
+    drawMark(form.plotArea, vortan::clRed);
+    const QImage before = form.plotArea->canvas().image().copy();
     form.chooseSaveFileName = [&] { return bad; };
-    form.N9Click();
+    form.savePicture();
     QVERIFY(!form.lastMessage.isEmpty());
     QVERIFY2(form.lastMessage.contains(QDir::toNativeSeparators(bad + QStringLiteral(".bmp"))),
              qPrintable(form.lastMessage));
     QVERIFY(!QFile::exists(bad + QStringLiteral(".bmp")));
     // Nothing else changed.
-    QCOMPARE(form.Image1->canvas().image(), before);
-    QVERIFY(!form.Image1->isHidden());
-    QVERIFY(form.Image4->isHidden());
-    QVERIFY(form.N2->isChecked());
-    QCOMPARE(form.Image1->canvas().penColor(), vortan::clRed);
+    QCOMPARE(form.plotArea->canvas().image(), before);
+    QVERIFY(!form.plotArea->isHidden());
+    QVERIFY(form.pressureArea->isHidden());
+    QVERIFY(form.ellipseModeAction->isChecked());
+    QCOMPARE(form.plotArea->canvas().penColor(), vortan::clRed);
     // A folder in the way of the name is reported the same way.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.bmp")));
     form.lastMessage.clear();
     form.chooseSaveFileName = [&] { return dir.filePath(QStringLiteral("taken")); };
     form.confirmOverwrite = [](const QString&) { return true; };
-    form.N9Click();
+    form.savePicture();
     QVERIFY(form.lastMessage.contains(QStringLiteral("taken.bmp")));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("taken.bmp"))).isDir());
 }
@@ -219,9 +219,9 @@ void WindowHelpSaveTest::saveReportsAnUnwritableFile()
 void WindowHelpSaveTest::saveCancelled()
 {
     QTemporaryDir dir;
-    TForm1 form;
+    MainWindow form;
     form.chooseSaveFileName = [] { return QString(); };
-    form.N9Click();
+    form.savePicture();
     QVERIFY(form.lastMessage.isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
 }
@@ -229,19 +229,19 @@ void WindowHelpSaveTest::saveCancelled()
 void WindowHelpSaveTest::savePressureArea()
 {
     QTemporaryDir dir;
-    TForm1 form;
-    drawMark(form.Image1, vortan::clRed);
-    drawMark(form.Image4, vortan::clGreen);
-    form.Image1->hide();
-    form.Image4->show();
+    MainWindow form;
+    drawMark(form.plotArea, vortan::clRed);
+    drawMark(form.pressureArea, vortan::clGreen);
+    form.plotArea->hide();
+    form.pressureArea->show();
     int asked = 0;
     form.chooseSaveFileName = [&] {
         ++asked;
         return dir.filePath(QStringLiteral("pressure"));
     };
-    form.N9Click();
+    form.savePicture();
     QCOMPARE(asked, 1);
-    compareFile(dir.filePath(QStringLiteral("pressure.bmp")), form.Image4->canvas());
+    compareFile(dir.filePath(QStringLiteral("pressure.bmp")), form.pressureArea->canvas());
     QImage saved(dir.filePath(QStringLiteral("pressure.bmp")));
     QCOMPARE(saved.pixel(799, 599), 0xFF008000u);
 }
@@ -249,9 +249,9 @@ void WindowHelpSaveTest::savePressureArea()
 void WindowHelpSaveTest::saveRightAfterStart()
 {
     QTemporaryDir dir;
-    TForm1 form;
+    MainWindow form;
     form.chooseSaveFileName = [&] { return dir.filePath(QStringLiteral("start")); };
-    form.N9Click();
+    form.savePicture();
     QImage saved(dir.filePath(QStringLiteral("start.bmp")));
     QCOMPARE(saved.size(), QSize(800, 600));
     for (int y = 0; y < 600; y += 5)
@@ -262,33 +262,33 @@ void WindowHelpSaveTest::saveRightAfterStart()
 void WindowHelpSaveTest::dialogKeepsTheLastName()
 {
     QTemporaryDir dir;
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The real dialog: opened without blocking, answered here.
-    form.N9Click();
-    QVERIFY(form.SaveDialog1);
-    QCOMPARE(form.SaveDialog1->nameFilters(), QStringList{QStringLiteral("Bitmap files (*.bmp)")});
-    QCOMPARE(form.SaveDialog1->acceptMode(), QFileDialog::AcceptSave);
-    QCOMPARE(form.SaveDialog1->defaultSuffix(), QString());
-    QCOMPARE(form.SaveDialog1->windowModality(), Qt::WindowModal);
+    form.savePicture();
+    QVERIFY(form.saveDialog);
+    QCOMPARE(form.saveDialog->nameFilters(), QStringList{QStringLiteral("Bitmap files (*.bmp)")});
+    QCOMPARE(form.saveDialog->acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(form.saveDialog->defaultSuffix(), QString());
+    QCOMPARE(form.saveDialog->windowModality(), Qt::WindowModal);
     const QString chosen = dir.filePath(QStringLiteral("first"));
-    form.SaveDialog1->selectFile(chosen);
-    static_cast<QDialog*>(form.SaveDialog1)->accept();
-    QTRY_VERIFY(!form.SaveDialog1);
+    form.saveDialog->selectFile(chosen);
+    static_cast<QDialog*>(form.saveDialog)->accept();
+    QTRY_VERIFY(!form.saveDialog);
     QVERIFY(QFile::exists(chosen + QStringLiteral(".bmp")));
     // Next time the dialog offers that name (without the added ending).
-    form.N9Click();
-    QTRY_VERIFY(form.SaveDialog1);
-    QCOMPARE(form.SaveDialog1->selectedFiles().value(0), chosen);
-    form.SaveDialog1->reject();
-    QTRY_VERIFY(!form.SaveDialog1);
+    form.savePicture();
+    QTRY_VERIFY(form.saveDialog);
+    QCOMPARE(form.saveDialog->selectedFiles().value(0), chosen);
+    form.saveDialog->reject();
+    QTRY_VERIFY(!form.saveDialog);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("first.bmp")});
 }
 
 void WindowHelpSaveTest::messageBoxIsNonBlocking()
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.showMessage(QStringLiteral("проверка"));  // returns at once

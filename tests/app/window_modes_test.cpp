@@ -1,9 +1,9 @@
 // The four mode commands, table-driven over the table of what each one does, and
 // the theory strip after a tick in each mode. Also the spin edit's bounds.
-#include "window/picturebox.h"
+#include "window/plot_view.h"
 #include "window/spinedit.h"
 #include "window/svgpicture.h"
-#include "window/tform1.h"
+#include "window/main_window.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -21,7 +21,7 @@ enum Do { Show, Hide, Enable, Disable, Tick, Untick, Leave };
 
 struct Row {
     const char* what;
-    std::function<QObject*(TForm1&)> control;
+    std::function<QObject*(MainWindow&)> control;
     Do n2, n3, n4, n5;
 };
 
@@ -42,56 +42,56 @@ void setVisibleOf(QObject* o, bool on)
         static_cast<QWidget*>(o)->setVisible(on);
 }
 
-#define W(name) [](TForm1& f) -> QObject* { return f.name; }
+#define W(name) [](MainWindow& f) -> QObject* { return f.name; }
 
-// What each mode command does, row by row (the clear, TrackBar5, SpinEdit6's bound and the
+// What each mode command does, row by row (the clear, angleSlider, radiusEdit's bound and the
 // timers are tested on their own).
 const std::vector<Row>& table()
 {
     static const std::vector<Row> rows = {
-        {"N2", W(N2), Tick, Untick, Untick, Untick},
-        {"N3", W(N3), Untick, Tick, Untick, Untick},
-        {"N4", W(N4), Untick, Untick, Tick, Untick},
-        {"N5", W(N5), Untick, Untick, Untick, Tick},
-        {"GroupBox1", W(GroupBox1), Show, Hide, Hide, Hide},
-        {"Image1", W(Image1), Leave, Show, Show, Show},
-        {"Image4", W(Image4), Leave, Hide, Hide, Hide},
-        {"Image3", W(Image3), Leave, Hide, Hide, Hide},
-        {"Label11", W(Label11), Leave, Hide, Hide, Hide},
-        {"TrackBar1", W(TrackBar1), Leave, Hide, Hide, Hide},
-        {"Button1", W(Button1), Show, Hide, Hide, Hide},
-        {"Button2", W(Button2), Hide, Show, Hide, Hide},
-        {"Button3", W(Button3), Hide, Hide, Show, Hide},
-        {"Button5", W(Button5), Hide, Hide, Hide, Show},
-        {"Button4", W(Button4), Show, Hide, Hide, Hide},
-        {"Button6", W(Button6), Hide, Hide, Hide, Hide},
-        {"Button7", W(Button7), Hide, Hide, Leave, Hide},
-        {"TrackBar2", W(TrackBar2), Hide, Hide, Hide, Show},
-        {"TrackBar3", W(TrackBar3), Hide, Hide, Hide, Show},
-        {"TrackBar4", W(TrackBar4), Hide, Hide, Hide, Show},
-        {"Image6", W(Image6), Hide, Hide, Hide, Show},
-        {"Image7", W(Image7), Hide, Hide, Hide, Show},
-        {"Image5", W(Image5), Hide, Hide, Hide, Show},
-        {"Image12", W(Image12), Hide, Hide, Hide, Show},
-        {"Image13", W(Image13), Hide, Hide, Hide, Show},
-        {"Image14", W(Image14), Hide, Hide, Hide, Show},
-        {"Label12", W(Label12), Hide, Hide, Hide, Show},
-        {"Label13", W(Label13), Hide, Hide, Hide, Show},
-        {"Label14", W(Label14), Hide, Hide, Hide, Show},
-        {"Label4", W(Label4), Hide, Hide, Hide, Show},
-        {"Label7", W(Label7), Show, Hide, Hide, Hide},
-        {"Label8", W(Label8), Show, Hide, Hide, Hide},
-        {"Label9", W(Label9), Show, Hide, Hide, Hide},
-        {"SpinEdit1", W(SpinEdit1), Enable, Disable, Disable, Disable},
-        {"SpinEdit2", W(SpinEdit2), Enable, Disable, Disable, Disable},
-        {"SpinEdit5", W(SpinEdit5), Enable, Disable, Disable, Disable},
-        {"SpinEdit6", W(SpinEdit6), Disable, Enable, Enable, Enable},
+        {"ellipseModeAction", W(ellipseModeAction), Tick, Untick, Untick, Untick},
+        {"fixedCylinderModeAction", W(fixedCylinderModeAction), Untick, Tick, Untick, Untick},
+        {"movingCylinderModeAction", W(movingCylinderModeAction), Untick, Untick, Tick, Untick},
+        {"sphereModeAction", W(sphereModeAction), Untick, Untick, Untick, Tick},
+        {"angleGroup", W(angleGroup), Show, Hide, Hide, Hide},
+        {"plotArea", W(plotArea), Leave, Show, Show, Show},
+        {"pressureArea", W(pressureArea), Leave, Hide, Hide, Hide},
+        {"ellipsePInfSymbol", W(ellipsePInfSymbol), Leave, Hide, Hide, Hide},
+        {"ellipsePInfLabel", W(ellipsePInfLabel), Leave, Hide, Hide, Hide},
+        {"ellipsePInfSlider", W(ellipsePInfSlider), Leave, Hide, Hide, Hide},
+        {"drawEllipseButton", W(drawEllipseButton), Show, Hide, Hide, Hide},
+        {"drawFixedCylinderButton", W(drawFixedCylinderButton), Hide, Show, Hide, Hide},
+        {"drawMovingCylinderButton", W(drawMovingCylinderButton), Hide, Hide, Show, Hide},
+        {"drawSphereButton", W(drawSphereButton), Hide, Hide, Hide, Show},
+        {"ellipsePressureButton", W(ellipsePressureButton), Show, Hide, Hide, Hide},
+        {"pauseButton", W(pauseButton), Hide, Hide, Hide, Hide},
+        {"movingPressureButton", W(movingPressureButton), Hide, Hide, Leave, Hide},
+        {"speedSlider", W(speedSlider), Hide, Hide, Hide, Show},
+        {"fluidSlider", W(fluidSlider), Hide, Hide, Hide, Show},
+        {"spherePInfSlider", W(spherePInfSlider), Hide, Hide, Hide, Show},
+        {"speedSliderSymbol", W(speedSliderSymbol), Hide, Hide, Hide, Show},
+        {"viscositySliderSymbol", W(viscositySliderSymbol), Hide, Hide, Hide, Show},
+        {"spherePInfSliderSymbol", W(spherePInfSliderSymbol), Hide, Hide, Hide, Show},
+        {"viscositySymbol", W(viscositySymbol), Hide, Hide, Hide, Show},
+        {"spherePInfSymbol", W(spherePInfSymbol), Hide, Hide, Hide, Show},
+        {"speedSymbol", W(speedSymbol), Hide, Hide, Hide, Show},
+        {"viscosityLabel", W(viscosityLabel), Hide, Hide, Hide, Show},
+        {"spherePInfLabel", W(spherePInfLabel), Hide, Hide, Hide, Show},
+        {"speedLabel", W(speedLabel), Hide, Hide, Hide, Show},
+        {"fluidLabel", W(fluidLabel), Hide, Hide, Hide, Show},
+        {"velocityXLabel", W(velocityXLabel), Show, Hide, Hide, Hide},
+        {"velocityYLabel", W(velocityYLabel), Show, Hide, Hide, Hide},
+        {"velocityCaption", W(velocityCaption), Show, Hide, Hide, Hide},
+        {"aEdit", W(aEdit), Enable, Disable, Disable, Disable},
+        {"bEdit", W(bEdit), Enable, Disable, Disable, Disable},
+        {"lineCountEdit", W(lineCountEdit), Enable, Disable, Disable, Disable},
+        {"radiusEdit", W(radiusEdit), Disable, Enable, Enable, Enable},
     };
     return rows;
 }
 
-using Handler = void (TForm1::*)();
-const Handler handlers[4] = {&TForm1::N2Click, &TForm1::N3Click, &TForm1::N4Click, &TForm1::N5Click};
+using Handler = void (MainWindow::*)();
+const Handler handlers[4] = {&MainWindow::chooseEllipseMode, &MainWindow::chooseFixedCylinderMode, &MainWindow::chooseMovingCylinderMode, &MainWindow::chooseSphereMode};
 
 Do column(const Row& r, int mode)
 {
@@ -100,7 +100,7 @@ Do column(const Row& r, int mode)
 }
 
 // Every state that a handler might leave alone, set one way or the other.
-void presetAll(TForm1& form, bool on)
+void presetAll(MainWindow& form, bool on)
 {
     for (const Row& r : table()) {
         QObject* o = r.control(form);
@@ -127,9 +127,11 @@ private slots:
     void spinEditBehaviour();
     void theoryStrip_data();
     void theoryStrip();
-    void stripBeforeTheFirstTick();
+    void stripTexts();
+    void idleWindowSleeps();
     void modeAgainOnlyClears();
-    void modesDoNotStopAnimations();
+    void modeChangePausesAnimations_data();
+    void modeChangePausesAnimations();
     void ellipseModeFromStart();
 };
 
@@ -139,19 +141,19 @@ void WindowModesTest::modeTable_data()
     QTest::addColumn<bool>("preset");
     for (int m = 0; m < 4; ++m)
         for (bool preset : {false, true})
-            QTest::addRow("N%dClick, preset %s", m + 2, preset ? "on" : "off") << m << preset;
+            QTest::addRow("mode %d, preset %s", m, preset ? "on" : "off") << m << preset;
 }
 
 void WindowModesTest::modeTable()
 {
     QFETCH(int, mode);
     QFETCH(bool, preset);
-    TForm1 form;
+    MainWindow form;
     presetAll(form, preset);
     (form.*handlers[mode])();
     for (const Row& r : table()) {
         QObject* o = r.control(form);
-        const QString what = QStringLiteral("%1 after N%2Click").arg(QLatin1String(r.what)).arg(mode + 2);
+        const QString what = QStringLiteral("%1 after mode %2").arg(QLatin1String(r.what)).arg(mode);
         switch (column(r, mode)) {
         case Show:
         case Tick:
@@ -172,30 +174,30 @@ void WindowModesTest::modeTable()
             break;
         }
     }
-    // TrackBar5 and SpinEdit6's upper bound.
+    // angleSlider and radiusEdit's upper bound.
     const int trackBar5[4] = {5, 0, 18, 5};
     const int bound[4] = {77, 200, 150, 77};
-    TForm1 other;
-    other.TrackBar5->setValue(5);
-    other.SpinEdit6->setMaximum(77);
+    MainWindow other;
+    other.angleSlider->setValue(5);
+    other.radiusEdit->setMaximum(77);
     (other.*handlers[mode])();
-    QCOMPARE(other.TrackBar5->value(), trackBar5[mode]);
-    QCOMPARE(other.SpinEdit6->maximum(), bound[mode]);
-    QCOMPARE(other.SpinEdit6->minimum(), 50);
+    QCOMPARE(other.angleSlider->value(), trackBar5[mode]);
+    QCOMPARE(other.radiusEdit->maximum(), bound[mode]);
+    QCOMPARE(other.radiusEdit->minimum(), 50);
 }
 
 void WindowModesTest::modeClearsOnlyThePlotArea_data()
 {
     QTest::addColumn<int>("mode");
     for (int m = 0; m < 4; ++m)
-        QTest::addRow("N%dClick", m + 2) << m;
+        QTest::addRow("mode %d", m) << m;
 }
 
 void WindowModesTest::modeClearsOnlyThePlotArea()
 {
     QFETCH(int, mode);
-    TForm1 form;
-    for (PictureBox* box : {form.Image1, form.Image4}) {
+    MainWindow form;
+    for (PlotView* box : {form.plotArea, form.pressureArea}) {
         vortan::Canvas& c = box->canvas();
         c.setPenColor(vortan::clRed);
         c.setPenWidth(2);
@@ -206,7 +208,7 @@ void WindowModesTest::modeClearsOnlyThePlotArea()
     (form.*handlers[mode])();
     // The plot area is white; the clear used the pen the canvas had (its
     // outline falls outside the picture) and changed no canvas state.
-    const vortan::Canvas& plot = form.Image1->canvas();
+    const vortan::Canvas& plot = form.plotArea->canvas();
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x)
             if (plot.pixel(x, y) != vortan::clWhite)
@@ -214,24 +216,24 @@ void WindowModesTest::modeClearsOnlyThePlotArea()
     QCOMPARE(plot.penColor(), vortan::clRed);
     QCOMPARE(plot.penWidth(), 2);
     // The pressure area is left as it was.
-    QCOMPARE(form.Image4->canvas().pixel(799, 599), vortan::clBlue);
-    QCOMPARE(form.Image4->canvas().pixel(0, 0), vortan::clRed);
+    QCOMPARE(form.pressureArea->canvas().pixel(799, 599), vortan::clBlue);
+    QCOMPARE(form.pressureArea->canvas().pixel(0, 0), vortan::clRed);
 }
 
 void WindowModesTest::modeLeavesValuesAndCaptions()
 {
-    TForm1 form;
-    form.SpinEdit1->setValue(300);
-    form.SpinEdit2->setValue(50);
-    form.SpinEdit5->setValue(20);
-    form.SpinEdit6->setValue(120);
-    form.TrackBar1->setValue(12);
-    form.TrackBar2->setValue(30);
-    form.TrackBar3->setValue(3);
-    form.TrackBar4->setValue(4);
-    QList<QLabel*> labels = {form.Label1, form.Label2, form.Label4, form.Label5, form.Label6,
-                             form.Label7, form.Label8, form.Label9, form.Label10, form.Label11,
-                             form.Label12, form.Label13, form.Label14};
+    MainWindow form;
+    form.aEdit->setValue(300);
+    form.bEdit->setValue(50);
+    form.lineCountEdit->setValue(20);
+    form.radiusEdit->setValue(120);
+    form.ellipsePInfSlider->setValue(12);
+    form.speedSlider->setValue(30);
+    form.fluidSlider->setValue(3);
+    form.spherePInfSlider->setValue(4);
+    QList<QLabel*> labels = {form.aLabel, form.bLabel, form.fluidLabel, form.nLabel, form.radiusLabel,
+                             form.velocityXLabel, form.velocityYLabel, form.velocityCaption, form.stripHint, form.ellipsePInfLabel,
+                             form.viscosityLabel, form.spherePInfLabel, form.speedLabel};
     for (QLabel* l : labels)
         l->setText(l->text() + QStringLiteral("!"));
     QStringList captions;
@@ -239,14 +241,14 @@ void WindowModesTest::modeLeavesValuesAndCaptions()
         captions << l->text();
     for (Handler h : handlers) {
         (form.*h)();
-        QCOMPARE(form.SpinEdit1->value(), 300);
-        QCOMPARE(form.SpinEdit2->value(), 50);
-        QCOMPARE(form.SpinEdit5->value(), 20);
-        QCOMPARE(form.SpinEdit6->value(), 120);
-        QCOMPARE(form.TrackBar1->value(), 12);
-        QCOMPARE(form.TrackBar2->value(), 30);
-        QCOMPARE(form.TrackBar3->value(), 3);
-        QCOMPARE(form.TrackBar4->value(), 4);
+        QCOMPARE(form.aEdit->value(), 300);
+        QCOMPARE(form.bEdit->value(), 50);
+        QCOMPARE(form.lineCountEdit->value(), 20);
+        QCOMPARE(form.radiusEdit->value(), 120);
+        QCOMPARE(form.ellipsePInfSlider->value(), 12);
+        QCOMPARE(form.speedSlider->value(), 30);
+        QCOMPARE(form.fluidSlider->value(), 3);
+        QCOMPARE(form.spherePInfSlider->value(), 4);
         for (int i = 0; i < labels.size(); ++i)
             QCOMPARE(labels[i]->text(), captions[i]);
     }
@@ -254,59 +256,59 @@ void WindowModesTest::modeLeavesValuesAndCaptions()
 
 void WindowModesTest::angleOfAttack()
 {
-    TForm1 form;
+    MainWindow form;
     // Moving cylinder, then the ellipse: the slider at its right end, "А = 90".
-    form.N4Click();
-    QCOMPARE(form.TrackBar5->value(), 18);
-    QCOMPARE(form.Label3->text(), QStringLiteral("А = 90"));
-    form.N2Click();
-    QCOMPARE(form.TrackBar5->value(), 18);
-    QCOMPARE(form.Label3->text(), QStringLiteral("А = 90"));
-    QVERIFY(!form.GroupBox1->isHidden());
+    form.chooseMovingCylinderMode();
+    QCOMPARE(form.angleSlider->value(), 18);
+    QCOMPARE(form.angleLabel->text(), QStringLiteral("А = 90"));
+    form.chooseEllipseMode();
+    QCOMPARE(form.angleSlider->value(), 18);
+    QCOMPARE(form.angleLabel->text(), QStringLiteral("А = 90"));
+    QVERIFY(!form.angleGroup->isHidden());
     // Fixed cylinder: back to 0.
-    form.N3Click();
-    QCOMPARE(form.TrackBar5->value(), 0);
-    QCOMPARE(form.Label3->text(), QStringLiteral("А = 0"));
+    form.chooseFixedCylinderMode();
+    QCOMPARE(form.angleSlider->value(), 0);
+    QCOMPARE(form.angleLabel->text(), QStringLiteral("А = 0"));
     // The sphere and the ellipse leave the slider where it is.
-    form.TrackBar5->setValue(-7);
-    QCOMPARE(form.Label3->text(), QStringLiteral("А = -35"));
-    form.N5Click();
-    form.N2Click();
-    QCOMPARE(form.TrackBar5->value(), -7);
-    QCOMPARE(form.Label3->text(), QStringLiteral("А = -35"));
+    form.angleSlider->setValue(-7);
+    QCOMPARE(form.angleLabel->text(), QStringLiteral("А = -35"));
+    form.chooseSphereMode();
+    form.chooseEllipseMode();
+    QCOMPARE(form.angleSlider->value(), -7);
+    QCOMPARE(form.angleLabel->text(), QStringLiteral("А = -35"));
     // When the position does not change, the change handler does not run.
-    form.N3Click();
-    form.Label3->setText(QStringLiteral("unchanged"));
-    form.N3Click();
-    QCOMPARE(form.Label3->text(), QStringLiteral("unchanged"));
+    form.chooseFixedCylinderMode();
+    form.angleLabel->setText(QStringLiteral("unchanged"));
+    form.chooseFixedCylinderMode();
+    QCOMPARE(form.angleLabel->text(), QStringLiteral("unchanged"));
 }
 
 void WindowModesTest::spinEditBound()
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.N3Click();
-    QCOMPARE(form.SpinEdit6->maximum(), 200);
+    form.chooseFixedCylinderMode();
+    QCOMPARE(form.radiusEdit->maximum(), 200);
     // The user types 200 into R.
-    form.SpinEdit6->setFocus();
-    form.SpinEdit6->selectAll();
-    QTest::keyClicks(form.SpinEdit6, QStringLiteral("200"));
-    QCOMPARE(form.SpinEdit6->text(), QStringLiteral("200"));
+    form.radiusEdit->setFocus();
+    form.radiusEdit->selectAll();
+    QTest::keyClicks(form.radiusEdit, QStringLiteral("200"));
+    QCOMPARE(form.radiusEdit->text(), QStringLiteral("200"));
     // The menu opening takes the focus only for a moment: no clamp.
     QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
-    QApplication::sendEvent(form.SpinEdit6, &popup);
-    form.N4Click();
-    QCOMPARE(form.SpinEdit6->maximum(), 150);
-    QCOMPARE(form.SpinEdit6->value(), 200);
-    QCOMPARE(form.SpinEdit6->text(), QStringLiteral("200"));
-    form.N5Click();  // leaves the bound as N4Click set it
-    QCOMPARE(form.SpinEdit6->maximum(), 150);
-    QCOMPARE(form.SpinEdit6->value(), 200);
+    QApplication::sendEvent(form.radiusEdit, &popup);
+    form.chooseMovingCylinderMode();
+    QCOMPARE(form.radiusEdit->maximum(), 150);
+    QCOMPARE(form.radiusEdit->value(), 200);
+    QCOMPARE(form.radiusEdit->text(), QStringLiteral("200"));
+    form.chooseSphereMode();  // leaves the bound as chooseMovingCylinderMode set it
+    QCOMPARE(form.radiusEdit->maximum(), 150);
+    QCOMPARE(form.radiusEdit->value(), 200);
     // Losing the focus to another control brings the value into the range.
-    form.Button5->setFocus();
-    QTRY_COMPARE(form.SpinEdit6->value(), 150);
-    QCOMPARE(form.SpinEdit6->text(), QStringLiteral("150"));
+    form.drawSphereButton->setFocus();
+    QTRY_COMPARE(form.radiusEdit->value(), 150);
+    QCOMPARE(form.radiusEdit->text(), QStringLiteral("150"));
 }
 
 void WindowModesTest::spinEditBehaviour()
@@ -367,101 +369,188 @@ void WindowModesTest::theoryStrip_data()
 {
     QTest::addColumn<int>("mode");  // -1: no mode
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("no mode") << -1 << QStringList{"Label10"};
-    QTest::newRow("ellipse") << 0 << QStringList{"Image2"};
-    QTest::newRow("fixed cylinder") << 1 << QStringList{"Image10"};
-    QTest::newRow("moving cylinder") << 2 << QStringList{"Image11"};
-    QTest::newRow("sphere") << 3 << QStringList{"Image8", "Image9"};
+    QTest::newRow("no mode") << -1 << QStringList{"stripHint"};
+    QTest::newRow("ellipse") << 0 << QStringList{"ellipseFormula"};
+    QTest::newRow("fixed cylinder") << 1 << QStringList{"fixedCylinderFormula"};
+    QTest::newRow("moving cylinder") << 2 << QStringList{"movingCylinderFormula", "movingAngleNote"};
+    QTest::newRow("sphere") << 3 << QStringList{"sphereVelocityFormula", "spherePressureFormula"};
 }
 
 void WindowModesTest::theoryStrip()
 {
     QFETCH(int, mode);
     QFETCH(QStringList, shown);
-    TForm1 form;
-    form.Timer3->stop();  // ticks by hand
-    // From every other mode into this one.
-    for (int from = -1; from < 4; ++from) {
+    MainWindow form;
+    // From every other mode into this one (no mode only at the start), at once.
+    for (int from = -1; from < (mode >= 0 ? 4 : 0); ++from) {
         if (from >= 0)
             (form.*handlers[from])();
-        form.Timer3Timer();
         if (mode >= 0)
             (form.*handlers[mode])();
-        else
-            for (QAction* a : {form.N2, form.N3, form.N4, form.N5})
-                a->setChecked(false);
-        form.Timer3Timer();
-        const QList<QPair<QString, QWidget*>> strip = {{"Label10", form.Label10}, {"Image2", form.Image2},
-                                                       {"Image8", form.Image8},   {"Image9", form.Image9},
-                                                       {"Image10", form.Image10}, {"Image11", form.Image11}};
+        const QList<QPair<QString, QWidget*>> strip = {
+            {"stripHint", form.stripHint},
+            {"ellipseFormula", form.ellipseFormula},
+            {"sphereVelocityFormula", form.sphereVelocityFormula},
+            {"spherePressureFormula", form.spherePressureFormula},
+            {"fixedCylinderFormula", form.fixedCylinderFormula},
+            {"movingCylinderFormula", form.movingCylinderFormula},
+            {"movingAngleNote", form.movingAngleNote}};
         for (const auto& [name, w] : strip)
             QVERIFY2(w->isHidden() != shown.contains(name),
                      qPrintable(QStringLiteral("%1 from mode %2").arg(name).arg(from)));
     }
 }
 
-void WindowModesTest::stripBeforeTheFirstTick()
+// The sphere's two formulas stand apart; the moving cylinder's pressure has
+// its highest value at the nose (theta from the direction of motion), and a
+// text says where theta is measured from.
+void WindowModesTest::stripTexts()
 {
-    TForm1 form;
-    for (QWidget* w : {(QWidget*)form.Label10, (QWidget*)form.Image2, (QWidget*)form.Image8, (QWidget*)form.Image9,
-                       (QWidget*)form.Image10, (QWidget*)form.Image11})
-        QVERIFY(!w->isHidden());
-    // Within 25 ms (plus the test machine's slack) only Label10 is left.
-    form.N2Click();
-    QTRY_VERIFY_WITH_TIMEOUT(form.Label10->isHidden() && !form.Image2->isHidden() && form.Image8->isHidden(), 1000);
+    MainWindow form;
+    const QRect velocity = form.sphereVelocityFormula->geometry();
+    const QRect pressure = form.spherePressureFormula->geometry();
+    QVERIFY(pressure.left() - (velocity.left() + form.sphereVelocityFormula->picture().width()) >= 16);
+    QFile svg(form.movingCylinderFormula->resource());
+    if (svg.open(QIODevice::ReadOnly)) {
+        // MathJax writes each letter as a glyph named by its code: s, i, n.
+        const QByteArray text = svg.readAll();
+        QVERIFY(text.contains("data-c=\"73\"") && text.contains("data-c=\"69\"") && text.contains("data-c=\"6E\""));
+        QVERIFY(!text.contains("data-c=\"63\""));  // no c of cos
+    }
+    QVERIFY(form.movingAngleNote->text().contains(QStringLiteral("направления движения")));
+}
+
+// An idle window sleeps: after the start, a drawing in each mode and an
+// animation paused or played to its end, no timer fires.
+void WindowModesTest::idleWindowSleeps()
+{
+    struct TimerCount : QObject {
+        QStringList fired;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Timer)
+                fired << QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName();
+            return false;
+        }
+    } count;
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto idle = [&](const char* after) {
+        QTest::qWait(50);  // what the last action posted
+        count.fired.clear();
+        qApp->installEventFilter(&count);
+        QTest::qWait(700);
+        qApp->removeEventFilter(&count);
+        QVERIFY2(count.fired.isEmpty(), qPrintable(QString::fromLatin1(after) + QStringLiteral(": ") +
+                                                   count.fired.join(QStringLiteral(", "))));
+    };
+    idle("start");
+    form.ellipseModeAction->trigger();
+    form.drawAction->trigger();
+    idle("ellipse");
+    form.sphereModeAction->trigger();
+    form.drawAction->trigger();
+    idle("sphere");
+    form.fixedCylinderModeAction->trigger();
+    form.radiusEdit->setValue(50);
+    form.drawAction->trigger();
+    QVERIFY(form.fixedCylinderTimer->isActive());
+    form.pauseAction->trigger();
+    idle("fixed cylinder paused");
+    form.movingCylinderModeAction->trigger();
+    form.radiusEdit->setValue(150);
+    form.drawAction->trigger();
+    for (int i = 0; i < 100000 && form.movingCylinderTimer->isActive(); ++i)
+        form.movingCylinderTick();
+    QVERIFY(!form.movingCylinderTimer->isActive());
+    idle("moving cylinder at its end");
 }
 
 void WindowModesTest::modeAgainOnlyClears()
 {
     for (Handler h : handlers) {
-        TForm1 form;
+        MainWindow form;
         (form.*h)();
-        form.Timer3Timer();
+        form.updateFormulaStrip();
         QHash<QWidget*, QPair<bool, bool>> before;
         for (QWidget* w : form.centralWidget()->findChildren<QWidget*>())
             before.insert(w, {w->isHidden(), w->isEnabled()});
-        form.Image1->canvas().setPixel(5, 5, vortan::clRed);
+        form.plotArea->canvas().setPixel(5, 5, vortan::clRed);
         (form.*h)();
-        form.Timer3Timer();
+        form.updateFormulaStrip();
         for (QWidget* w : form.centralWidget()->findChildren<QWidget*>())
             QCOMPARE((QPair<bool, bool>{w->isHidden(), w->isEnabled()}), before.value(w));
-        QCOMPARE(form.Image1->canvas().pixel(5, 5), vortan::clWhite);
+        QCOMPARE(form.plotArea->canvas().pixel(5, 5), vortan::clWhite);
     }
 }
 
-void WindowModesTest::modesDoNotStopAnimations()
+// A mode chosen while an animation runs pauses it: the new mode's picture
+// stays as drawn through the following ticks. Back in its mode the pause
+// button resumes it and the draw button restarts it.
+void WindowModesTest::modeChangePausesAnimations_data()
 {
-    TForm1 form;
-    form.Timer1->start();
-    form.Timer2->start();
-    for (Handler h : handlers) {
-        (form.*h)();
-        QVERIFY(form.Timer1->isActive());
-        QVERIFY(form.Timer2->isActive());
+    QTest::addColumn<bool>("moving");
+    QTest::newRow("fixed cylinder") << false;
+    QTest::newRow("moving cylinder") << true;
+}
+
+void WindowModesTest::modeChangePausesAnimations()
+{
+    QFETCH(bool, moving);
+    MainWindow form;
+    QAction* own = moving ? form.movingCylinderModeAction : form.fixedCylinderModeAction;
+    QTimer* timer = moving ? form.movingCylinderTimer : form.fixedCylinderTimer;
+    auto tick = [&] { moving ? form.movingCylinderTick() : form.fixedCylinderTick(); };
+    own->trigger();
+    form.radiusEdit->setValue(100);
+    form.drawAction->trigger();
+    for (int i = 0; i < 20; ++i)
+        tick();
+    QVERIFY(timer->isActive());
+
+    for (QAction* other : {form.sphereModeAction, form.ellipseModeAction, own}) {
+        other->trigger();
+        QVERIFY(!timer->isActive());
+        if (other == form.sphereModeAction)
+            form.drawAction->trigger();
+        const QImage drawn = form.plotArea->canvas().image().copy();
+        QTest::qWait(100);  // the timer's ticks, if it ran
+        QCOMPARE(form.plotArea->canvas().image(), drawn);
     }
-    form.Timer1->stop();
-    form.Timer2->stop();
-    for (Handler h : handlers) {
-        (form.*h)();
-        QVERIFY(!form.Timer1->isActive());
-        QVERIFY(!form.Timer2->isActive());
-    }
+    // Back in its own mode (chosen last above): paused, the pause button shown.
+    QVERIFY(!form.pauseButton->isHidden());
+    QVERIFY(form.pauseAction->isEnabled());
+    QCOMPARE(form.movingPressureButton->isHidden(), !moving);
+    const QImage cleared = form.plotArea->canvas().image().copy();
+    form.pauseAction->trigger();
+    QVERIFY(timer->isActive());
+    tick();
+    QVERIFY(form.plotArea->canvas().image() != cleared);
+    // The draw button starts over from the circle.
+    form.drawAction->trigger();
+    QVERIFY(timer->isActive());
+    if (moving)
+        QCOMPARE(form.movingCylinder().MovingDeform, 1);
+    else
+        QCOMPARE(form.fixedCylinder().FixedTick, 0);
+    timer->stop();
 }
 
 // Start, then "Обтекание эллипса".
 void WindowModesTest::ellipseModeFromStart()
 {
-    TForm1 form;
-    form.N2->trigger();
-    QCOMPARE(form.Label3->text(), QStringLiteral("А = 0"));
-    QVERIFY(!form.GroupBox1->isHidden());
-    QVERIFY(form.SpinEdit1->isEnabled() && form.SpinEdit2->isEnabled() && form.SpinEdit5->isEnabled());
-    QVERIFY(!form.SpinEdit6->isEnabled());
-    QVERIFY(!form.Button1->isHidden() && !form.Button4->isHidden());
-    QCOMPARE(form.Label7->text(), QStringLiteral("Vx  =  0"));
-    QCOMPARE(form.Label8->text(), QStringLiteral("Vy  =  0"));
-    QVERIFY(!form.Label7->isHidden() && !form.Label8->isHidden() && !form.Label9->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(!form.Image2->isHidden() && form.Label10->isHidden(), 1000);
+    MainWindow form;
+    form.ellipseModeAction->trigger();
+    QCOMPARE(form.angleLabel->text(), QStringLiteral("А = 0"));
+    QVERIFY(!form.angleGroup->isHidden());
+    QVERIFY(form.aEdit->isEnabled() && form.bEdit->isEnabled() && form.lineCountEdit->isEnabled());
+    QVERIFY(!form.radiusEdit->isEnabled());
+    QVERIFY(!form.drawEllipseButton->isHidden() && !form.ellipsePressureButton->isHidden());
+    QCOMPARE(form.velocityXLabel->text(), QStringLiteral("Vx  =  0"));
+    QCOMPARE(form.velocityYLabel->text(), QStringLiteral("Vy  =  0"));
+    QVERIFY(!form.velocityXLabel->isHidden() && !form.velocityYLabel->isHidden() && !form.velocityCaption->isHidden());
+    QVERIFY(!form.ellipseFormula->isHidden() && form.stripHint->isHidden());
 }
 
 QTEST_MAIN(WindowModesTest)

@@ -1,6 +1,7 @@
 #include "window/spinedit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -28,6 +29,13 @@ int SpinEdit::checkValue(int v) const
             return max_;
     }
     return v;
+}
+
+void SpinEdit::bringIntoRange()
+{
+    const int v = value();
+    if (checkValue(v) != v)
+        setValue(v);
 }
 
 void SpinEdit::setValue(int v)
@@ -74,8 +82,28 @@ void SpinEdit::focusOutEvent(QFocusEvent* event)
     // The focus going to another control of the form, not to an opening menu
     // or to another window (the platform's edit sees neither as leaving).
     const bool leaves = event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
-    const int v = value();
-    if (leaves && checkValue(v) != v)
-        setValue(v);
+    if (leaves)
+        bringIntoRange();
     QAbstractSpinBox::focusOutEvent(event);
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    QAbstractSpinBox::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit entered();
+}
+
+// Ctrl+C copies the field's selection; with nothing selected it is left to
+// the window (which copies the picture).
+bool SpinEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy) && !lineEdit()->hasSelectedText()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QAbstractSpinBox::event(event);
 }

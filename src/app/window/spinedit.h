@@ -27,12 +27,20 @@ public:
 
     // The value brought into [minimum, maximum] (no bounds when they are equal).
     int checkValue(int v) const;
+    // What losing the focus does: a value outside the range becomes the nearer bound.
+    void bringIntoRange();
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
 
+signals:
+    // Enter or Return pressed in the field.
+    void entered();
+
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <cmath>
+
 SvgPicture::SvgPicture(const QString& resource, QSize pictureSize, Mode mode, QWidget* parent)
-    : QWidget(parent), resource_(resource), mode_(mode), picture_(render(resource, pictureSize))
+    : QWidget(parent), resource_(resource), mode_(mode), pictureSize_(pictureSize), picture_(render(resource, pictureSize))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -46,10 +48,30 @@ QImage SvgPicture::render(const QString& resource, QSize pictureSize)
     return image;
 }
 
+void SvgPicture::setScale(double scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    renderAtScale();
+}
+
+void SvgPicture::renderAtScale()
+{
+    const double ratio = devicePixelRatioF();
+    const QSize size(std::max(1, int(std::lround(pictureSize_.width() * scale_ * ratio))),
+                     std::max(1, int(std::lround(pictureSize_.height() * scale_ * ratio))));
+    picture_ = render(resource_, size);
+    picture_.setDevicePixelRatio(ratio);
+    update();
+}
+
 void SvgPicture::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull())
         return;
+    if (mode_ == Mode::Clip && picture_.devicePixelRatio() != devicePixelRatioF())
+        renderAtScale();
     QPainter painter(this);
     if (mode_ == Mode::Stretch) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -22,6 +22,10 @@ public:
     QString resource() const { return resource_; }
     Mode mode() const { return mode_; }
 
+    // A formula drawn afresh at `scale` times its picture size (and at the
+    // screen's pixel ratio), so it stays crisp as the strip grows.
+    void setScale(double scale);
+
     static QImage render(const QString& resource, QSize pictureSize);
 
 protected:
@@ -30,5 +34,8 @@ protected:
 private:
     QString resource_;
     Mode mode_;
+    QSize pictureSize_;
+    double scale_ = 1.0;
     QImage picture_;
+    void renderAtScale();
 };

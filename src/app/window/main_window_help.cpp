@@ -1,8 +1,8 @@
 // Help, saving the visible picture, leaving the program.
 
-#include "window/tform1.h"
+#include "window/main_window.h"
 
-#include "window/picturebox.h"
+#include "window/plot_view.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -13,40 +13,41 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStatusBar>
 
-void TForm1::N7Click()
+void MainWindow::showHelp()
 {
-    Memo1->show();
-    Button8->show();
+    helpText->show();
+    closeHelpButton->show();
     showMessage(QStringLiteral("Vortan 2, версия " VORTAN_VERSION "."));
 }
 
-void TForm1::Button8Click()
+void MainWindow::closeHelp()
 {
-    Memo1->hide();
-    Button8->hide();
+    helpText->hide();
+    closeHelpButton->hide();
 }
 
-void TForm1::N10Click()
+void MainWindow::quit()
 {
     close();
 }
 
 // The plot area if it is visible, then the pressure area if it is visible:
 // one dialog each (only one of them is visible at any time).
-void TForm1::N9Click()
+void MainWindow::savePicture()
 {
     auto pressure = [this] {
-        if (!Image4->isHidden())
-            savePicture(Image4, {});
+        if (!pressureArea->isHidden())
+            saveOne(pressureArea, {});
     };
-    if (!Image1->isHidden())
-        savePicture(Image1, pressure);
+    if (!plotArea->isHidden())
+        saveOne(plotArea, pressure);
     else
         pressure();
 }
 
-void TForm1::savePicture(PictureBox* picture, std::function<void()> next)
+void MainWindow::saveOne(PlotView* picture, std::function<void()> next)
 {
     if (chooseSaveFileName) {
         const QString chosen = chooseSaveFileName();
@@ -61,7 +62,7 @@ void TForm1::savePicture(PictureBox* picture, std::function<void()> next)
     // Non-blocking: the handler ends here and the dialog's answer comes
     // through the event loop; no handler runs a loop of its own.
     auto* dialog = new QFileDialog(this);
-    SaveDialog1 = dialog;
+    saveDialog = dialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -78,13 +79,13 @@ void TForm1::savePicture(PictureBox* picture, std::function<void()> next)
             next();
     });
     connect(dialog, &QObject::destroyed, this, [this, dialog] {
-        if (SaveDialog1 == dialog)
-            SaveDialog1 = nullptr;
+        if (saveDialog == dialog)
+            saveDialog = nullptr;
     });
     dialog->open();
 }
 
-void TForm1::saveChosen(PictureBox* picture, const QString& chosen, std::function<void()> next)
+void MainWindow::saveChosen(PlotView* picture, const QString& chosen, std::function<void()> next)
 {
     lastSaveName_ = chosen;
     // ".bmp" is added only when the name does not end in it already, so it never stands twice.
@@ -125,7 +126,7 @@ void TForm1::saveChosen(PictureBox* picture, const QString& chosen, std::functio
 
 // The whole 800 x 600 picture as a Windows bitmap. Written to a temporary
 // file first, so a failed write leaves an existing file as it was.
-void TForm1::writePicture(PictureBox* picture, const QString& fileName)
+void MainWindow::writePicture(PlotView* picture, const QString& fileName)
 {
     QSaveFile file(fileName);
     bool ok = file.open(QIODevice::WriteOnly);
@@ -137,6 +138,8 @@ void TForm1::writePicture(PictureBox* picture, const QString& fileName)
         else
             file.cancelWriting();
     }
-    if (!ok)
+    if (ok)
+        statusBar()->showMessage(QStringLiteral("Рисунок сохранён в файл %1").arg(QDir::toNativeSeparators(fileName)));
+    else
         showMessage(QStringLiteral("Не удалось записать файл \"%1\".").arg(QDir::toNativeSeparators(fileName)));
 }

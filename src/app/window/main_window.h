@@ -1,0 +1,248 @@
+#pragma once
+// The main window of Vortan 2. Its widgets are public so that the window
+// tests can drive them; the handlers of each flow live in
+// main_window_ellipse.cpp, main_window_cylinders.cpp and main_window_sphere.cpp.
+
+#include "cylinders/frames.h"
+#include "ellipse/kernel.h"
+#include "ellipse/plot.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class QTimer;
+
+class PlotView;
+class SpinEdit;
+class SvgPicture;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // What the window shows: one of the four flows, or nothing yet.
+    enum class Mode { None, Ellipse, FixedCylinder, MovingCylinder, Sphere };
+    Mode mode() const { return mode_; }
+    // The animations' state, as the tests see it.
+    const vortan::FixedCylinder& fixedCylinder() const { return fixedCylinder_; }
+    const vortan::MovingCylinder& movingCylinder() const { return movingCylinder_; }
+
+    // ---- Widgets (created in stacking order: a later one lies on top) ----
+    // The formula strip under the plot: one formula per mode, or the hint.
+    SvgPicture* ellipseFormula = nullptr;
+    SvgPicture* sphereVelocityFormula = nullptr;
+    SvgPicture* fixedCylinderFormula = nullptr;
+    SvgPicture* movingCylinderFormula = nullptr;
+    SvgPicture* spherePressureFormula = nullptr;
+    QLabel* movingAngleNote = nullptr;  // where the moving cylinder's theta is measured from
+    QLabel* stripHint = nullptr;
+    QWidget* formulaStrip = nullptr;  // holds the formulas; grows with the window
+    // The two pictures, in one place; the pressure area is the ellipse's.
+    PlotView* plotArea = nullptr;
+    PlotView* pressureArea = nullptr;
+    QPlainTextEdit* helpText = nullptr;
+    QPushButton* closeHelpButton = nullptr;
+
+    // The panel on the right (in a scroll area, for windows shorter than it).
+    QWidget* panel = nullptr;
+    QScrollArea* panelScroll = nullptr;
+    // Inputs shared by the modes.
+    QLabel* aLabel = nullptr;
+    QLabel* bLabel = nullptr;
+    QLabel* nLabel = nullptr;
+    QLabel* radiusLabel = nullptr;
+    SpinEdit* aEdit = nullptr;          // semi-axis a, 1..500
+    SpinEdit* bEdit = nullptr;          // semi-axis b, 1..400
+    SpinEdit* lineCountEdit = nullptr;  // streamlines n, 1..200
+    SpinEdit* radiusEdit = nullptr;     // radius R, 50..200
+    // Ellipse.
+    QPushButton* drawEllipseButton = nullptr;
+    QGroupBox* angleGroup = nullptr;
+    QLabel* angleLabel = nullptr;    // in angleGroup
+    QSlider* angleSlider = nullptr;  // in angleGroup, -18..18 (steps of 5 degrees)
+    QLabel* velocityCaption = nullptr;
+    QLabel* velocityXLabel = nullptr;
+    QLabel* velocityYLabel = nullptr;
+    QPushButton* ellipsePressureButton = nullptr;
+    QSlider* ellipsePInfSlider = nullptr;  // 1..40
+    SvgPicture* ellipsePInfSymbol = nullptr;
+    QLabel* ellipsePInfLabel = nullptr;
+    // Cylinders.
+    QPushButton* drawFixedCylinderButton = nullptr;
+    QPushButton* drawMovingCylinderButton = nullptr;
+    QPushButton* pauseButton = nullptr;
+    QPushButton* movingPressureButton = nullptr;
+    // Sphere: three sliders with their symbols under them, their values below.
+    QPushButton* drawSphereButton = nullptr;
+    QSlider* speedSlider = nullptr;       // 1..100
+    QSlider* fluidSlider = nullptr;       // 1..4
+    QSlider* spherePInfSlider = nullptr;  // 1..10
+    SvgPicture* speedSliderSymbol = nullptr;
+    SvgPicture* viscositySliderSymbol = nullptr;
+    SvgPicture* spherePInfSliderSymbol = nullptr;
+    SvgPicture* viscositySymbol = nullptr;
+    QLabel* viscosityLabel = nullptr;
+    SvgPicture* spherePInfSymbol = nullptr;
+    QLabel* spherePInfLabel = nullptr;
+    SvgPicture* speedSymbol = nullptr;
+    QLabel* speedLabel = nullptr;
+    QLabel* fluidLabel = nullptr;
+
+    // Menus and actions.
+    QMenuBar* mainMenuBar = nullptr;
+    QAction* mainMenuAction = nullptr;  // opens the main menu
+    QAction* ellipseModeAction = nullptr;
+    QAction* fixedCylinderModeAction = nullptr;
+    QAction* movingCylinderModeAction = nullptr;
+    QAction* sphereModeAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* quitAction = nullptr;
+    QAction* helpAction = nullptr;  // on the menu bar itself: one click shows the help
+    QAction* drawAction = nullptr;   // the current mode's drawing (F5)
+    QAction* pauseAction = nullptr;  // pause or resume the animation (Space)
+    QAction* copyAction = nullptr;
+    QAction* fullScreenAction = nullptr;
+    QFileDialog* saveDialog = nullptr;  // while one is open
+
+    // The animations' timers, 16 ms (the display's pace); each runs only
+    // while its animation does.
+    QTimer* fixedCylinderTimer = nullptr;
+    QTimer* movingCylinderTimer = nullptr;
+
+    // ---- Test seams ----
+    // The text of the last message box shown by showMessage().
+    QString lastMessage;
+    // When set, savePicture asks this for the file name instead of showing the
+    // dialog; an empty answer cancels.
+    std::function<QString()> chooseSaveFileName;
+    // When set, asked (with the final file name) before replacing an existing
+    // file instead of the question box; false keeps the file.
+    std::function<bool(const QString&)> confirmOverwrite;
+    // When set, every call into the core's numbers runs through it (the
+    // randomized test turns floating-point traps on there).
+    std::function<void(const std::function<void()>&)> runCore;
+
+    // A window-modal, non-blocking message box captioned "Vortan 2".
+    void showMessage(const QString& text);
+
+public slots:
+    // ---- Window: main_window.cpp, main_window_modes.cpp, main_window_help.cpp ----
+    void initialiseState();
+    // A click on the plot at a pixel of the classic picture: the velocity probe.
+    void plotClicked(QPoint pixel);
+    void chooseEllipseMode();
+    void chooseFixedCylinderMode();
+    void chooseMovingCylinderMode();
+    void chooseSphereMode();
+    void showHelp();
+    void savePicture();
+    void quit();
+    void closeHelp();
+    void updateFormulaStrip();
+    // The picture shown, to the clipboard as an image.
+    void copyPicture();
+    void toggleFullScreen();
+    // The draw button of the current mode (the pressure when its area is shown).
+    void drawCurrent();
+
+    // ---- ellipse flow: main_window_ellipse.cpp ----
+    void drawEllipse();
+    void togglePressureArea();
+    void drawPressure();
+    void ellipsePInfChanged();
+    void angleChanged();
+
+    // ---- cylinders: main_window_cylinders.cpp ----
+    void startFixedCylinder();
+    void startMovingCylinder();
+    void pauseOrResume();
+    void drawMovingPressure();
+    void fixedCylinderTick();
+    void movingCylinderTick();
+
+    // ---- sphere: main_window_sphere.cpp ----
+    void drawSphere();
+    void sphereSpeedChanged();
+    void fluidChanged();
+    void spherePInfChanged();
+
+private:
+    void createComponents();
+    // Every menu and action, with its shortcut, made in this one place.
+    void createActions();
+    void setupTabOrder();
+    void connectEvents();
+    // Places the pictures, the panel and the strip for the client area's size.
+    void layoutClient();
+    void call(const std::function<void()>& core);
+    // The pause action follows the pause button, so Space presses buttons
+    // elsewhere.
+    void followPauseButton();
+    // Animations pause when another mode is chosen.
+    void pauseAnimations();
+    PlotView* shownPicture() const;
+    QWidget* client_ = nullptr;
+    bool wasMaximized_ = false;
+    // The groups of controls that the mode commands show, hide and enable.
+    void enterMode(Mode mode);
+    QAction* modeAction(Mode mode) const;
+    void showDrawButton(QPushButton* button);
+    void showPlotArea();
+    void showSphereControls(bool shown);
+    void showVelocityLabels(bool shown);
+    void enableEllipseInputs(bool enabled);
+    // Saving one picture, then (when `next` is set) the next one.
+    void saveOne(PlotView* picture, std::function<void()> next);
+    void saveChosen(PlotView* picture, const QString& chosen, std::function<void()> next);
+    void writePicture(PlotView* picture, const QString& fileName);
+    QString lastSaveName_;
+    Mode mode_ = Mode::None;
+
+    // ---- ellipse flow ----
+    // The potential-flow probe of the ellipse and the fixed-cylinder modes.
+    void ellipseProbe(QPoint pixel);
+    // The probe of a potential flow at the mouse: arrow, velocityXLabel and velocityYLabel.
+    void probePotentialFlow(const vortan::EllipseField& field, QPoint pixel);
+    // The streamline plotter keeps its trace buffers from one press to the next.
+    vortan::EllipsePlotter ellipsePlotter_;
+    // R as typed, within the widest range the field ever has: a value typed
+    // but not yet brought into range (the focus never left the field) would
+    // reach the animations unchecked (R = 1 divides by zero). A 200 left from
+    // the fixed cylinder stays 200 under the moving cylinder's bound of 150,
+    // as the field itself keeps it until it is next used.
+    static constexpr int LargestRadius = 200;
+    int radius() const;
+    // |aEdit| and |bEdit| as the spin edits bring them into range.
+    int ellipseA() const;
+    int ellipseB() const;
+
+    // ---- cylinders ----
+    // Creation, first step: FixedTick := 0, MovingDeform := 0.
+    void resetCylinderState();
+    // The velocity probe in the fixed-cylinder mode.
+    void fixedCylinderProbe(QPoint pixel);
+    // The two animations' state (FixedTick ... MovingShift) and the tracer's
+    // segment buffer, kept from one frame to the next.
+    vortan::FixedCylinder fixedCylinder_;
+    vortan::MovingCylinder movingCylinder_;
+    vortan::SegmentList cylinderSegments_;
+
+    // ---- sphere ----
+    // The probe of the sphere mode.
+    void sphereProbe(QPoint pixel);
+};
+

@@ -1,0 +1,120 @@
+// The cylinders' handlers: the fixed and the moving deforming cylinder, the
+// pause button they share, the pressure on the paused moving body and the
+// velocity probe in the fixed-cylinder mode. The physics and the pixels are
+// the core's; this file reads the controls and shows the results.
+
+#include "window/main_window.h"
+
+#include "cylinders/moving_pressure.h"
+#include "ellipse/probe.h"
+#include "surface/numbers.h"
+#include "window/plot_view.h"
+#include "window/spinedit.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The timer follows the animation's own on/off state.
+void follow(QTimer* timer, bool running)
+{
+    if (!running)
+        timer->stop();
+    else if (!timer->isActive())
+        timer->start();
+}
+
+} // namespace
+
+int MainWindow::radius() const
+{
+    return std::clamp(radiusEdit->value(), radiusEdit->minimum(), LargestRadius);
+}
+
+void MainWindow::startFixedCylinder()
+{
+    fixedCylinder_.start(radius());
+    follow(fixedCylinderTimer, fixedCylinder_.running());
+    pauseButton->show();
+    followPauseButton();
+}
+
+void MainWindow::startMovingCylinder()
+{
+    movingCylinder_.start(radius());
+    follow(movingCylinderTimer, movingCylinder_.running());
+    pauseButton->show();
+    movingPressureButton->hide();
+    followPauseButton();
+}
+
+void MainWindow::pauseOrResume()
+{
+    if (pauseButton->isHidden())
+        return;
+    if (mode_ == Mode::FixedCylinder) {
+        fixedCylinder_.toggle();
+        follow(fixedCylinderTimer, fixedCylinder_.running());
+    }
+    if (mode_ == Mode::MovingCylinder) {
+        movingCylinder_.toggle();
+        follow(movingCylinderTimer, movingCylinder_.running());
+        movingPressureButton->setVisible(movingPressureButton->isHidden());
+    }
+}
+
+void MainWindow::drawMovingPressure()
+{
+    if (!movingCylinder_.hasFrame())
+        return;
+    call([this] { vortan::drawMovingPressure(plotArea->canvas(), movingCylinder_.frame()); });
+    plotArea->update();
+}
+
+void MainWindow::fixedCylinderTick()
+{
+    vortan::Tick<vortan::FixedFrame> t;
+    call([&] {
+        t = fixedCylinder_.tick();
+        if (t.draw)
+            vortan::drawFixedFrame(plotArea->canvas(), t.frame, cylinderSegments_);
+    });
+    follow(fixedCylinderTimer, fixedCylinder_.running());
+    if (t.draw)
+        plotArea->update();
+    drawFixedCylinderButton->setEnabled(true);
+    radiusEdit->setEnabled(true);
+}
+
+void MainWindow::movingCylinderTick()
+{
+    vortan::Tick<vortan::MovingFrame> t;
+    call([&] {
+        t = movingCylinder_.tick();
+        if (t.draw)
+            vortan::drawMovingFrame(plotArea->canvas(), t.frame, cylinderSegments_);
+    });
+    follow(movingCylinderTimer, movingCylinder_.running());
+    if (t.draw)
+        plotArea->update();
+}
+
+void MainWindow::resetCylinderState()
+{
+    fixedCylinder_ = vortan::FixedCylinder();
+    movingCylinder_ = vortan::MovingCylinder();
+}
+
+// The velocity of the flow that the frame on the screen draws: its body has
+// the horizontal semi-axis b and the vertical one a, in a stream of 5 along +x.
+void MainWindow::fixedCylinderProbe(QPoint pixel)
+{
+    if (!fixedCylinder_.hasFrame())
+        return;
+    const vortan::FixedFrame& f = fixedCylinder_.lastFrame();
+    probePotentialFlow({f.b, f.a, 0, 5}, pixel);
+}

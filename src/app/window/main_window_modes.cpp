@@ -1,0 +1,197 @@
+// The four mode commands and the theory strip.
+
+#include "window/main_window.h"
+
+#include "window/plot_view.h"
+#include "window/spinedit.h"
+#include "window/svgpicture.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+// The clear of a mode choice: one rectangle with the canvas's pen and brush.
+void clearForMode(PlotView* box)
+{
+    box->canvas().rectangle(-1, -1, 1000, 1000);
+    box->update();
+}
+
+} // namespace
+
+QAction* MainWindow::modeAction(Mode mode) const
+{
+    switch (mode) {
+    case Mode::Ellipse: return ellipseModeAction;
+    case Mode::FixedCylinder: return fixedCylinderModeAction;
+    case Mode::MovingCylinder: return movingCylinderModeAction;
+    case Mode::Sphere: return sphereModeAction;
+    case Mode::None: break;
+    }
+    return nullptr;
+}
+
+// The menu's check marks follow the mode; nothing else reads them. An
+// animation left running would paint its frames over the new mode's picture:
+// it pauses, and its pause button resumes it when its mode is back.
+void MainWindow::enterMode(Mode mode)
+{
+    pauseAnimations();
+    mode_ = mode;
+    for (QAction* action : {ellipseModeAction, fixedCylinderModeAction, movingCylinderModeAction, sphereModeAction})
+        action->setChecked(action == modeAction(mode));
+    updateFormulaStrip();
+    static const char* const hints[] = {
+        "",
+        "Задайте a, b, n и угол атаки и нажмите «Рисовать» (F5); щелчок по линии тока покажет скорость",
+        "«Рисовать» (F5) запускает деформацию цилиндра, пробел останавливает и продолжает её",
+        "«Рисовать» (F5) запускает движение цилиндра, пробел останавливает и продолжает его",
+        "Задайте R, скорость, вещество и давление и нажмите «Рисовать» (F5)",
+    };
+    statusBar()->showMessage(QString::fromUtf8(hints[static_cast<int>(mode)]));
+}
+
+void MainWindow::pauseAnimations()
+{
+    if (fixedCylinder_.running()) {
+        fixedCylinder_.toggle();
+        fixedCylinderTimer->stop();
+    }
+    if (movingCylinder_.running()) {
+        movingCylinder_.toggle();
+        movingCylinderTimer->stop();
+    }
+}
+
+void MainWindow::showDrawButton(QPushButton* button)
+{
+    for (QPushButton* draw : {drawEllipseButton, drawFixedCylinderButton, drawMovingCylinderButton, drawSphereButton})
+        draw->setVisible(draw == button);
+}
+
+// The plot area in front; the pressure area and its slider away.
+void MainWindow::showPlotArea()
+{
+    plotArea->show();
+    pressureArea->hide();
+    ellipsePInfSymbol->hide();
+    ellipsePInfLabel->hide();
+    ellipsePInfSlider->hide();
+}
+
+void MainWindow::showSphereControls(bool shown)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{speedSlider, fluidSlider, spherePInfSlider, speedSliderSymbol, viscositySliderSymbol, spherePInfSliderSymbol, viscositySymbol,
+                                                     spherePInfSymbol, speedSymbol, viscosityLabel, spherePInfLabel, speedLabel, fluidLabel})
+        w->setVisible(shown);
+}
+
+void MainWindow::showVelocityLabels(bool shown)
+{
+    for (QLabel* label : {velocityXLabel, velocityYLabel, velocityCaption})
+        label->setVisible(shown);
+}
+
+// a, b and n belong to the ellipse; R to the other three modes.
+void MainWindow::enableEllipseInputs(bool enabled)
+{
+    for (SpinEdit* spin : {aEdit, bEdit, lineCountEdit})
+        spin->setEnabled(enabled);
+    radiusEdit->setEnabled(!enabled);
+}
+
+// The ellipse mode leaves the areas and the pressure slider as they are: the
+// pressure area may be in front.
+void MainWindow::chooseEllipseMode()
+{
+    clearForMode(plotArea);
+    enterMode(Mode::Ellipse);
+    angleGroup->show();
+    showDrawButton(drawEllipseButton);
+    ellipsePressureButton->show();
+    pauseButton->hide();
+    movingPressureButton->hide();
+    showSphereControls(false);
+    showVelocityLabels(true);
+    enableEllipseInputs(true);
+    followPauseButton();
+}
+
+void MainWindow::chooseFixedCylinderMode()
+{
+    // First of all: a change of position runs angleChanged at once.
+    angleSlider->setValue(0);
+    clearForMode(plotArea);
+    enterMode(Mode::FixedCylinder);
+    angleGroup->hide();
+    showPlotArea();
+    showDrawButton(drawFixedCylinderButton);
+    ellipsePressureButton->hide();
+    // A paused animation of this mode can go on.
+    pauseButton->setVisible(fixedCylinder_.hasFrame());
+    movingPressureButton->hide();
+    showSphereControls(false);
+    showVelocityLabels(false);
+    enableEllipseInputs(false);
+    radiusEdit->setMaximum(LargestRadius);
+    followPauseButton();
+}
+
+void MainWindow::chooseMovingCylinderMode()
+{
+    clearForMode(plotArea);
+    enterMode(Mode::MovingCylinder);
+    angleGroup->hide();
+    // Right after hiding the group: a change runs angleChanged at once.
+    angleSlider->setValue(18);
+    showPlotArea();
+    showDrawButton(drawMovingCylinderButton);
+    ellipsePressureButton->hide();
+    // A paused animation of this mode can go on, and its pressure be drawn.
+    pauseButton->setVisible(movingCylinder_.hasFrame());
+    if (movingCylinder_.hasFrame())
+        movingPressureButton->show();
+    // movingPressureButton is left alone: the pause button shows and hides it in this mode.
+    showSphereControls(false);
+    showVelocityLabels(false);
+    enableEllipseInputs(false);
+    radiusEdit->setMaximum(150);
+    followPauseButton();
+}
+
+// The bound of R stays as the last cylinder mode left it.
+void MainWindow::chooseSphereMode()
+{
+    clearForMode(plotArea);
+    enterMode(Mode::Sphere);
+    angleGroup->hide();
+    showPlotArea();
+    showDrawButton(drawSphereButton);
+    ellipsePressureButton->hide();
+    pauseButton->hide();
+    movingPressureButton->hide();
+    showSphereControls(true);
+    showVelocityLabels(false);
+    enableEllipseInputs(false);
+    followPauseButton();
+}
+
+// The formula strip shows the current mode's formulas, or the hint.
+void MainWindow::updateFormulaStrip()
+{
+    stripHint->setVisible(mode_ == Mode::None);
+    ellipseFormula->setVisible(mode_ == Mode::Ellipse);
+    fixedCylinderFormula->setVisible(mode_ == Mode::FixedCylinder);
+    movingCylinderFormula->setVisible(mode_ == Mode::MovingCylinder);
+    sphereVelocityFormula->setVisible(mode_ == Mode::Sphere);
+    spherePressureFormula->setVisible(mode_ == Mode::Sphere);
+    movingAngleNote->setVisible(mode_ == Mode::MovingCylinder);
+}
+
+void MainWindow::followPauseButton() { pauseAction->setEnabled(!pauseButton->isHidden()); }

@@ -1,0 +1,92 @@
+#include "window/plot_view.h"
+
+#include "surface/numbers.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+PlotView::PlotView(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize PlotView::sizeHint() const { return {vortan::Canvas::Width, vortan::Canvas::Height}; }
+
+QRectF PlotView::pictureRect() const
+{
+    const double w = width(), h = height();
+    const double scale = std::min(w / vortan::Canvas::Width, h / vortan::Canvas::Height);
+    const double pw = vortan::Canvas::Width * scale, ph = vortan::Canvas::Height * scale;
+    return {(w - pw) / 2, (h - ph) / 2, pw, ph};
+}
+
+bool PlotView::showsClassicImage() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return std::lround(width() * ratio) == vortan::Canvas::Width &&
+           std::lround(height() * ratio) == vortan::Canvas::Height;
+}
+
+QPoint PlotView::classicPixel(QPointF viewPoint) const
+{
+    const QRectF r = pictureRect();
+    if (r.isEmpty())
+        return {-1, -1};
+    const double X = (viewPoint.x() - r.left()) * vortan::Canvas::Width / r.width();
+    const double Y = (viewPoint.y() - r.top()) * vortan::Canvas::Height / r.height();
+    return {static_cast<int>(std::floor(X)), static_cast<int>(std::floor(Y))};
+}
+
+QPointF PlotView::plotPoint(QPointF viewPoint) const
+{
+    const QRectF r = pictureRect();
+    if (r.isEmpty())
+        return {};
+    // Pixel centres: the pixel (X, Y) is the plot point (X - 400, 300 - Y).
+    const double X = (viewPoint.x() - r.left()) * vortan::Canvas::Width / r.width() - 0.5;
+    const double Y = (viewPoint.y() - r.top()) * vortan::Canvas::Height / r.height() - 0.5;
+    return {X - vortan::OriginX, vortan::OriginY - Y};
+}
+
+void PlotView::paintScaled(QPainter& painter, const QRectF& target)
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, canvas_.image());
+}
+
+void PlotView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (showsClassicImage()) {
+        painter.drawImage(event->rect(), canvas_.image(), event->rect());
+        return;
+    }
+    const QRectF target = pictureRect();
+    // The margins beside the picture, in the window's colour.
+    const QRegion margins = QRegion(rect()) - QRegion(target.toAlignedRect());
+    for (const QRect& m : margins)
+        painter.fillRect(m, palette().color(QPalette::Window));
+    paintScaled(painter, target);
+}
+
+void PlotView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+}
+
+void PlotView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return;
+    pressed_ = false;
+    // As a click of the platform: released over the view it was pressed on.
+    if (rect().contains(event->position().toPoint()))
+        emit clicked(classicPixel(event->position()));
+}
+
+void PlotView::mouseMoveEvent(QMouseEvent* event) { emit hovered(plotPoint(event->position())); }

@@ -1,0 +1,294 @@
+// A seeded stream of a few thousand user actions through QTest: menu items
+// and shortcuts, buttons, clicks and double clicks on the pictures, junk and
+// extreme values typed into the spin edits, sliders, resizes and mode
+// changes in the middle of animations. The core's numeric calls run with
+// floating-point traps on. It fails on a crash, a sanitizer report, a NaN or
+// infinity in a readout, or the event loop not coming back within 5 s.
+//
+// VORTAN_RANDOM_SEED and VORTAN_RANDOM_STEPS replay or lengthen a run.
+#include "support/fptraps.h"
+#include "window/main_window.h"
+#include "window/plot_view.h"
+#include "window/spinedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace {
+
+// Aborts the test when no step has finished for five seconds, printing the
+// last steps taken.
+class Watchdog {
+public:
+    Watchdog()
+        : thread_([this] { watch(); })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void step(std::string what)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        last_ = std::chrono::steady_clock::now();
+        log_.push_back(std::move(what));
+        if (log_.size() > 30)
+            log_.pop_front();
+    }
+    void dump()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const std::string& s : log_)
+            std::fprintf(stderr, "  %s\n", s.c_str());
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!done_) {
+            wake_.wait_for(lock, std::chrono::milliseconds(250));
+            if (!done_ && std::chrono::steady_clock::now() - last_ > std::chrono::seconds(5)) {
+                std::fprintf(stderr, "The event loop did not come back within 5 s; the last steps:\n");
+                for (const std::string& s : log_)
+                    std::fprintf(stderr, "  %s\n", s.c_str());
+                std::fflush(stderr);
+                std::abort();
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    std::deque<std::string> log_;
+    std::thread thread_;
+};
+
+// As keys typed, also letters that QTest's keyClicks knows no key for.
+void typeInto(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(w, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+int fromEnvironment(const char* name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? v : fallback;
+}
+
+} // namespace
+
+class WindowRandomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomActions();
+};
+
+void WindowRandomTest::randomActions()
+{
+    const unsigned seed = static_cast<unsigned>(fromEnvironment("VORTAN_RANDOM_SEED", 20261217));
+    const int steps = fromEnvironment("VORTAN_RANDOM_STEPS", 3000);
+    // Each step as it is taken, for a run that dies.
+    const bool verbose = qEnvironmentVariableIsSet("VORTAN_RANDOM_VERBOSE");
+    std::mt19937 rng(seed);
+    auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    auto pick = [&below](const auto& list) { return list[below(int(std::size(list)))]; };
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    MainWindow form;
+    form.runCore = [](const std::function<void()>& call) {
+        vortan::test::FpTraps traps;
+        call();
+    };
+    form.chooseSaveFileName = [&] {
+        return below(3) == 0 ? QString() : dir.filePath(QStringLiteral("picture%1").arg(below(3)));
+    };
+    form.confirmOverwrite = [&](const QString&) { return below(2) == 0; };
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const QList<QAction*> actions = form.findChildren<QAction*>();
+    const QList<QPushButton*> buttons = form.centralWidget()->findChildren<QPushButton*>();
+    const QList<SpinEdit*> edits = form.centralWidget()->findChildren<SpinEdit*>();
+    const QList<QSlider*> sliders = form.centralWidget()->findChildren<QSlider*>();
+    const QList<QKeyCombination> keys = {
+        QKeyCombination(Qt::CTRL, Qt::Key_S), QKeyCombination(Qt::CTRL, Qt::Key_C), QKeyCombination(Qt::Key_F1),
+        QKeyCombination(Qt::Key_F5),          QKeyCombination(Qt::Key_Space),       QKeyCombination(Qt::Key_F11),
+        QKeyCombination(Qt::CTRL, Qt::Key_Q), QKeyCombination(Qt::CTRL, Qt::Key_1), QKeyCombination(Qt::CTRL, Qt::Key_2),
+        QKeyCombination(Qt::CTRL, Qt::Key_3), QKeyCombination(Qt::CTRL, Qt::Key_4), QKeyCombination(Qt::Key_Tab),
+        QKeyCombination(Qt::Key_Return),      QKeyCombination(Qt::Key_Up),          QKeyCombination(Qt::Key_PageDown),
+    };
+    const QStringList typed = {QString(), "-", "+-", "0", "-0", "1", "-1", "49", "50", "150", "200", "201", "400",
+                               "500", "501", "-500", "99999999999", "2147483647", "-2147483648", "1e9", "abc",
+                               "5,5", "5.5", "  7", "\u0661\u0662", "00000000000000000000017"};
+
+    Watchdog watchdog;
+    for (int step = 0; step < steps; ++step) {
+        QString what;
+        std::function<void()> act = [] {};
+        switch (below(10)) {
+        case 0: {  // a menu item
+            QAction* a = pick(actions);
+            what = QStringLiteral("action ") + a->text();
+            act = [a] {
+                if (a->isEnabled() && !a->menu())
+                    a->trigger();
+            };
+            break;
+        }
+        case 1: {  // a shortcut, to whatever has the focus
+            const QKeyCombination k = pick(keys);
+            what = QStringLiteral("key ") + QKeySequence(k).toString();
+            act = [k, &form] {
+                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+                QTest::keyClick(target, k.key(), k.keyboardModifiers());
+            };
+            break;
+        }
+        case 2: {  // a button of the panel
+            QPushButton* b = pick(buttons);
+            what = QStringLiteral("button ") + b->text();
+            act = [b] {
+                if (b->isVisible() && b->isEnabled())
+                    QTest::mouseClick(b, Qt::LeftButton);
+            };
+            break;
+        }
+        case 3:
+        case 4: {  // a click or a double click on the picture shown
+            PlotView* view = form.plotArea->isVisible() ? form.plotArea : form.pressureArea;
+            if (!view->isVisible() || view->width() <= 0 || view->height() <= 0)
+                break;
+            const QPoint at(below(view->width()), below(view->height()));
+            const bool twice = below(3) == 0;
+            what = QStringLiteral("%1 at %2,%3").arg(twice ? "double click" : "click").arg(at.x()).arg(at.y());
+            act = [view, at, twice] {
+                QTest::mouseMove(view, at);
+                if (twice)
+                    QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+                else
+                    QTest::mouseClick(view, Qt::LeftButton, {}, at);
+            };
+            break;
+        }
+        case 5: {  // a text typed into a spin edit, then Enter, Tab or nothing
+            SpinEdit* e = pick(edits);
+            const QString text = pick(typed);
+            const int end = below(3);
+            what = QStringLiteral("type \"%1\" into %2, %3").arg(text, e->objectName()).arg(end);
+            act = [e, text, end] {
+                if (!e->isVisible() || !e->isEnabled())
+                    return;
+                e->setFocus();
+                e->selectAll();
+                if (text.isEmpty())
+                    QTest::keyClick(e, Qt::Key_Backspace);
+                else
+                    typeInto(e, text);
+                if (end == 0)
+                    QTest::keyClick(e, Qt::Key_Return);
+                else if (end == 1)
+                    QTest::keyClick(e, Qt::Key_Tab);
+            };
+            break;
+        }
+        case 6: {  // a slider
+            QSlider* s = pick(sliders);
+            const int v = s->minimum() + below(s->maximum() - s->minimum() + 1);
+            what = QStringLiteral("slider %1 to %2").arg(s->objectName()).arg(v);
+            act = [s, v] {
+                if (s->isVisible() && s->isEnabled())
+                    s->setValue(v);
+            };
+            break;
+        }
+        case 7: {  // the window's size
+            const int how = below(6);
+            const QSize size(400 + below(1700), 300 + below(1200));
+            what = QStringLiteral("size %1 (%2 x %3)").arg(how).arg(size.width()).arg(size.height());
+            act = [how, size, &form] {
+                if (how == 0)
+                    form.showMaximized();
+                else if (how == 1)
+                    form.showNormal();
+                else
+                    form.resize(size);
+            };
+            break;
+        }
+        case 8: {  // let the animations run a little
+            const int ms = below(40);
+            what = QStringLiteral("wait %1 ms").arg(ms);
+            act = [ms] { QTest::qWait(ms); };
+            break;
+        }
+        case 9: {  // a mode, often while an animation runs
+            QAction* a = pick(QList<QAction*>{form.ellipseModeAction, form.fixedCylinderModeAction,
+                                              form.movingCylinderModeAction, form.sphereModeAction});
+            what = QStringLiteral("mode ") + a->text();
+            act = [a] { a->trigger(); };
+            break;
+        }
+        }
+        if (verbose)
+            std::fprintf(stderr, "%d: %s\n", step, qPrintable(what));
+        watchdog.step(QStringLiteral("%1: %2").arg(step).arg(what).toStdString());
+        act();
+        watchdog.step(QStringLiteral("%1: done").arg(step).toStdString());
+        // Boxes and the closed window are put away as a user would.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                box->done(QMessageBox::Ok);
+        if (!form.isVisible())
+            form.show();
+        QCoreApplication::processEvents();
+        for (QLabel* l : {form.velocityXLabel, form.velocityYLabel})
+            if (l->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
+                l->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)) {
+                watchdog.dump();
+                QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3").arg(seed).arg(step).arg(l->text())));
+            }
+    }
+}
+
+QTEST_MAIN(WindowRandomTest)
+#include "window_random_test.moc"
