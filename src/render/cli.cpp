@@ -181,6 +181,39 @@ void benchPicture(int times, const Args::Output& out, const std::function<void(C
     });
 }
 
+ParticleRequest particleRequest(const Args& args)
+{
+    ParticleRequest r;
+    const bool dots = args.has(QStringLiteral("--particles")), lines = args.has(QStringLiteral("--timelines"));
+    r.print = args.flag(QStringLiteral("--print-particles"));
+    if (dots && lines)
+        args.fail(QStringLiteral("--particles and --timelines exclude each other"));
+    if (r.print && !dots && !lines)
+        args.fail(QStringLiteral("--print-particles needs --particles T or --timelines T"));
+    r.wanted = dots || lines;
+    r.kind = lines ? ParticleKind::Timelines : ParticleKind::Dots;
+    if (r.wanted)
+        r.time = args.real(lines ? QStringLiteral("--timelines") : QStringLiteral("--particles"), 0, 0, 10000);
+    return r;
+}
+
+void addParticles(const ParticleRequest& request, const ParticleFlow& flow, TColor colour, Picture& picture,
+                  Canvas& canvas)
+{
+    if (!request.wanted)
+        return;
+    ParticleSystem system(flow, request.kind);
+    system.tick(request.time);
+    const std::size_t from = picture.size();
+    describeParticles(picture, system, colour);
+    paintClassic(picture, canvas, from);
+    if (!request.print)
+        return;
+    for (const Particle& p : system.particles())
+        std::printf("particle %s %s %s %s\n", formatReal(p.x).c_str(), formatReal(p.y).c_str(),
+                    formatReal(p.x0).c_str(), formatReal(p.y0).c_str());
+}
+
 void printProbe(QPoint pixel, bool drawn, double vx, double vy)
 {
     if (drawn)

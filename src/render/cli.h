@@ -2,6 +2,7 @@
 // The command line of vortan-render: options of one picture, output, bench.
 
 #include "surface/canvas.h"
+#include "particles/particles.h"
 #include "surface/picture.h"
 
 #include <QPoint>
@@ -64,6 +65,19 @@ void benchPicture(int times, const Args::Output& out, const std::function<void(C
                   const std::function<const Picture&()>& describeSmooth);
 // "probe X Y VX VY" in full precision, or "probe X Y none"; '.' as the decimal point.
 void printProbe(QPoint pixel, bool drawn, double vx, double vy);
+
+// --particles T or --timelines T (flow time, 0..10000) and --print-particles.
+struct ParticleRequest {
+    bool wanted = false;
+    ParticleKind kind = ParticleKind::Dots;
+    double time = 0;
+    bool print = false;
+};
+ParticleRequest particleRequest(const Args& args);
+// The particles after the asked time drawn over the picture and the canvas;
+// with --print-particles, "particle X Y X0 Y0" per particle in release order.
+void addParticles(const ParticleRequest& request, const ParticleFlow& flow, TColor colour, Picture& picture,
+                  Canvas& canvas);
 
 // The subcommands; each returns the exit status.
 int renderEllipse(const Args& args);
