@@ -46,6 +46,7 @@ void MainWindow::startFixedCylinder()
 void MainWindow::startMovingCylinder()
 {
     movingCylinder_.start(radius());
+    showCpChart(false);
     follow(movingCylinderTimer, movingCylinder_.running());
     pauseButton->show();
     movingPressureButton->hide();
@@ -64,6 +65,8 @@ void MainWindow::pauseOrResume()
         movingCylinder_.toggle();
         follow(movingCylinderTimer, movingCylinder_.running());
         movingPressureButton->setVisible(movingPressureButton->isHidden());
+        if (movingCylinder_.running())
+            showCpChart(false);
     }
 }
 
@@ -72,6 +75,8 @@ void MainWindow::drawMovingPressure()
     if (!movingCylinder_.hasFrame())
         return;
     call([this] { vortan::drawMovingPressure(plotArea->canvas(), movingCylinder_.frame()); });
+    fillMovingChart();
+    showCpChart(true);
     plotArea->update();
 }
 

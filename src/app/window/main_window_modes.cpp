@@ -7,6 +7,7 @@
 #include "window/svgpicture.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -80,6 +81,7 @@ void MainWindow::showPlotArea()
 {
     plotArea->show();
     pressureArea->hide();
+    showCpChart(false);
     ellipsePInfSymbol->hide();
     ellipsePInfLabel->hide();
     ellipsePInfSlider->hide();
@@ -88,12 +90,28 @@ void MainWindow::showPlotArea()
 void MainWindow::showSphereControls(bool shown)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{speedSlider, fluidSlider, spherePInfSlider, speedSliderSymbol, viscositySliderSymbol, spherePInfSliderSymbol, viscositySymbol,
-                                                     spherePInfSymbol, speedSymbol, viscosityLabel, spherePInfLabel, speedLabel, fluidLabel})
+                                                     spherePInfSymbol, speedSymbol, viscosityLabel, spherePInfLabel, speedLabel, fluidLabel,
+                                                     diameterLabel, diameterEdit, reynoldsLabel, dragLabel})
+        w->setVisible(shown);
+    sphereNumbersChanged();
+}
+
+void MainWindow::showCirculationControls(bool shown)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{circulationCaption, circulationSlider, circulationLabel, kuttaButton, liftLabel})
         w->setVisible(shown);
 }
 
+// The probe's numbers in every mode; the sphere's sliders take their usual
+// place, so there they stand at the panel's foot. A new mode starts them at 0.
 void MainWindow::showVelocityLabels(bool shown)
 {
+    const int top = mode_ == Mode::Sphere ? 548 : 248;
+    velocityCaption->move(velocityCaption->x(), top);
+    velocityXLabel->move(velocityXLabel->x(), top + 18);
+    velocityYLabel->move(velocityYLabel->x(), top + 40);
+    velocityXLabel->setText(QStringLiteral("Vx  =  0"));
+    velocityYLabel->setText(QStringLiteral("Vy  =  0"));
     for (QLabel* label : {velocityXLabel, velocityYLabel, velocityCaption})
         label->setVisible(shown);
 }
@@ -119,7 +137,12 @@ void MainWindow::chooseEllipseMode()
     movingPressureButton->hide();
     showSphereControls(false);
     showVelocityLabels(true);
+    showCirculationControls(true);
     enableEllipseInputs(true);
+    // The chart held the moving body's numbers, or the ellipse's last ones.
+    showCpChart(!pressureArea->isHidden());
+    if (!pressureArea->isHidden())
+        fillEllipseChart();
     followPauseButton();
 }
 
@@ -137,7 +160,8 @@ void MainWindow::chooseFixedCylinderMode()
     pauseButton->setVisible(fixedCylinder_.hasFrame());
     movingPressureButton->hide();
     showSphereControls(false);
-    showVelocityLabels(false);
+    showVelocityLabels(true);
+    showCirculationControls(false);
     enableEllipseInputs(false);
     radiusEdit->setMaximum(LargestRadius);
     followPauseButton();
@@ -160,6 +184,7 @@ void MainWindow::chooseMovingCylinderMode()
     // movingPressureButton is left alone: the pause button shows and hides it in this mode.
     showSphereControls(false);
     showVelocityLabels(false);
+    showCirculationControls(false);
     enableEllipseInputs(false);
     radiusEdit->setMaximum(150);
     followPauseButton();
@@ -177,7 +202,8 @@ void MainWindow::chooseSphereMode()
     pauseButton->hide();
     movingPressureButton->hide();
     showSphereControls(true);
-    showVelocityLabels(false);
+    showVelocityLabels(true);
+    showCirculationControls(false);
     enableEllipseInputs(false);
     followPauseButton();
 }
