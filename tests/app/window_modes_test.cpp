@@ -240,7 +240,7 @@ void WindowModesTest::modeLeavesValuesAndCaptions()
     form.fluidSlider->setValue(3);
     form.spherePInfSlider->setValue(4);
     QList<QLabel*> labels = {form.aLabel, form.bLabel, form.fluidLabel, form.nLabel, form.radiusLabel,
-                             form.velocityXLabel, form.velocityYLabel, form.velocityCaption, form.stripHint, form.ellipsePInfLabel,
+                             form.velocityCaption, form.stripHint, form.ellipsePInfLabel,
                              form.viscosityLabel, form.spherePInfLabel, form.speedLabel};
     for (QLabel* l : labels)
         l->setText(l->text() + QStringLiteral("!"));
@@ -259,6 +259,9 @@ void WindowModesTest::modeLeavesValuesAndCaptions()
         QCOMPARE(form.spherePInfSlider->value(), 4);
         for (int i = 0; i < labels.size(); ++i)
             QCOMPARE(labels[i]->text(), captions[i]);
+        // The probe's numbers belong to the last mode's flow (the sphere's in m/s): they start afresh.
+        QCOMPARE(form.velocityXLabel->text(), QStringLiteral("Vx  =  0"));
+        QCOMPARE(form.velocityYLabel->text(), QStringLiteral("Vy  =  0"));
     }
 }
 

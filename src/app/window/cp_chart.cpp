@@ -53,6 +53,8 @@ CpChart::CpChart(QWidget* parent) : QChartView(parent)
     }
     setChart(chart);
     setRenderHint(QPainter::Antialiasing);
+    // As the pictures: the mouse reads it, Tab passes it by.
+    setFocusPolicy(Qt::NoFocus);
 
     for (QLineSeries* side : {upper_, lower_}) {
         connect(side, &QLineSeries::hovered, this, [this, side](const QPointF& point, bool state) {

@@ -387,6 +387,9 @@ void MainWindow::createComponents()
     stokesNote->hide();
     for (QLabel* l : {reynoldsLabel, dragLabel})
         widenToEdge(l, PanelWidth);
+    // Labels lie under the windowed controls, as those made first do.
+    for (QLabel* l : {circulationCaption, circulationLabel, liftLabel, diameterLabel, reynoldsLabel, dragLabel, stokesNote})
+        l->lower();
 
     const std::pair<QObject*, const char*> names[] = {
         {aEdit, "aEdit"}, {bEdit, "bEdit"}, {lineCountEdit, "lineCountEdit"}, {radiusEdit, "radiusEdit"},
@@ -513,8 +516,6 @@ void MainWindow::setupTabOrder()
                         drawMovingCylinderButton,
                         drawSphereButton,
                         angleSlider,
-                        circulationSlider,
-                        kuttaButton,
                         pauseButton,
                         speedSlider,
                         fluidSlider,
@@ -522,6 +523,8 @@ void MainWindow::setupTabOrder()
                         diameterEdit,
                         movingPressureButton,
                         drawEllipseButton,
+                        circulationSlider,
+                        kuttaButton,
                         ellipsePressureButton,
                         ellipsePInfSlider,
                         helpText,
