@@ -39,12 +39,17 @@ CpChart::CpChart(QWidget* parent) : QChartView(parent)
     xAxis_ = new QValueAxis;
     xAxis_->setTitleText(tr("x/a"));
     xAxis_->setRange(-1.05, 1.05);
-    xAxis_->setTickCount(9);
+    xAxis_->setTickType(QValueAxis::TicksDynamic);
+    xAxis_->setTickAnchor(0);
+    xAxis_->setTickInterval(0.25);
+    xAxis_->setLabelFormat(QStringLiteral("%.2f"));
     cpAxis_ = new QValueAxis;
     cpAxis_->setTitleText(tr("Cp"));
     // Negative Cp (suction) up, as aerodynamics draws it.
     cpAxis_->setReverse(true);
     cpAxis_->setRange(-3, 1);
+    cpAxis_->setTickCount(5);
+    cpAxis_->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(xAxis_, Qt::AlignBottom);
     chart->addAxis(cpAxis_, Qt::AlignLeft);
     for (QAbstractSeries* s : chart->series()) {
@@ -88,7 +93,12 @@ void CpChart::setSamples(std::vector<vortan::SurfaceSample> samples, const std::
     for (double x : stagnationXOverA)
         stagnation.append({x, 1});
     stagnation_->replace(stagnation);
-    cpAxis_->setRange(std::floor(lo), std::ceil(hi));
+    // Whole numbers at the lines, at most about five of them (more would not fit their labels).
+    const double top = std::ceil(hi);
+    const double step = std::max(1.0, std::ceil((top - std::floor(lo)) / 4));
+    const double bottom = top - step * std::ceil((top - std::floor(lo)) / step);
+    cpAxis_->setRange(bottom, top);
+    cpAxis_->setTickCount(int(std::lround((top - bottom) / step)) + 1);
     markSample(-1);
 }
 

@@ -367,23 +367,24 @@ void MainWindow::createComponents()
         widenToEdge(l, PanelWidth);
 
     // The sphere's diameter and what follows from it, under the fluid.
-    diameterLabel = makeLabel(panel, tr("d, mm ="), at(808), 454, sans16, false);
+    diameterLabel = makeLabel(panel, tr("d, mm ="), at(808), 449, sans16, false);
     diameterEdit = new QDoubleSpinBox(panel);
     diameterEdit->setFont(font());
-    diameterEdit->setGeometry(at(872), 452, 65, 22);
+    diameterEdit->setGeometry(at(872), 446, 65, 22);
     diameterEdit->setDecimals(2);
     diameterEdit->setRange(vortan::SphereDiameterMinMm, vortan::SphereDiameterMaxMm);
     diameterEdit->setSingleStep(0.1);
     diameterEdit->setValue(vortan::SphereDiameterDefaultMm);
     diameterEdit->setToolTip(tr("Diameter of the sphere"));
     diameterEdit->hide();
-    reynoldsLabel = makeLabel(panel, QString(), at(808), 478, sans16, false);
-    dragLabel = makeLabel(panel, QString(), at(808), 498, sans16, false);
-    stokesNote = new QLabel(tr("Re > 1: the Stokes solution no longer describes this flow"), panel);
+    reynoldsLabel = makeLabel(panel, QString(), at(808), 470, sans16, false);
+    dragLabel = makeLabel(panel, QString(), at(808), 490, sans16, false);
+    stokesNote = new QLabel(tr("Re > 1: no longer Stokes flow"), panel);
     stokesNote->setFont(sansFont(13));
     stokesNote->setWordWrap(true);
     stokesNote->setStyleSheet(QStringLiteral("color: #b00000"));
-    stokesNote->setGeometry(at(808), 518, PanelWidth - 4, 34);
+    stokesNote->setGeometry(at(808), 511, PanelWidth - 4, 30);
+    stokesNote->setToolTip(tr("The Stokes solution describes the flow only for Re up to about 1"));
     stokesNote->hide();
     for (QLabel* l : {reynoldsLabel, dragLabel})
         widenToEdge(l, PanelWidth);

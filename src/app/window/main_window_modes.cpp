@@ -106,10 +106,10 @@ void MainWindow::showCirculationControls(bool shown)
 // place, so there they stand at the panel's foot. A new mode starts them at 0.
 void MainWindow::showVelocityLabels(bool shown)
 {
-    const int top = mode_ == Mode::Sphere ? 548 : 248;
-    velocityCaption->move(velocityCaption->x(), top);
-    velocityXLabel->move(velocityXLabel->x(), top + 18);
-    velocityYLabel->move(velocityYLabel->x(), top + 40);
+    const bool sphere = mode_ == Mode::Sphere;
+    velocityCaption->move(velocityCaption->x(), sphere ? 542 : 248);
+    velocityXLabel->move(velocityXLabel->x(), sphere ? 557 : 266);
+    velocityYLabel->move(velocityYLabel->x(), sphere ? 578 : 288);
     velocityXLabel->setText(QStringLiteral("Vx  =  0"));
     velocityYLabel->setText(QStringLiteral("Vy  =  0"));
     for (QLabel* label : {velocityXLabel, velocityYLabel, velocityCaption})
