@@ -74,10 +74,13 @@ void MainWindow::drawMovingPressure()
 {
     if (!movingCylinder_.hasFrame())
         return;
-    call([this] { vortan::drawMovingPressure(plotArea->canvas(), movingCylinder_.frame()); });
+    call([this] {
+        plotArea->picture().clear();
+        vortan::drawMovingPressure(plotArea->picture(), movingCylinder_.frame());
+        plotArea->pictureChanged();
+    });
     fillMovingChart();
     showCpChart(true);
-    plotArea->update();
 }
 
 void MainWindow::fixedCylinderTick()
@@ -85,12 +88,12 @@ void MainWindow::fixedCylinderTick()
     vortan::Tick<vortan::FixedFrame> t;
     call([&] {
         t = fixedCylinder_.tick();
-        if (t.draw)
-            vortan::drawFixedFrame(plotArea->canvas(), t.frame, cylinderSegments_);
+        if (t.draw) {
+            vortan::describeFixedFrame(plotArea->picture(), t.frame, cylinderSegments_, &cylinderLines_);
+            plotArea->pictureChanged();
+        }
     });
     follow(fixedCylinderTimer, fixedCylinder_.running());
-    if (t.draw)
-        plotArea->update();
     drawFixedCylinderButton->setEnabled(true);
     radiusEdit->setEnabled(true);
 }
@@ -100,12 +103,12 @@ void MainWindow::movingCylinderTick()
     vortan::Tick<vortan::MovingFrame> t;
     call([&] {
         t = movingCylinder_.tick();
-        if (t.draw)
-            vortan::drawMovingFrame(plotArea->canvas(), t.frame, cylinderSegments_);
+        if (t.draw) {
+            vortan::describeMovingFrame(plotArea->picture(), t.frame, cylinderSegments_, &cylinderLines_);
+            plotArea->pictureChanged();
+        }
     });
     follow(movingCylinderTimer, movingCylinder_.running());
-    if (t.draw)
-        plotArea->update();
 }
 
 void MainWindow::resetCylinderState()

@@ -46,8 +46,10 @@ void MainWindow::drawEllipse()
     updateCirculation();
     in.angle = 5 * angleSlider->value();
     in.circulation = circulation();
-    call([&] { ellipsePlotter_.draw(plotArea->canvas(), in); });
-    plotArea->update();
+    call([&] {
+        plotArea->picture() = ellipsePlotter_.describe(in, true);
+        plotArea->pictureChanged();
+    });
 }
 
 // Swaps the plot area and the pressure area; the P-inf slider goes with the latter.
@@ -77,9 +79,12 @@ void MainWindow::drawPressure()
     in.angle = 5 * angleSlider->value();
     in.pInf = ellipsePInfSlider->value();
     in.circulation = circulation();
-    call([&] { vortan::drawEllipsePressure(pressureArea->canvas(), in); });
+    call([&] {
+        pressureArea->picture().clear();
+        vortan::drawEllipsePressure(pressureArea->picture(), in);
+        pressureArea->pictureChanged();
+    });
     fillEllipseChart();
-    pressureArea->update();
 }
 
 void MainWindow::ellipsePInfChanged()
@@ -150,10 +155,12 @@ void MainWindow::probePotentialFlow(const vortan::EllipseField& field, QPoint pi
 {
     double vx = 0, vy = 0;
     bool hit = false;
-    call([&] { hit = vortan::ellipseProbe(plotArea->canvas(), pixel.x(), pixel.y(), field, vx, vy); });
+    call([&] {
+        hit = vortan::ellipseProbe(plotArea->canvas(), plotArea->picture(), pixel.x(), pixel.y(), field, vx, vy);
+    });
     if (!hit)
         return;
     velocityXLabel->setText(QStringLiteral("Vx = ") + vortan::formatGeneral(vx));
     velocityYLabel->setText(QStringLiteral("Vy = ") + vortan::formatGeneral(vy));
-    plotArea->update();
+    plotArea->pictureExtended();
 }

@@ -20,8 +20,11 @@ void MainWindow::drawSphere()
     in.speed = speedSlider->value();
     in.fluid = fluidSlider->value();
     in.p0 = spherePInfSlider->value();
-    call([&] { vortan::drawSphere(plotArea->canvas(), in); });
-    plotArea->update();
+    call([&] {
+        plotArea->picture().clear();
+        vortan::describeSphere(plotArea->picture(), in, true);
+        plotArea->pictureChanged();
+    });
 }
 
 // The sliders only rewrite their labels; the picture follows at the next "Рисовать".
@@ -63,7 +66,7 @@ void MainWindow::sphereProbe(QPoint pixel)
     bool hit = false;
     double vx = 0, vy = 0;
     call([&] {
-        hit = vortan::sphereProbe(plotArea->canvas(), pixel.x(), pixel.y(), radius(), &vx, &vy);
+        hit = vortan::sphereProbe(plotArea->canvas(), plotArea->picture(), pixel.x(), pixel.y(), radius(), &vx, &vy);
         if (hit)
             vortan::sphereProbeInMetresPerSecond(speedSlider->value(), vx, vy);
     });
@@ -71,5 +74,5 @@ void MainWindow::sphereProbe(QPoint pixel)
         return;
     velocityXLabel->setText(tr("Vx = %1 m/s").arg(vortan::formatGeneral(vx)));
     velocityYLabel->setText(tr("Vy = %1 m/s").arg(vortan::formatGeneral(vy)));
-    plotArea->update();
+    plotArea->pictureExtended();
 }
