@@ -4,6 +4,10 @@
 
 #include "window/plot_view.h"
 #include "window/main_window.h"
+#include "window/spinedit.h"
+
+#include <QPushButton>
+#include <QSlider>
 
 #include <QApplication>
 #include <QDir>
@@ -79,6 +83,41 @@ int main(int argc, char* argv[])
     ok &= save(form, dir, QStringLiteral("ellipse-pressure"));
     form.togglePressureArea();
 
+    // Lift: a thin ellipse at A = 10 with the Kutta circulation, its pressure
+    // and Cp chart, the readout under a point above it.
+    form.aEdit->setValue(200);
+    form.bEdit->setValue(40);
+    form.angleSlider->setValue(2);
+    form.kuttaButton->click();
+    form.drawEllipse();
+    emit form.plotArea->hovered(QPointF(-100, 60));
+    ok &= save(form, dir, QStringLiteral("ellipse-kutta"));
+    form.togglePressureArea();
+    form.drawPressure();
+    ok &= save(form, dir, QStringLiteral("ellipse-kutta-pressure"));
+    // Pressure at other angles and shapes.
+    const int shapes[][3] = {{200, 100, 6}, {200, 100, 18}, {100, 200, 6}};
+    for (const auto& [a, b, position] : shapes) {
+        form.aEdit->setValue(a);
+        form.bEdit->setValue(b);
+        form.angleSlider->setValue(position);
+        form.circulationSlider->setValue(1);
+        form.circulationSlider->setValue(0);
+        form.drawPressure();
+        ok &= save(form, dir, QStringLiteral("ellipse-pressure-%1-%2-%3").arg(a).arg(b).arg(5 * position));
+    }
+    form.togglePressureArea();
+    // A spinning cylinder.
+    form.aEdit->setValue(100);
+    form.bEdit->setValue(100);
+    form.angleSlider->setValue(0);
+    form.circulationSlider->setValue(60);
+    form.drawEllipse();
+    ok &= save(form, dir, QStringLiteral("ellipse-circle-circulation"));
+    form.circulationSlider->setValue(0);
+    form.aEdit->setValue(200);
+    form.bEdit->setValue(100);
+
     form.chooseFixedCylinderMode();
     form.startFixedCylinder();
     for (int i = 0; i < 40; ++i)
@@ -94,10 +133,18 @@ int main(int argc, char* argv[])
     form.pauseOrResume();
     form.movingCylinderTimer->stop();
     ok &= save(form, dir, QStringLiteral("moving-cylinder"));
+    form.movingPressureButton->click();
+    ok &= save(form, dir, QStringLiteral("moving-cylinder-pressure"));
 
     form.chooseSphereMode();
     form.drawSphere();
     ok &= save(form, dir, QStringLiteral("sphere"));
+    // Water at 1 m/s past a 1 mm sphere: far from Stokes flow.
+    form.fluidSlider->setValue(2);
+    form.speedSlider->setValue(100);
+    form.drawSphere();
+    emit form.plotArea->hovered(QPointF(-150, 120));
+    ok &= save(form, dir, QStringLiteral("sphere-water"));
 
     form.showHelp();
     ok &= save(form, dir, QStringLiteral("help"));

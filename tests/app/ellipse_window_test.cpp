@@ -1,7 +1,10 @@
 // The ellipse mode in the window: the plot, the probe and the pressure are
 // the renderer's pictures; the probe works at every angle; the pressure area
 // switch, its slider and the angle message.
+#include "ellipse/circulation.h"
 #include "ellipse/pressure.h"
+#include "ellipse/surface_cp.h"
+#include "window/cp_chart.h"
 #include "support/fptraps.h"
 #include "surface/numbers.h"
 #include "window/plot_view.h"
@@ -10,6 +13,7 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QStatusBar>
 #include <QLabel>
 #include <QLocale>
 #include <QProcess>
@@ -17,6 +21,9 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
+#include <tuple>
 
 class EllipseWindowTest : public QObject {
     Q_OBJECT
@@ -151,30 +158,76 @@ private slots:
 
         form.ellipsePInfSlider->setValue(12);
         QCOMPARE(form.ellipsePInfLabel->text(), QStringLiteral("= 12"));
-        for (int position : {0, 18, -18}) {
+        // Every angle the slider allows, as the renderer draws it; the chart follows each drawing.
+        for (int position : {0, 18, -18, 3, -7}) {
             form.angleSlider->setValue(position);
             form.drawPressure();
             QVERIFY(form.ellipsePInfSlider->isEnabled());
             QCOMPARE(form.pressureArea->canvas().image(),
                      rendered(QStringLiteral("ellipse-pressure"),
                               {"--angle", QString::number(5 * position), "--p-inf", "12"}));
+            QVERIFY(!form.cpChart->isHidden());
+            QCOMPARE(form.cpChart->samples().size(), std::size_t(360));
+            QCOMPARE(form.cpChart->samples().front().cp,
+                     vortan::ellipseSurfaceCp(200, 100, 5 * position, 0, 360).front().cp);
         }
         QVERIFY(form.lastMessage.isEmpty());
-
-        // A = 15: the message, the old picture, the slider usable.
-        const QImage before = form.pressureArea->canvas().image();
-        form.angleSlider->setValue(3);
-        form.drawPressure();
-        QCOMPARE(form.lastMessage, vortan::pressureAngleMessage());
-        QCOMPARE(form.pressureArea->canvas().image(), before);
-        QVERIFY(form.ellipsePInfSlider->isEnabled());
 
         // Back: the streamlines are still there.
         form.ellipsePressureButton->click();
         QVERIFY(!form.plotArea->isHidden());
         QVERIFY(form.pressureArea->isHidden());
         QVERIFY(form.ellipsePInfSymbol->isHidden() && form.ellipsePInfLabel->isHidden() && form.ellipsePInfSlider->isHidden());
+        QVERIFY(form.cpChart->isHidden());
         QCOMPARE(form.plotArea->canvas().image(), streamlines);
+    }
+
+    // The slider's Gamma and the Kutta button's exact one reach the picture,
+    // the pressure and the chart; Kutta follows a, b and A until the slider moves.
+    void circulationAndKutta()
+    {
+        MainWindow form;
+        form.ellipseModeAction->trigger();
+        setEllipse(form, 200, 40, 16, 2);
+        form.angleChanged();
+        QVERIFY(form.kuttaButton->isEnabled());
+        form.kuttaButton->click();
+        const double kutta = vortan::kuttaCirculation(200, 40, 10);
+        QVERIFY(form.circulationLabel->text().contains(vortan::formatGeneral(kutta)));
+        QCOMPARE(form.liftLabel->text(), QStringLiteral("cl = ") + vortan::formatGeneral(vortan::liftCoefficient(kutta, 200)));
+        form.drawEllipseButton->click();
+        QCOMPARE(form.plotArea->canvas().image(),
+                 rendered(QStringLiteral("ellipse"), {"--a", "200", "--b", "40", "--angle", "10", "--kutta"}));
+        QVERIFY(lastOutput_.contains(QStringLiteral("circulation %1").arg(kutta, 0, 'g', 17)));
+
+        // The pressure and its chart: Cp = 1 at the trailing end.
+        form.ellipsePressureButton->click();
+        form.drawPressure();
+        QCOMPARE(form.pressureArea->canvas().image(),
+                 rendered(QStringLiteral("ellipse-pressure"), {"--a", "200", "--b", "40", "--angle", "10", "--kutta"}));
+        QCOMPARE(form.cpChart->samples().front().cp, vortan::ellipseSurfaceCp(200, 40, 10, kutta, 360).front().cp);
+        QVERIFY(std::abs(form.cpChart->samples().front().cp - 1) < 1e-9);
+        form.ellipsePressureButton->click();
+
+        // A new angle keeps the Kutta condition.
+        form.angleSlider->setValue(4);
+        QVERIFY(form.circulationLabel->text().contains(vortan::formatGeneral(vortan::kuttaCirculation(200, 40, 20))));
+
+        // The slider takes over, in hundredths of 4 pi V R.
+        form.circulationSlider->setValue(-30);
+        const double slider = vortan::circulationForSlider(-30, 200, 40);
+        QVERIFY(form.circulationLabel->text().contains(vortan::formatGeneral(slider)));
+        form.drawEllipseButton->click();
+        QCOMPARE(form.plotArea->canvas().image(),
+                 rendered(QStringLiteral("ellipse"), {"--a", "200", "--b", "40", "--angle", "20", "--circulation",
+                                                      QString::number(slider, 'g', 17)}));
+
+        // No trailing end: a circle, a < b, A = 90.
+        for (auto [a, b, position] : {std::tuple{150, 150, 2}, std::tuple{100, 200, 2}, std::tuple{200, 100, 18}}) {
+            setEllipse(form, a, b, 16, position);
+            emit form.aEdit->editingFinished();
+            QVERIFY(!form.kuttaButton->isEnabled());
+        }
     }
 
     void singularShapesUnderTraps()

@@ -5,6 +5,7 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -121,6 +122,7 @@ QWidget* component(MainWindow& f, const QString& name)
         {"lineCountEdit", f.lineCountEdit}, {"radiusEdit", f.radiusEdit}, {"ellipsePInfSlider", f.ellipsePInfSlider},
         {"speedSlider", f.speedSlider}, {"fluidSlider", f.fluidSlider}, {"spherePInfSlider", f.spherePInfSlider},
         {"angleSlider", f.angleSlider}, {"angleGroup", f.angleGroup},
+        {"circulationSlider", f.circulationSlider}, {"kuttaButton", f.kuttaButton}, {"diameterEdit", f.diameterEdit},
     };
     return all.value(name);
 }
@@ -343,7 +345,8 @@ void WindowLayoutTest::stacking()
         if (qobject_cast<QLabel*>(w) || qobject_cast<SvgPicture*>(w))
             lastGraphic = std::max(lastGraphic, int(at(w)));
     for (QWidget* w : {(QWidget*)form.drawEllipseButton, (QWidget*)form.aEdit, (QWidget*)form.ellipsePInfSlider,
-                       (QWidget*)form.angleGroup, (QWidget*)form.pauseButton})
+                       (QWidget*)form.angleGroup, (QWidget*)form.pauseButton, (QWidget*)form.circulationSlider,
+                       (QWidget*)form.kuttaButton, (QWidget*)form.diameterEdit})
         QVERIFY(at(w) > lastGraphic);
 }
 
@@ -354,16 +357,17 @@ void WindowLayoutTest::tabOrder_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("ellipse") << 1 << false
                              << QStringList{"aEdit", "bEdit", "lineCountEdit", "angleSlider", "drawEllipseButton",
-                                            "ellipsePressureButton"};
+                                            "circulationSlider", "kuttaButton", "ellipsePressureButton"};
     QTest::newRow("ellipse pressure") << 1 << true
                                       << QStringList{"aEdit", "bEdit", "lineCountEdit", "angleSlider",
-                                                     "drawEllipseButton", "ellipsePressureButton", "ellipsePInfSlider"};
+                                                     "drawEllipseButton", "circulationSlider", "kuttaButton",
+                                                     "ellipsePressureButton", "ellipsePInfSlider"};
     QTest::newRow("fixed cylinder") << 2 << true
                                     << QStringList{"radiusEdit", "drawFixedCylinderButton", "pauseButton"};
     QTest::newRow("moving cylinder") << 3 << false << QStringList{"radiusEdit", "drawMovingCylinderButton"};
     QTest::newRow("sphere") << 4 << false
                             << QStringList{"radiusEdit", "drawSphereButton", "speedSlider", "fluidSlider",
-                                           "spherePInfSlider"};
+                                           "spherePInfSlider", "diameterEdit"};
 }
 
 // Tab walks the current mode's controls in the order of the panel, and round.

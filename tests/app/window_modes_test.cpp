@@ -6,6 +6,7 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,9 +80,16 @@ const std::vector<Row>& table()
         {"spherePInfLabel", W(spherePInfLabel), Hide, Hide, Hide, Show},
         {"speedLabel", W(speedLabel), Hide, Hide, Hide, Show},
         {"fluidLabel", W(fluidLabel), Hide, Hide, Hide, Show},
-        {"velocityXLabel", W(velocityXLabel), Show, Hide, Hide, Hide},
-        {"velocityYLabel", W(velocityYLabel), Show, Hide, Hide, Hide},
-        {"velocityCaption", W(velocityCaption), Show, Hide, Hide, Hide},
+        {"velocityXLabel", W(velocityXLabel), Show, Show, Hide, Show},
+        {"velocityYLabel", W(velocityYLabel), Show, Show, Hide, Show},
+        {"velocityCaption", W(velocityCaption), Show, Show, Hide, Show},
+        {"circulationSlider", W(circulationSlider), Show, Hide, Hide, Hide},
+        {"kuttaButton", W(kuttaButton), Show, Hide, Hide, Hide},
+        {"circulationLabel", W(circulationLabel), Show, Hide, Hide, Hide},
+        {"liftLabel", W(liftLabel), Show, Hide, Hide, Hide},
+        {"diameterEdit", W(diameterEdit), Hide, Hide, Hide, Show},
+        {"reynoldsLabel", W(reynoldsLabel), Hide, Hide, Hide, Show},
+        {"dragLabel", W(dragLabel), Hide, Hide, Hide, Show},
         {"aEdit", W(aEdit), Enable, Disable, Disable, Disable},
         {"bEdit", W(bEdit), Enable, Disable, Disable, Disable},
         {"lineCountEdit", W(lineCountEdit), Enable, Disable, Disable, Disable},
@@ -232,7 +240,7 @@ void WindowModesTest::modeLeavesValuesAndCaptions()
     form.fluidSlider->setValue(3);
     form.spherePInfSlider->setValue(4);
     QList<QLabel*> labels = {form.aLabel, form.bLabel, form.fluidLabel, form.nLabel, form.radiusLabel,
-                             form.velocityXLabel, form.velocityYLabel, form.velocityCaption, form.stripHint, form.ellipsePInfLabel,
+                             form.velocityCaption, form.stripHint, form.ellipsePInfLabel,
                              form.viscosityLabel, form.spherePInfLabel, form.speedLabel};
     for (QLabel* l : labels)
         l->setText(l->text() + QStringLiteral("!"));
@@ -251,6 +259,9 @@ void WindowModesTest::modeLeavesValuesAndCaptions()
         QCOMPARE(form.spherePInfSlider->value(), 4);
         for (int i = 0; i < labels.size(); ++i)
             QCOMPARE(labels[i]->text(), captions[i]);
+        // The probe's numbers belong to the last mode's flow (the sphere's in m/s): they start afresh.
+        QCOMPARE(form.velocityXLabel->text(), QStringLiteral("Vx  =  0"));
+        QCOMPARE(form.velocityYLabel->text(), QStringLiteral("Vy  =  0"));
     }
 }
 

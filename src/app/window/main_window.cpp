@@ -3,15 +3,18 @@
 
 #include "window/main_window.h"
 
+#include "window/cp_chart.h"
 #include "window/plot_view.h"
 #include "window/spinedit.h"
 #include "window/svgpicture.h"
 
+#include "sphere/numbers.h"
 #include "sphere/stokes.h"
 #include "surface/picture_file.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QMimeData>
 #include <QFile>
 #include <QFontDatabase>
@@ -259,6 +262,11 @@ void MainWindow::createComponents()
     pressureArea->setObjectName(QStringLiteral("pressureArea"));
     pressureArea->setToolTip(QStringLiteral("Щёлкните по области, чтобы нарисовать распределение давления"));
     pressureArea->hide();
+    cpChart = new CpChart(client);
+    cpChart->setObjectName(QStringLiteral("cpChart"));
+    cpChart->hide();
+    plotMarker = new OutlineMarker(plotArea);
+    pressureMarker = new OutlineMarker(pressureArea);
 
     // The panel, in a scroll area for windows shorter than it.
     panelScroll = new QScrollArea(client);
@@ -347,10 +355,50 @@ void MainWindow::createComponents()
     angleSlider->show();
     angleGroup->hide();
 
+    // Circulation, under the probe's numbers.
+    const QFont narrow13 = namedFont(QStringLiteral("Arial Narrow"), 13);
+    circulationCaption = makeLabel(panel, tr("Circulation Γ/(4πV∞R)"), at(808), 314, narrow13, false);
+    circulationSlider = makeSlider(panel, Qt::Horizontal, at(808), 332, 129, 26, -100, 100, 0);
+    circulationSlider->setPageStep(10);
+    circulationSlider->setTickInterval(50);
+    circulationLabel = makeLabel(panel, QString(), at(808), 360, sansFont(13), false);
+    kuttaButton = makeButton(panel, tr("Kutta"), at(808), 380, 75, 23, font());
+    kuttaButton->setToolTip(tr("Circulation that puts the rear stagnation point on the trailing end"));
+    liftLabel = makeLabel(panel, QString(), at(808), 408, sansFont(15), false);
+    for (QLabel* l : {circulationCaption, circulationLabel, liftLabel})
+        widenToEdge(l, PanelWidth);
+
+    // The sphere's diameter and what follows from it, under the fluid.
+    diameterLabel = makeLabel(panel, tr("d, mm ="), at(808), 449, sans16, false);
+    diameterEdit = new QDoubleSpinBox(panel);
+    diameterEdit->setFont(font());
+    diameterEdit->setGeometry(at(872), 446, 65, 22);
+    diameterEdit->setDecimals(2);
+    diameterEdit->setRange(vortan::SphereDiameterMinMm, vortan::SphereDiameterMaxMm);
+    diameterEdit->setSingleStep(0.1);
+    diameterEdit->setValue(vortan::SphereDiameterDefaultMm);
+    diameterEdit->setToolTip(tr("Diameter of the sphere"));
+    diameterEdit->hide();
+    reynoldsLabel = makeLabel(panel, QString(), at(808), 470, sans16, false);
+    dragLabel = makeLabel(panel, QString(), at(808), 490, sans16, false);
+    stokesNote = new QLabel(tr("Re > 1: no longer Stokes flow"), panel);
+    stokesNote->setFont(sansFont(13));
+    stokesNote->setWordWrap(true);
+    stokesNote->setStyleSheet(QStringLiteral("color: #b00000"));
+    stokesNote->setGeometry(at(808), 511, PanelWidth - 4, 30);
+    stokesNote->setToolTip(tr("The Stokes solution describes the flow only for Re up to about 1"));
+    stokesNote->hide();
+    for (QLabel* l : {reynoldsLabel, dragLabel})
+        widenToEdge(l, PanelWidth);
+    // Labels lie under the windowed controls, as those made first do.
+    for (QLabel* l : {circulationCaption, circulationLabel, liftLabel, diameterLabel, reynoldsLabel, dragLabel, stokesNote})
+        l->lower();
+
     const std::pair<QObject*, const char*> names[] = {
         {aEdit, "aEdit"}, {bEdit, "bEdit"}, {lineCountEdit, "lineCountEdit"}, {radiusEdit, "radiusEdit"},
         {ellipsePInfSlider, "ellipsePInfSlider"}, {speedSlider, "speedSlider"}, {fluidSlider, "fluidSlider"},
-        {spherePInfSlider, "spherePInfSlider"}, {angleSlider, "angleSlider"}};
+        {spherePInfSlider, "spherePInfSlider"}, {angleSlider, "angleSlider"},
+        {circulationSlider, "circulationSlider"}, {diameterEdit, "diameterEdit"}};
     for (const auto& [object, name] : names)
         object->setObjectName(QLatin1String(name));
 
@@ -376,8 +424,15 @@ void MainWindow::layoutClient()
     const int plotH = int(std::lround(PlotHeight * scale));
     const int left = std::max(0, (room.width() - plotW - reserved) / 2);
     const QRect plot(left, 0, plotW, plotH);
-    plotArea->setGeometry(plot);
-    pressureArea->setGeometry(plot);
+    // The Cp chart takes the lower third of the pictures' place.
+    QRect picture = plot;
+    if (!cpChart->isHidden()) {
+        const int chartH = plotH / 3;
+        picture.setHeight(plotH - chartH);
+        cpChart->setGeometry(left, picture.bottom() + 1, plotW, chartH);
+    }
+    plotArea->setGeometry(picture);
+    pressureArea->setGeometry(picture);
     helpText->setGeometry(plot.adjusted(0, 0, 1, 1));
     closeHelpButton->move(plot.right() + 1 - (PlotWidth - 704), plot.bottom() + 1 + 8);
     panelScroll->setGeometry(plot.right() + 1 + (PanelLeft - PlotWidth), 0, PanelWidth + scrollBar, room.height());
@@ -468,8 +523,11 @@ void MainWindow::setupTabOrder()
                         speedSlider,
                         fluidSlider,
                         spherePInfSlider,
+                        diameterEdit,
                         movingPressureButton,
                         drawEllipseButton,
+                        circulationSlider,
+                        kuttaButton,
                         ellipsePressureButton,
                         ellipsePInfSlider,
                         helpText,
@@ -495,6 +553,15 @@ void MainWindow::connectEvents()
     connect(fluidSlider, &QSlider::valueChanged, this, &MainWindow::fluidChanged);
     connect(spherePInfSlider, &QSlider::valueChanged, this, &MainWindow::spherePInfChanged);
     connect(angleSlider, &QSlider::valueChanged, this, &MainWindow::angleChanged);
+    connect(circulationSlider, &QSlider::valueChanged, this, &MainWindow::circulationMoved);
+    connect(kuttaButton, &QPushButton::clicked, this, &MainWindow::applyKutta);
+    for (SpinEdit* edit : {aEdit, bEdit})
+        connect(edit, &SpinEdit::editingFinished, this, &MainWindow::updateCirculation);
+    connect(diameterEdit, &QDoubleSpinBox::valueChanged, this, &MainWindow::sphereNumbersChanged);
+    connect(plotArea, &PlotView::hovered, this, &MainWindow::showReadout);
+    connect(pressureArea, &PlotView::hovered, this, &MainWindow::showReadout);
+    connect(cpChart, &CpChart::sampleHovered, this, &MainWindow::chartHovered);
+    connect(cpChart->saveCsvAction, &QAction::triggered, this, &MainWindow::saveCpCsv);
     for (SpinEdit* edit : {aEdit, bEdit, lineCountEdit, radiusEdit})
         connect(edit, &SpinEdit::entered, this, &MainWindow::drawCurrent);
     connect(fixedCylinderTimer, &QTimer::timeout, this, &MainWindow::fixedCylinderTick);
@@ -508,6 +575,8 @@ void MainWindow::initialiseState()
     plotArea->clearPicture();
     // Font size 14 on both canvases: the canvas's own default (19 px).
     ellipsePInfLabel->setText(QStringLiteral("= ") + QString::number(ellipsePInfSlider->value()));
+    updateCirculation();
+    sphereNumbersChanged();
 }
 
 void MainWindow::call(const std::function<void()>& core)

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class QDoubleSpinBox;
 class QFileDialog;
 class QGroupBox;
 class QLabel;
@@ -23,6 +24,8 @@ class QScrollArea;
 class QSlider;
 class QTimer;
 
+class CpChart;
+class OutlineMarker;
 class PlotView;
 class SpinEdit;
 class SvgPicture;
@@ -54,6 +57,8 @@ public:
     // The two pictures, in one place; the pressure area is the ellipse's.
     PlotView* plotArea = nullptr;
     PlotView* pressureArea = nullptr;
+    // Cp along the surface, under the pressure picture (the ellipse's, the paused moving body's).
+    CpChart* cpChart = nullptr;
     QPlainTextEdit* helpText = nullptr;
     QPushButton* closeHelpButton = nullptr;
 
@@ -79,6 +84,12 @@ public:
     QLabel* velocityYLabel = nullptr;
     QPushButton* ellipsePressureButton = nullptr;
     QSlider* ellipsePInfSlider = nullptr;  // 1..40
+    // Circulation: the slider sets Gamma / (4 pi V R) in hundredths, -100..100.
+    QLabel* circulationCaption = nullptr;
+    QSlider* circulationSlider = nullptr;
+    QLabel* circulationLabel = nullptr;  // Gamma
+    QPushButton* kuttaButton = nullptr;
+    QLabel* liftLabel = nullptr;         // cl
     SvgPicture* ellipsePInfSymbol = nullptr;
     QLabel* ellipsePInfLabel = nullptr;
     // Cylinders.
@@ -101,6 +112,12 @@ public:
     SvgPicture* speedSymbol = nullptr;
     QLabel* speedLabel = nullptr;
     QLabel* fluidLabel = nullptr;
+    // The sphere's diameter in mm, and whether the flow is still Stokes flow.
+    QLabel* diameterLabel = nullptr;
+    QDoubleSpinBox* diameterEdit = nullptr;
+    QLabel* reynoldsLabel = nullptr;
+    QLabel* dragLabel = nullptr;
+    QLabel* stokesNote = nullptr;
 
     // Menus and actions.
     QMenuBar* mainMenuBar = nullptr;
@@ -169,6 +186,8 @@ public slots:
     void drawPressure();
     void ellipsePInfChanged();
     void angleChanged();
+    void circulationMoved();
+    void applyKutta();
 
     // ---- cylinders: main_window_cylinders.cpp ----
     void startFixedCylinder();
@@ -183,6 +202,15 @@ public slots:
     void sphereSpeedChanged();
     void fluidChanged();
     void spherePInfChanged();
+    void sphereNumbersChanged();
+
+    // The readout of the flow on screen at a plot point, in the status bar.
+    void showReadout(QPointF plot);
+
+    // ---- the Cp chart: main_window_chart.cpp ----
+    void chartHovered(int index);
+    void saveCpCsv();
+    void saveCpCsvAs(const QString& fileName);
 
 private:
     void createComponents();
@@ -208,6 +236,7 @@ private:
     void showPlotArea();
     void showSphereControls(bool shown);
     void showVelocityLabels(bool shown);
+    void showCirculationControls(bool shown);
     void enableEllipseInputs(bool enabled);
     // Saving one picture, then (when `next` is set) the next one.
     void saveOne(PlotView* picture, std::function<void()> next);
@@ -223,6 +252,13 @@ private:
     void probePotentialFlow(const vortan::EllipseField& field, QPoint pixel);
     // The streamline plotter keeps its trace buffers from one press to the next.
     vortan::EllipsePlotter ellipsePlotter_;
+    // The ellipse's flow as the controls set it, circulation included.
+    vortan::EllipseField ellipseField() const;
+    double circulation() const;
+    // Gamma and cl in the panel, the Kutta button enabled where it works.
+    void updateCirculation();
+    // Set by the Kutta button; the slider's first move clears it.
+    bool kutta_ = false;
     // R as typed, within the widest range the field ever has: a value typed
     // but not yet brought into range (the focus never left the field) would
     // reach the animations unchecked (R = 1 divides by zero). A 200 left from
@@ -245,6 +281,16 @@ private:
     vortan::MovingCylinder movingCylinder_;
     vortan::SegmentList cylinderSegments_;
     vortan::Polylines cylinderLines_;  // the same streamlines through their points, for the smooth picture
+
+    // ---- the Cp chart ----
+    // The picture the chart belongs to in this mode.
+    PlotView* chartPicture() const;
+    void showCpChart(bool shown);
+    void fillEllipseChart();
+    void fillMovingChart();
+    void followOutline(QPointF plot);
+    OutlineMarker* plotMarker = nullptr;
+    OutlineMarker* pressureMarker = nullptr;
 
     // ---- sphere ----
     // The probe of the sphere mode.

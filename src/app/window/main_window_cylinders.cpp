@@ -46,6 +46,7 @@ void MainWindow::startFixedCylinder()
 void MainWindow::startMovingCylinder()
 {
     movingCylinder_.start(radius());
+    showCpChart(false);
     follow(movingCylinderTimer, movingCylinder_.running());
     pauseButton->show();
     movingPressureButton->hide();
@@ -64,6 +65,8 @@ void MainWindow::pauseOrResume()
         movingCylinder_.toggle();
         follow(movingCylinderTimer, movingCylinder_.running());
         movingPressureButton->setVisible(movingPressureButton->isHidden());
+        if (movingCylinder_.running())
+            showCpChart(false);
     }
 }
 
@@ -76,6 +79,8 @@ void MainWindow::drawMovingPressure()
         vortan::drawMovingPressure(plotArea->picture(), movingCylinder_.frame());
         plotArea->pictureChanged();
     });
+    fillMovingChart();
+    showCpChart(true);
 }
 
 void MainWindow::fixedCylinderTick()

@@ -3,15 +3,18 @@
 
 #include "window/main_window.h"
 
+#include "ellipse/circulation.h"
 #include "ellipse/pressure.h"
 #include "ellipse/probe.h"
 #include "surface/numbers.h"
+#include "window/cp_chart.h"
 #include "window/plot_view.h"
 #include "window/spinedit.h"
 #include "window/svgpicture.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
 
@@ -40,7 +43,9 @@ void MainWindow::drawEllipse()
     in.a = ellipseA();
     in.b = ellipseB();
     in.n = magnitudeInRange(lineCountEdit);
+    updateCirculation();
     in.angle = 5 * angleSlider->value();
+    in.circulation = circulation();
     call([&] {
         plotArea->picture() = ellipsePlotter_.describe(in, true);
         plotArea->pictureChanged();
@@ -53,6 +58,7 @@ void MainWindow::togglePressureArea()
     plotArea->setVisible(plotArea->isHidden());
     pressureArea->setVisible(pressureArea->isHidden());
     const bool pressure = !pressureArea->isHidden();
+    showCpChart(pressure);
     ellipsePInfSymbol->setVisible(pressure);
     ellipsePInfLabel->setVisible(pressure);
     ellipsePInfSlider->setVisible(pressure);
@@ -66,21 +72,19 @@ void MainWindow::togglePressureArea()
 // The whole picture at once from the inputs read here, so one picture shows one ellipse.
 void MainWindow::drawPressure()
 {
-    if (!vortan::pressureAngleSupported(angleSlider->value())) {
-        showMessage(vortan::pressureAngleMessage());
-        return;
-    }
     // The slider keeps the focus (and stays enabled) while the picture is drawn.
     vortan::EllipsePressureInput in;
     in.a = ellipseA();
     in.b = ellipseB();
     in.angle = 5 * angleSlider->value();
     in.pInf = ellipsePInfSlider->value();
+    in.circulation = circulation();
     call([&] {
         pressureArea->picture().clear();
         vortan::drawEllipsePressure(pressureArea->picture(), in);
         pressureArea->pictureChanged();
     });
+    fillEllipseChart();
 }
 
 void MainWindow::ellipsePInfChanged()
@@ -92,6 +96,49 @@ void MainWindow::ellipsePInfChanged()
 void MainWindow::angleChanged()
 {
     angleLabel->setText(QStringLiteral("А = ") + QString::number(angleSlider->value() * 5));
+    updateCirculation();
+}
+
+// The Kutta circulation follows a, b and A until the slider is moved; the
+// exact value, not the nearest slider step.
+double MainWindow::circulation() const
+{
+    const int a = ellipseA(), b = ellipseB(), angle = 5 * angleSlider->value();
+    if (kutta_ && vortan::kuttaAvailable(a, b, angle))
+        return vortan::kuttaCirculation(a, b, angle);
+    return vortan::circulationForSlider(circulationSlider->value(), a, b);
+}
+
+vortan::EllipseField MainWindow::ellipseField() const
+{
+    vortan::EllipseField field{ellipseA(), ellipseB(), vortan::attackRadians(5 * angleSlider->value()),
+                               vortan::PlotStreamSpeed, 0};
+    field.circulation = circulation();
+    return field;
+}
+
+void MainWindow::circulationMoved()
+{
+    kutta_ = false;
+    updateCirculation();
+}
+
+void MainWindow::applyKutta()
+{
+    kutta_ = true;
+    updateCirculation();
+}
+
+void MainWindow::updateCirculation()
+{
+    const int a = ellipseA(), b = ellipseB();
+    const bool available = vortan::kuttaAvailable(a, b, 5 * angleSlider->value());
+    kuttaButton->setEnabled(available);
+    const double gamma = circulation();
+    const QString ratio = QString::number(circulationSlider->value() / 100.0, 'f', 2);
+    circulationLabel->setText(kutta_ && available ? tr("Γ = %1 (Kutta)").arg(vortan::formatGeneral(gamma))
+                                                  : tr("Γ = %1 (%2)").arg(vortan::formatGeneral(gamma), ratio));
+    liftLabel->setText(tr("cl = %1").arg(vortan::formatGeneral(vortan::liftCoefficient(gamma, a))));
 }
 
 // The probe is right at every angle: the click is turned into ellipse axes.
@@ -101,7 +148,7 @@ void MainWindow::ellipseProbe(QPoint pixel)
         fixedCylinderProbe(pixel);
         return;
     }
-    probePotentialFlow({ellipseA(), ellipseB(), vortan::attackRadians(5 * angleSlider->value()), 5}, pixel);
+    probePotentialFlow(ellipseField(), pixel);
 }
 
 void MainWindow::probePotentialFlow(const vortan::EllipseField& field, QPoint pixel)

@@ -7,6 +7,7 @@
 #include "window/svgpicture.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -79,6 +80,7 @@ void MainWindow::showPlotArea()
 {
     plotArea->show();
     pressureArea->hide();
+    showCpChart(false);
     ellipsePInfSymbol->hide();
     ellipsePInfLabel->hide();
     ellipsePInfSlider->hide();
@@ -87,12 +89,28 @@ void MainWindow::showPlotArea()
 void MainWindow::showSphereControls(bool shown)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{speedSlider, fluidSlider, spherePInfSlider, speedSliderSymbol, viscositySliderSymbol, spherePInfSliderSymbol, viscositySymbol,
-                                                     spherePInfSymbol, speedSymbol, viscosityLabel, spherePInfLabel, speedLabel, fluidLabel})
+                                                     spherePInfSymbol, speedSymbol, viscosityLabel, spherePInfLabel, speedLabel, fluidLabel,
+                                                     diameterLabel, diameterEdit, reynoldsLabel, dragLabel})
+        w->setVisible(shown);
+    sphereNumbersChanged();
+}
+
+void MainWindow::showCirculationControls(bool shown)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{circulationCaption, circulationSlider, circulationLabel, kuttaButton, liftLabel})
         w->setVisible(shown);
 }
 
+// The probe's numbers in every mode; the sphere's sliders take their usual
+// place, so there they stand at the panel's foot. A new mode starts them at 0.
 void MainWindow::showVelocityLabels(bool shown)
 {
+    const bool sphere = mode_ == Mode::Sphere;
+    velocityCaption->move(velocityCaption->x(), sphere ? 542 : 248);
+    velocityXLabel->move(velocityXLabel->x(), sphere ? 557 : 266);
+    velocityYLabel->move(velocityYLabel->x(), sphere ? 578 : 288);
+    velocityXLabel->setText(QStringLiteral("Vx  =  0"));
+    velocityYLabel->setText(QStringLiteral("Vy  =  0"));
     for (QLabel* label : {velocityXLabel, velocityYLabel, velocityCaption})
         label->setVisible(shown);
 }
@@ -118,7 +136,12 @@ void MainWindow::chooseEllipseMode()
     movingPressureButton->hide();
     showSphereControls(false);
     showVelocityLabels(true);
+    showCirculationControls(true);
     enableEllipseInputs(true);
+    // The chart held the moving body's numbers, or the ellipse's last ones.
+    showCpChart(!pressureArea->isHidden());
+    if (!pressureArea->isHidden())
+        fillEllipseChart();
     followPauseButton();
 }
 
@@ -136,7 +159,8 @@ void MainWindow::chooseFixedCylinderMode()
     pauseButton->setVisible(fixedCylinder_.hasFrame());
     movingPressureButton->hide();
     showSphereControls(false);
-    showVelocityLabels(false);
+    showVelocityLabels(true);
+    showCirculationControls(false);
     enableEllipseInputs(false);
     radiusEdit->setMaximum(LargestRadius);
     followPauseButton();
@@ -159,6 +183,7 @@ void MainWindow::chooseMovingCylinderMode()
     // movingPressureButton is left alone: the pause button shows and hides it in this mode.
     showSphereControls(false);
     showVelocityLabels(false);
+    showCirculationControls(false);
     enableEllipseInputs(false);
     radiusEdit->setMaximum(150);
     followPauseButton();
@@ -176,7 +201,8 @@ void MainWindow::chooseSphereMode()
     pauseButton->hide();
     movingPressureButton->hide();
     showSphereControls(true);
-    showVelocityLabels(false);
+    showVelocityLabels(true);
+    showCirculationControls(false);
     enableEllipseInputs(false);
     followPauseButton();
 }

@@ -1,11 +1,15 @@
-// The sphere's handlers: the Stokes drawing, its three sliders and its probe.
+// The sphere's handlers: the Stokes drawing, its three sliders, its probe and
+// its numbers in physical units (the diameter, Re, the drag).
 
 #include "window/main_window.h"
 
+#include "sphere/numbers.h"
 #include "sphere/stokes.h"
+#include "surface/numbers.h"
 #include "window/plot_view.h"
 #include "window/spinedit.h"
 
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QSlider>
 
@@ -24,21 +28,51 @@ void MainWindow::drawSphere()
 }
 
 // The sliders only rewrite their labels; the picture follows at the next "Рисовать".
-void MainWindow::sphereSpeedChanged() { speedLabel->setText(vortan::sphereSpeedLabel(speedSlider->value())); }
+void MainWindow::sphereSpeedChanged()
+{
+    speedLabel->setText(vortan::sphereSpeedLabel(speedSlider->value()));
+    sphereNumbersChanged();
+}
 
 void MainWindow::fluidChanged()
 {
     viscosityLabel->setText(vortan::sphereViscosityLabel(fluidSlider->value()));
     fluidLabel->setText(vortan::sphereFluidLabel(fluidSlider->value()));
+    sphereNumbersChanged();
 }
 
 void MainWindow::spherePInfChanged() { spherePInfLabel->setText(vortan::spherePressureLabel(spherePInfSlider->value())); }
+
+// Re and the drag follow the speed, the fluid and the diameter at once: they
+// need no picture.
+void MainWindow::sphereNumbersChanged()
+{
+    double re = 0, drag = 0;
+    const int fluid = fluidSlider->value();
+    const double u = vortan::sphereSpeedMetresPerSecond(speedSlider->value());
+    const double d = diameterEdit->value();
+    call([&] {
+        re = vortan::sphereReynolds(fluid, u, d);
+        drag = vortan::stokesDrag(fluid, u, d);
+    });
+    reynoldsLabel->setText(tr("Re = %1").arg(vortan::formatGeneral(re)));
+    dragLabel->setText(tr("F = %1 N").arg(vortan::formatGeneral(drag)));
+    stokesNote->setVisible(mode_ == Mode::Sphere && !vortan::stokesFlowHolds(re));
+}
 
 // R is read at the click: a new radius counts before the next drawing.
 void MainWindow::sphereProbe(QPoint pixel)
 {
     bool hit = false;
-    call([&] { hit = vortan::sphereProbe(plotArea->canvas(), plotArea->picture(), pixel.x(), pixel.y(), radius()); });
-    if (hit)
-        plotArea->pictureExtended();
+    double vx = 0, vy = 0;
+    call([&] {
+        hit = vortan::sphereProbe(plotArea->canvas(), plotArea->picture(), pixel.x(), pixel.y(), radius(), &vx, &vy);
+        if (hit)
+            vortan::sphereProbeInMetresPerSecond(speedSlider->value(), vx, vy);
+    });
+    if (!hit)
+        return;
+    velocityXLabel->setText(tr("Vx = %1 m/s").arg(vortan::formatGeneral(vx)));
+    velocityYLabel->setText(tr("Vy = %1 m/s").arg(vortan::formatGeneral(vy)));
+    plotArea->pictureExtended();
 }

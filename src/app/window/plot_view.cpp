@@ -52,6 +52,13 @@ QPointF PlotView::plotPoint(QPointF viewPoint) const
     return {X - vortan::OriginX, vortan::OriginY - Y};
 }
 
+QPointF PlotView::viewPoint(QPointF plot) const
+{
+    const QRectF r = pictureRect();
+    const double X = plot.x() + vortan::OriginX + 0.5, Y = vortan::OriginY - plot.y() + 0.5;
+    return {r.left() + X * r.width() / vortan::Canvas::Width, r.top() + Y * r.height() / vortan::Canvas::Height};
+}
+
 void PlotView::pictureChanged()
 {
     vortan::paintClassic(picture_, canvas_);

@@ -46,6 +46,8 @@ public:
     // 0..599 in the margins) and as plot coordinates.
     QPoint classicPixel(QPointF viewPoint) const;
     QPointF plotPoint(QPointF viewPoint) const;
+    // The inverse: where a plot point lies in the view.
+    QPointF viewPoint(QPointF plot) const;
 
     QSize sizeHint() const override;
 

@@ -13,16 +13,6 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 }
 
-bool pressureAngleSupported(int trackBarPosition)
-{
-    return trackBarPosition == 0 || trackBarPosition == 18 || trackBarPosition == -18;
-}
-
-QString pressureAngleMessage()
-{
-    return QStringLiteral("Вывод распределения давлений работает только для случая A = -90 0 90 градусов");
-}
-
 double surfaceNormalAngle(double x, double s, double o, double p, double previousTheta)
 {
     const double q = 1 - x * x / (s * s);

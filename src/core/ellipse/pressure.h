@@ -19,11 +19,6 @@ struct EllipsePressureInput {
     double circulation = 0;  // Gamma, as the streamline plot takes it
 };
 
-// The window's old gate (positions 0, 18 and -18) and its message: the
-// drawing no longer needs them; they go when the window stops asking.
-bool pressureAngleSupported(int trackBarPosition);
-QString pressureAngleMessage();
-
 // The whole picture on the pressure area: clear, axes, letters, outline
 // turned as the streamline plot turns it, bars on its outward normal with
 // the stream's own speed 5 as the speed at infinity, footer. Draws nothing
