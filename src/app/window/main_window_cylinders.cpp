@@ -71,8 +71,9 @@ void MainWindow::drawMovingPressure()
 {
     if (!movingCylinder_.hasFrame())
         return;
-    call([this] { vortan::drawMovingPressure(plotArea->canvas(), movingCylinder_.frame()); });
-    plotArea->update();
+    drawKept(
+        plotArea, [this, frame = movingCylinder_.frame()] { vortan::drawMovingPressure(plotArea->canvas(), frame); },
+        [] { return tr("Pressure on the surface of the moving cylinder"); });
 }
 
 void MainWindow::fixedCylinderTick()
@@ -85,7 +86,7 @@ void MainWindow::fixedCylinderTick()
     });
     follow(fixedCylinderTimer, fixedCylinder_.running());
     if (t.draw)
-        plotArea->update();
+        keepFrame(t.frame);
     drawFixedCylinderButton->setEnabled(true);
     radiusEdit->setEnabled(true);
 }
@@ -100,7 +101,48 @@ void MainWindow::movingCylinderTick()
     });
     follow(movingCylinderTimer, movingCylinder_.running());
     if (t.draw)
+        keepFrame(t.frame);
+}
+
+// A frame is drawn by the tick; drawn again only at a change of language.
+void MainWindow::keepFrame(const vortan::FixedFrame& frame)
+{
+    redrawPlot_ = [this, frame] {
+        call([&] { vortan::drawFixedFrame(plotArea->canvas(), frame, cylinderSegments_); });
+        describeFrame(frame);
         plotArea->update();
+    };
+    describeFrame(frame);
+    plotArea->update();
+}
+
+void MainWindow::keepFrame(const vortan::MovingFrame& frame)
+{
+    redrawPlot_ = [this, frame] {
+        call([&] { vortan::drawMovingFrame(plotArea->canvas(), frame, cylinderSegments_); });
+        describeFrame(frame);
+        plotArea->update();
+    };
+    describeFrame(frame);
+    plotArea->update();
+}
+
+void MainWindow::describeFrame(const vortan::FixedFrame& frame)
+{
+    plotArea->setAccessibleDescription(
+        tr("Streamlines past a fixed cylinder of radius %1 deforming into an ellipse, semi-axes %2 and %3")
+            .arg(frame.radius)
+            .arg(frame.a)
+            .arg(frame.b));
+}
+
+void MainWindow::describeFrame(const vortan::MovingFrame& frame)
+{
+    plotArea->setAccessibleDescription(
+        tr("Streamlines of a cylinder of radius %1 moving through fluid at rest, semi-axes %2 and %3")
+            .arg(frame.radius)
+            .arg(frame.a)
+            .arg(frame.b));
 }
 
 void MainWindow::resetCylinderState()

@@ -41,8 +41,15 @@ void MainWindow::drawEllipse()
     in.b = ellipseB();
     in.n = magnitudeInRange(lineCountEdit);
     in.angle = 5 * angleSlider->value();
-    call([&] { ellipsePlotter_.draw(plotArea->canvas(), in); });
-    plotArea->update();
+    drawKept(
+        plotArea, [this, in] { ellipsePlotter_.draw(plotArea->canvas(), in); },
+        [in] {
+            return tr("Streamlines past an ellipse, a = %1, b = %2, %3 streamlines, angle of attack %4°")
+                .arg(in.a)
+                .arg(in.b)
+                .arg(in.n)
+                .arg(in.angle);
+        });
 }
 
 // Swaps the plot area and the pressure area; the P-inf slider goes with the latter.
@@ -74,8 +81,16 @@ void MainWindow::drawPressure()
     in.b = ellipseB();
     in.angle = 5 * angleSlider->value();
     in.pInf = ellipsePInfSlider->value();
-    call([&] { vortan::drawEllipsePressure(pressureArea->canvas(), in); });
-    pressureArea->update();
+    drawKept(
+        pressureArea, [this, in] { vortan::drawEllipsePressure(pressureArea->canvas(), in); },
+        [in] {
+            return tr("Pressure on the surface of an ellipse, a = %1, b = %2, angle of attack %3°, "
+                      "pressure at infinity %4")
+                .arg(in.a)
+                .arg(in.b)
+                .arg(in.angle)
+                .arg(in.pInf);
+        });
 }
 
 void MainWindow::ellipsePInfChanged()
@@ -83,10 +98,10 @@ void MainWindow::ellipsePInfChanged()
     ellipsePInfLabel->setText(QStringLiteral("= ") + QString::number(ellipsePInfSlider->value()));
 }
 
-// The angle of attack in degrees, A = 5 x position ("А" is Cyrillic).
+// The angle of attack in degrees, A = 5 x position (the Russian "А" is Cyrillic).
 void MainWindow::angleChanged()
 {
-    angleLabel->setText(QStringLiteral("А = ") + QString::number(angleSlider->value() * 5));
+    angleLabel->setText(tr("A = %1").arg(angleSlider->value() * 5));
 }
 
 // The probe is right at every angle: the click is turned into ellipse axes.

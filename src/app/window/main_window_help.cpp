@@ -19,7 +19,7 @@ void MainWindow::showHelp()
 {
     helpText->show();
     closeHelpButton->show();
-    showMessage(QStringLiteral("Vortan 2, версия " VORTAN_VERSION "."));
+    showMessage(tr("Vortan 2, version %1.").arg(QStringLiteral(VORTAN_VERSION)));
 }
 
 void MainWindow::closeHelp()
@@ -67,7 +67,7 @@ void MainWindow::saveOne(PlotView* picture, std::function<void()> next)
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("Bitmap files (*.bmp)"));
+    dialog->setNameFilter(tr("Bitmap files (*.bmp)"));
     // The question before replacing comes after ".bmp" is added, about the final name.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     if (!lastSaveName_.isEmpty())
@@ -108,12 +108,12 @@ void MainWindow::saveChosen(PlotView* picture, const QString& chosen, std::funct
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Vortan 2"),
-                                QStringLiteral("Файл \"%1\" уже существует. Заменить его?")
+                                tr("The file \"%1\" already exists. Replace it?")
                                     .arg(QDir::toNativeSeparators(fileName)),
                                 QMessageBox::Yes | QMessageBox::No, this);
     box->setDefaultButton(QMessageBox::No);
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-    box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box->button(QMessageBox::Yes)->setText(tr("Yes"));
+    box->button(QMessageBox::No)->setText(tr("No"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     connect(box, &QMessageBox::finished, this, [this, picture, fileName, finish, box](int) {
@@ -139,7 +139,7 @@ void MainWindow::writePicture(PlotView* picture, const QString& fileName)
             file.cancelWriting();
     }
     if (ok)
-        statusBar()->showMessage(QStringLiteral("Рисунок сохранён в файл %1").arg(QDir::toNativeSeparators(fileName)));
+        statusBar()->showMessage(tr("Picture saved to the file %1").arg(QDir::toNativeSeparators(fileName)));
     else
-        showMessage(QStringLiteral("Не удалось записать файл \"%1\".").arg(QDir::toNativeSeparators(fileName)));
+        showMessage(tr("Could not write the file \"%1\".").arg(QDir::toNativeSeparators(fileName)));
 }

@@ -4,6 +4,7 @@
 #include "surface/drawing.h"
 #include "surface/numbers.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 
@@ -20,7 +21,8 @@ bool pressureAngleSupported(int trackBarPosition)
 
 QString pressureAngleMessage()
 {
-    return QStringLiteral("Вывод распределения давлений работает только для случая A = -90 0 90 градусов");
+    return QCoreApplication::translate(
+        "Picture", "The pressure distribution is drawn only for the angles A = -90 0 90 degrees");
 }
 
 double surfaceNormalAngle(double x, double s, double o, double p, double previousTheta)

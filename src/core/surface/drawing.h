@@ -29,7 +29,7 @@ using FooterText = TextAt;
 // the box grows to hold the texts. Leaves the pen black, width 1.
 void drawFooter(Picture& picture, int boxWidth, std::initializer_list<FooterText> texts);
 void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> texts);
-// "Параметры : " at x = 10, the first text of every parameter footer.
+// "Parameters : " (translated) at x = 10, the first text of every parameter footer.
 QString footerTitle();
 
 // The probes' velocity arrow at pixel (X, Y): green pen of width 2; the
