@@ -3,6 +3,7 @@
 // screen follow at once, and the choice is remembered. The language menu
 // names itself and its languages in both languages on purpose.
 #include "window/plot_view.h"
+#include "window/spinedit.h"
 #include "window/main_window.h"
 
 #include "common/language.h"
@@ -14,9 +15,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSlider>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -28,6 +31,9 @@ QMap<QString, QString> textsOf(MainWindow& form)
     QMap<QString, QString> texts;
     int i = 0;
     for (QWidget* w : form.findChildren<QWidget*>()) {
+        // A message already shown keeps the language it was said in.
+        if (qobject_cast<QMessageBox*>(w) || qobject_cast<QMessageBox*>(w->window()))
+            continue;
         const QString key = QStringLiteral("%1 %2 #%3").arg(QLatin1String(w->metaObject()->className()),
                                                             w->objectName()).arg(i++);
         if (auto* label = qobject_cast<QLabel*>(w))
@@ -106,7 +112,8 @@ private slots:
             QVERIFY2(!it.value().contains(cyrillic), qPrintable(it.key() + QStringLiteral(": ") + it.value()));
         QVERIFY(form.englishAction->isChecked());
         QVERIFY(!form.russianAction->isChecked());
-        if (mode != 0)
+        // The moving cylinder's frames have no text.
+        if (mode != 0 && mode != 3)
             QVERIFY2(form.plotArea->canvas().image() != russianPicture, "the picture's texts are redrawn");
 
         choose(form.russianAction);

@@ -28,11 +28,11 @@ TEST(Translations, EveryTextInTheSourcesHasAFinishedTranslation)
 
     QFile file(copy);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(file.readAll());
     QString context, source;
     int messages = 0;
-    while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+        if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
