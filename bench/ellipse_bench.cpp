@@ -7,22 +7,13 @@
 #include "ellipse/pressure.h"
 #include "ellipse/tracer.h"
 
+#include "gui_app.h"
+
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 
 namespace {
 
-// Text goes through Qt's font engine, which needs an application object.
-QGuiApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_ellipse";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication instance(argc, argv);
-    return instance;
-}
+using vortan::bench::app;
 
 vortan::EllipsePlotInput input(const benchmark::State& state)
 {

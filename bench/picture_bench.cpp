@@ -7,25 +7,17 @@
 #include "ellipse/tracer.h"
 #include "surface/picture.h"
 
+#include "gui_app.h"
+
 #include <benchmark/benchmark.h>
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
 
 namespace {
 
-QGuiApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_picture";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication instance(argc, argv);
-    return instance;
-}
+using vortan::bench::app;
 
 void paintAt(const vortan::Picture& picture, QImage& image, double scale)
 {

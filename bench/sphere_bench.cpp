@@ -2,22 +2,13 @@
 #include "sphere/lanes.h"
 #include "sphere/stokes.h"
 
+#include "gui_app.h"
+
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 
 namespace {
 
-// Text goes through Qt's font engine, which needs an application object.
-QGuiApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_sphere";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication instance(argc, argv);
-    return instance;
-}
+using vortan::bench::app;
 
 // A press of "Рисовать" with the radius already drawn once (sliders moved).
 void BM_SphereDrawing_R200(benchmark::State& state)

@@ -176,10 +176,6 @@
         <translation>Vortan 2, версия %1.</translation>
     </message>
     <message>
-        <source>Bitmap files (*.bmp)</source>
-        <translation>Bitmap files (*.bmp)</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; already exists. Replace it?</source>
         <translation>Файл &quot;%1&quot; уже существует. Заменить его?</translation>
     </message>
@@ -218,6 +214,30 @@
     <message>
         <source>Streamlines and pressure of a viscous fluid past a sphere, R = %1, speed %2, %3, pressure at infinity %4</source>
         <translation>Линии тока и давление при обтекании шара вязкой жидкостью, R = %1, скорость %2, %3, давление на бесконечности %4</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Рисунок PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG picture, twice the size (*.png)</source>
+        <translation>Рисунок PNG, вдвое больше (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG picture, four times the size (*.png)</source>
+        <translation>Рисунок PNG, вчетверо больше (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Чертёж SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Windows bitmap (*.bmp)</source>
+        <translation>Рисунок Windows BMP (*.bmp)</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,10 @@
 #include "render/cli.h"
 
+#include "surface/picture_file.h"
+
 #include "common/format.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <cmath>
 #include <algorithm>
 #include <chrono>
@@ -124,47 +119,17 @@ QString Args::csvOutput() const
 
 int Args::bench() const { return integer(QStringLiteral("--bench"), 0, 1, 100000); }
 
-QImage smoothImage(const Picture& picture, double scale)
-{
-    QImage image(static_cast<int>(std::lround(Canvas::Width * scale)),
-                 static_cast<int>(std::lround(Canvas::Height * scale)), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    paintSmooth(picture, painter, scale);
-    return image;
-}
-
 namespace {
 
-QByteArray encoded(const Picture& picture, const Canvas& canvas, const Args::Output& out, QString& error)
+PictureFormat formatOf(const Args::Output& out)
 {
     using Type = Args::Output::Type;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (out.type == Type::Svg) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(QSize(Canvas::Width, Canvas::Height));
-        svg.setViewBox(QRect(0, 0, Canvas::Width, Canvas::Height));
-        svg.setTitle(QStringLiteral("Vortan 2"));
-        QPainter painter(&svg);
-        paintSmooth(picture, painter, 1);
-    } else if (out.type == Type::Pdf) {
-        QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QSizeF(Canvas::Width, Canvas::Height), QPageSize::Point));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(72);  // one picture pixel to a point
-        pdf.setCreator(QStringLiteral("Vortan 2"));
-        QPainter painter(&pdf);
-        paintSmooth(picture, painter, 1);
-    } else {
-        const QImage image = out.scale > 0 ? smoothImage(picture, out.scale) : canvas.image();
-        QImageWriter writer(&buffer, out.type == Type::Bmp ? "bmp" : "png");
-        if (!writer.write(image))
-            error = writer.errorString();
+    switch (out.type) {
+    case Type::Bmp: return PictureFormat::Bmp;
+    case Type::Svg: return PictureFormat::Svg;
+    case Type::Pdf: return PictureFormat::Pdf;
+    default: return PictureFormat::Png;
     }
-    return bytes;
 }
 
 } // namespace
@@ -172,13 +137,8 @@ QByteArray encoded(const Picture& picture, const Canvas& canvas, const Args::Out
 int writePicture(const Picture& picture, const Canvas& canvas, const Args::Output& out)
 {
     QString error;
-    const QByteArray bytes = encoded(picture, canvas, out, error);
-    if (error.isEmpty()) {
-        QSaveFile file(out.path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            error = file.errorString();
-    }
-    if (!error.isEmpty()) {
+    const QByteArray bytes = encodePicture(picture, canvas, formatOf(out), out.scale, &error);
+    if (bytes.isEmpty() || !writeFileAtomically(out.path, bytes, &error)) {
         std::fprintf(stderr, "vortan-render: cannot write %s: %s\n", qPrintable(out.path), qPrintable(error));
         return 1;
     }
@@ -216,10 +176,42 @@ void benchPicture(int times, const Args::Output& out, const std::function<void(C
         if (out.scale > 0) {
             smoothImage(picture, out.scale);
         } else {
-            QString error;
-            encoded(picture, unused, out, error);
+            encodePicture(picture, unused, formatOf(out), out.scale, nullptr);
         }
     });
+}
+
+ParticleRequest particleRequest(const Args& args)
+{
+    ParticleRequest r;
+    const bool dots = args.has(QStringLiteral("--particles")), lines = args.has(QStringLiteral("--timelines"));
+    r.print = args.flag(QStringLiteral("--print-particles"));
+    if (dots && lines)
+        args.fail(QStringLiteral("--particles and --timelines exclude each other"));
+    if (r.print && !dots && !lines)
+        args.fail(QStringLiteral("--print-particles needs --particles T or --timelines T"));
+    r.wanted = dots || lines;
+    r.kind = lines ? ParticleKind::Timelines : ParticleKind::Dots;
+    if (r.wanted)
+        r.time = args.real(lines ? QStringLiteral("--timelines") : QStringLiteral("--particles"), 0, 0, 10000);
+    return r;
+}
+
+void addParticles(const ParticleRequest& request, const ParticleFlow& flow, TColor colour, Picture& picture,
+                  Canvas& canvas)
+{
+    if (!request.wanted)
+        return;
+    ParticleSystem system(flow, request.kind);
+    system.tick(request.time);
+    const std::size_t from = picture.size();
+    describeParticles(picture, system, colour);
+    paintClassic(picture, canvas, from);
+    if (!request.print)
+        return;
+    for (const Particle& p : system.particles())
+        std::printf("particle %s %s %s %s\n", formatReal(p.x).c_str(), formatReal(p.y).c_str(),
+                    formatReal(p.x0).c_str(), formatReal(p.y0).c_str());
 }
 
 void printProbe(QPoint pixel, bool drawn, double vx, double vy)

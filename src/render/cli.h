@@ -2,6 +2,7 @@
 // The command line of vortan-render: options of one picture, output, bench.
 
 #include "surface/canvas.h"
+#include "particles/particles.h"
 #include "surface/picture.h"
 
 #include <QPoint>
@@ -56,8 +57,6 @@ private:
 // description through the smooth painter. The file is replaced only once the
 // whole of it is written; on failure it prints one line and returns 1.
 int writePicture(const Picture& picture, const Canvas& canvas, const Args::Output& out);
-// The smooth picture at a scale, as a PNG or the screen would show it.
-QImage smoothImage(const Picture& picture, double scale);
 // Runs draw `times` times and prints "ms_per_drawing MEDIAN" on its own line.
 void runBench(int times, const std::function<void()>& draw);
 // The same for a picture in the output's kind: the classic drawing alone,
@@ -66,6 +65,19 @@ void benchPicture(int times, const Args::Output& out, const std::function<void(C
                   const std::function<const Picture&()>& describeSmooth);
 // "probe X Y VX VY" in full precision, or "probe X Y none"; '.' as the decimal point.
 void printProbe(QPoint pixel, bool drawn, double vx, double vy);
+
+// --particles T or --timelines T (flow time, 0..10000) and --print-particles.
+struct ParticleRequest {
+    bool wanted = false;
+    ParticleKind kind = ParticleKind::Dots;
+    double time = 0;
+    bool print = false;
+};
+ParticleRequest particleRequest(const Args& args);
+// The particles after the asked time drawn over the picture and the canvas;
+// with --print-particles, "particle X Y X0 Y0" per particle in release order.
+void addParticles(const ParticleRequest& request, const ParticleFlow& flow, TColor colour, Picture& picture,
+                  Canvas& canvas);
 
 // The subcommands; each returns the exit status.
 int renderEllipse(const Args& args);

@@ -58,6 +58,7 @@ int renderEllipse(const Args& args)
     const std::vector<QPoint> probes = args.probes();
     const Args::Output out = args.output();
     const int times = args.bench();
+    const ParticleRequest particles = particleRequest(args);
     in.circulation = circulationOption(args, in.a, in.b, in.angle);
 
     Canvas canvas;
@@ -71,6 +72,9 @@ int renderEllipse(const Args& args)
         const bool drawn = ellipseProbe(canvas, picture, p.x(), p.y(), field, vx, vy);
         printProbe(p, drawn, vx, vy);
     }
+    if (particles.wanted)
+        addParticles(particles, ParticleFlow::ellipse(in.a, in.b, in.n, in.angle, in.circulation), ParticleColour,
+                     picture, canvas);
     // A second plotter, so the picture above keeps its streamlines; its
     // buffers are kept between drawings as in the window.
     EllipsePlotter again;

@@ -23,11 +23,11 @@ const std::vector<Command>& commands()
 {
     using namespace vortan::render;
     static const std::vector<Command> list = {
-        {"ellipse", renderEllipse, {"--a", "--b", "--n", "--angle", "--probe", "--circulation"},
+        {"ellipse", renderEllipse, {"--a", "--b", "--n", "--angle", "--probe", "--circulation", "--particles", "--timelines"},
          "ellipse [--a 1..500 (200)] [--b 1..400 (100)] [--n 1..200 (16)] [--angle -90..90, a multiple of 5 (0)]\n"
-         "        [--circulation G | --kutta] [--probe X,Y]...\n"
+         "        [--circulation G | --kutta] [--probe X,Y]... [--particles T | --timelines T [--print-particles]]\n"
          "        streamlines past the ellipse; each probe clicks at pixel (X, Y)",
-         {"--kutta"}},
+         {"--kutta", "--print-particles"}},
         {"ellipse-pressure", renderEllipsePressure, {"--a", "--b", "--angle", "--p-inf", "--circulation"},
          "ellipse-pressure [--a 1..500 (200)] [--b 1..400 (100)] [--angle -90..90, a multiple of 5 (0)]\n"
          "        [--p-inf 1..40 (7)] [--circulation G | --kutta]   pressure on the ellipse's surface",
@@ -46,9 +46,11 @@ const std::vector<Command>& commands()
         {"moving-pressure", renderMovingPressure, {"--radius", "--frame"},
          "moving-pressure [--radius 50..200 (100)] [--frame K (1)]\n"
          "        pressure on the moving cylinder paused after K ticks"},
-        {"sphere", renderSphere, {"--radius", "--speed", "--fluid", "--p0", "--probe"},
+        {"sphere", renderSphere, {"--radius", "--speed", "--fluid", "--p0", "--probe", "--particles", "--timelines"},
          "sphere [--radius 50..200 (100)] [--speed 1..100 (1)] [--fluid 1..4 (1)] [--p0 1..10 (1)] [--probe X,Y]...\n"
-         "        Stokes flow past a sphere; fluid 1 air, 2 water, 3 mercury, 4 alcohol"},
+         "        [--particles T | --timelines T [--print-particles]]\n"
+         "        Stokes flow past a sphere; fluid 1 air, 2 water, 3 mercury, 4 alcohol",
+         {"--print-particles"}},
     };
     return list;
 }
@@ -69,6 +71,12 @@ void printHelp()
                 "  --kutta          the Kutta circulation (rear stagnation point on the trailing end;\n"
                 "                   needs a > b and |angle| < 90)\n"
                 "  Either prints 'circulation G' and 'cl CL' first.\n");
+    std::printf("\nParticles (ellipse and sphere), drawn over the picture after T units of flow time\n"
+                "(far from the body the stream moves 5 plot units per unit), T from 0 to 10000:\n"
+                "  --particles T      dots released every 10 units where each streamline enters the picture\n"
+                "  --timelines T      lines of 41 particles at x = -380, y = -280..280, released every 40 units\n"
+                "  --print-particles  one line 'particle X Y X0 Y0' (plot coordinates, full precision) per\n"
+                "                     particle in the picture, in release order, after any probe lines\n");
     std::printf("\nCommon options:\n"
                 "  -o FILE      the picture's file; .png, .bmp, .svg or .pdf (any case) sets its type;\n"
                 "               SVG and PDF are the smooth picture on an 800 x 600 page\n"

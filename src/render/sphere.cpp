@@ -14,6 +14,7 @@ int renderSphere(const Args& args)
     const std::vector<QPoint> probes = args.probes();
     const Args::Output out = args.output();
     const int times = args.bench();
+    const ParticleRequest particles = particleRequest(args);
 
     Canvas canvas;
     Picture picture;
@@ -25,6 +26,8 @@ int renderSphere(const Args& args)
         const bool drawn = sphereProbe(canvas, picture, at.x(), at.y(), in.radius, &vx, &vy);
         printProbe(at, drawn, vx, vy);
     }
+    if (particles.wanted)
+        addParticles(particles, ParticleFlow::sphere(in.radius), ParticleColour, picture, canvas);
     Picture again;
     benchPicture(times, out, [&](Canvas& c) { drawSphere(c, in); },
                  [&]() -> const Picture& {

@@ -4,7 +4,10 @@
 
 #include "common/language.h"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +31,9 @@ private slots:
     void savePressureArea();
     void saveRightAfterStart();
     void dialogKeepsTheLastName();
+    void saveTypeFollowsTheEndingOrTheFilter();
+    void copyGivesAnImageAndADrawing();
+    void largerViewShowsTheSmoothPictureAndClicksStillProbe();
     void messageBoxIsNonBlocking();
 };
 
@@ -181,22 +187,31 @@ void WindowHelpSaveTest::saveAsksBeforeReplacing()
     }
     MainWindow form;
     drawMark(form.plotArea, vortan::clBlue);
-    form.chooseSaveFileName = [&] { return dir.filePath(QStringLiteral("old")); };
+    // The dialog's answers in turn; after the last one it is cancelled.
+    QStringList answers{dir.filePath(QStringLiteral("old"))};
+    int dialogs = 0;
+    form.chooseSaveFileName = [&] {
+        ++dialogs;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    };
     QStringList asked;
     bool answer = false;
     form.confirmOverwrite = [&](const QString& name) {
         asked << name;
         return answer;
     };
-    // Declined: the file stays as it was. The question names the final name.
+    // Declined: back to the dialog (cancelled there), the file as it was.
+    // The question names the final name.
     form.savePicture();
     QCOMPARE(asked, QStringList{target});
+    QCOMPARE(dialogs, 2);
     QFile f(target);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("previous content"));
     f.close();
     // Accepted: replaced.
     answer = true;
+    answers = QStringList{dir.filePath(QStringLiteral("old"))};
     form.savePicture();
     QCOMPARE(asked.size(), 2);
     compareFile(target, form.plotArea->canvas());
@@ -288,7 +303,9 @@ void WindowHelpSaveTest::dialogKeepsTheLastName()
     // The real dialog: opened without blocking, answered here.
     form.savePicture();
     QVERIFY(form.saveDialog);
-    QCOMPARE(form.saveDialog->nameFilters(), QStringList{QStringLiteral("Bitmap files (*.bmp)")});
+    QCOMPARE(form.saveDialog->nameFilters(), MainWindow::saveFilters());
+    QCOMPARE(form.saveDialog->nameFilters().size(), 6);
+    QCOMPARE(form.saveDialog->selectedNameFilter(), MainWindow::saveFilters().value(MainWindow::ClassicBitmap));
     QCOMPARE(form.saveDialog->acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(form.saveDialog->defaultSuffix(), QString());
     QCOMPARE(form.saveDialog->windowModality(), Qt::WindowModal);
@@ -304,6 +321,88 @@ void WindowHelpSaveTest::dialogKeepsTheLastName()
     form.saveDialog->reject();
     QTRY_VERIFY(!form.saveDialog);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("first.bmp")});
+}
+
+void WindowHelpSaveTest::saveTypeFollowsTheEndingOrTheFilter()
+{
+    QTemporaryDir dir;
+    MainWindow form;
+    form.chooseEllipseMode();
+    form.drawEllipse();
+    struct Case {
+        QString typed;
+        int filter;
+        QString written;
+        QByteArray magic;
+        QSize size;
+    } cases[] = {
+        {"fig.png", MainWindow::ClassicBitmap, "fig.png", "\x89PNG", {800, 600}},
+        {"fig2", 1, "fig2.png", "\x89PNG", {1600, 1200}},       // PNG at twice the size
+        {"fig4.PNG", 2, "fig4.PNG", "\x89PNG", {3200, 2400}},   // the filter's PNG kind kept
+        {"fig.svg", 0, "fig.svg", "<?xml", {}},
+        {"fig", 4, "fig.pdf", "%PDF", {}},
+        {"fig.tiff", 0, "fig.tiff.png", "\x89PNG", {800, 600}},
+    };
+    for (const Case& c : cases) {
+        form.saveKind = c.filter;
+        form.chooseSaveFileName = [&] { return dir.filePath(c.typed); };
+        form.savePicture();
+        QFile f(dir.filePath(c.written));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(c.written));
+        QVERIFY2(f.read(8).startsWith(c.magic), qPrintable(c.written));
+        if (c.size.isValid())
+            QCOMPARE(QImage(dir.filePath(c.written)).size(), c.size);
+    }
+    // The classic PNG is the canvas itself.
+    QCOMPARE(QImage(dir.filePath("fig.png")).convertToFormat(QImage::Format_RGB32), form.plotArea->canvas().image());
+}
+
+void WindowHelpSaveTest::copyGivesAnImageAndADrawing()
+{
+    MainWindow form;
+    form.chooseEllipseMode();
+    form.drawEllipse();
+    form.copyPicture();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QVERIFY(data->hasImage());
+    QCOMPARE(qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32),
+             form.plotArea->canvas().image());
+    QVERIFY(data->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+}
+
+void WindowHelpSaveTest::largerViewShowsTheSmoothPictureAndClicksStillProbe()
+{
+    MainWindow form;
+    form.resize(1800, 1300);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.chooseEllipseMode();
+    form.drawEllipse();
+    QVERIFY(!form.plotArea->showsClassicImage());
+    // Antialiased edges: shades the classic picture never has.
+    const QImage shown = form.plotArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r = form.plotArea->pictureRect().toAlignedRect().adjusted(2, 2, -2, -2);
+    int shades = 0;
+    for (int y = r.top(); y < r.bottom(); y += 3)
+        for (int x = r.left(); x < r.right(); x += 3) {
+            const QRgb c = shown.pixel(x, y) & 0xFFFFFF;
+            shades += c != 0xFFFFFF && c != 0xFF0000 && c != 0x0000FF && c != 0 && c != 0x008000;
+        }
+    QVERIFY2(shades > 100, qPrintable(QString::number(shades)));
+    // A click one classic pixel beside a streamline probes it.
+    const vortan::Canvas& canvas = form.plotArea->canvas();
+    QPoint on(-1, -1);
+    for (int Y = 100; Y < 500 && on.x() < 0; ++Y)
+        if (canvas.pixel(150, Y) == vortan::clRed && canvas.pixel(150, Y - 1) != vortan::clRed)
+            on = {150, Y - 1};
+    QVERIFY(on.x() >= 0);
+    const QRectF pr = form.plotArea->pictureRect();
+    const QPointF view(pr.left() + (on.x() + 0.5) * pr.width() / 800, pr.top() + (on.y() + 0.5) * pr.height() / 600);
+    QCOMPARE(form.plotArea->classicPixel(view), on);
+    QTest::mouseClick(form.plotArea, Qt::LeftButton, {}, view.toPoint());
+    QVERIFY(form.velocityXLabel->text() != QStringLiteral("Vx  =  0"));
+    QCOMPARE(canvas.pixel(on.x(), on.y() + 1), vortan::clGreen);
 }
 
 void WindowHelpSaveTest::messageBoxIsNonBlocking()

@@ -9,9 +9,11 @@
 
 #include "common/language.h"
 #include "sphere/stokes.h"
+#include "surface/picture_file.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -536,8 +538,7 @@ void MainWindow::initialiseState()
 {
     resetCylinderState();
     // The plot area white, with the canvas's initial pen and brush.
-    plotArea->canvas().rectangle(-1, -1, 1000, 1000);
-    plotArea->update();
+    plotArea->clearPicture();
     // Font size 14 on both canvases: the canvas's own default (19 px).
     ellipsePInfLabel->setText(QStringLiteral("= ") + QString::number(ellipsePInfSlider->value()));
 }
@@ -554,6 +555,13 @@ void MainWindow::call(const std::function<void()>& core)
 // click runs, then the sphere probe.
 void MainWindow::plotClicked(QPoint pixel)
 {
+    // On a picture larger than the classic one the smooth line is not exactly
+    // where the classic one is: a click within a pixel of a line counts as on it.
+    if (!plotArea->showsClassicImage()) {
+        int X = pixel.x(), Y = pixel.y();
+        vortan::nearestPixelOf(plotArea->canvas(), mode_ == Mode::Sphere ? vortan::clBlack : vortan::clRed, 1, X, Y);
+        pixel = {X, Y};
+    }
     if (mode_ == Mode::Ellipse || mode_ == Mode::FixedCylinder)
         ellipseProbe(pixel);
     // Run on every click: the sphere probe draws with this pen.
@@ -566,10 +574,15 @@ void MainWindow::plotClicked(QPoint pixel)
 
 PlotView* MainWindow::shownPicture() const { return pressureArea->isHidden() ? plotArea : pressureArea; }
 
-// The lead's smooth pictures extend this with a vector copy.
+// As an image, and as SVG for the programs that take a drawing.
 void MainWindow::copyPicture()
 {
-    QGuiApplication::clipboard()->setImage(shownPicture()->canvas().image());
+    const PlotView* shown = shownPicture();
+    auto* data = new QMimeData;
+    data->setImageData(shown->canvas().image());
+    data->setData(QStringLiteral("image/svg+xml"),
+                  vortan::encodePicture(shown->picture(), shown->canvas(), vortan::PictureFormat::Svg, 0, nullptr));
+    QGuiApplication::clipboard()->setMimeData(data);
     statusBar()->showMessage(tr("Picture copied to the clipboard"));
 }
 

@@ -137,6 +137,10 @@ public:
     // When set, asked (with the final file name) before replacing an existing
     // file instead of the question box; false keeps the file.
     std::function<bool(const QString&)> confirmOverwrite;
+    // The save dialog's filters, and the one chosen last (the seam above uses it).
+    static QStringList saveFilters();
+    static constexpr int ClassicBitmap = 5;  // the last of saveFilters()
+    int saveKind = ClassicBitmap;           // as the program always saved
     // When set, every call into the core's numbers runs through it (the
     // randomized test turns floating-point traps on there).
     std::function<void(const std::function<void()>&)> runCore;
@@ -230,7 +234,7 @@ private:
     // Saving one picture, then (when `next` is set) the next one.
     void saveOne(PlotView* picture, std::function<void()> next);
     void saveChosen(PlotView* picture, const QString& chosen, std::function<void()> next);
-    void writePicture(PlotView* picture, const QString& fileName);
+    void writePicture(PlotView* picture, const QString& fileName, int kind);
     QString lastSaveName_;
     Mode mode_ = Mode::None;
 
@@ -267,6 +271,7 @@ private:
     vortan::FixedCylinder fixedCylinder_;
     vortan::MovingCylinder movingCylinder_;
     vortan::SegmentList cylinderSegments_;
+    vortan::Polylines cylinderLines_;  // the same streamlines through their points, for the smooth picture
 
     // ---- sphere ----
     // The probe of the sphere mode.

@@ -72,7 +72,12 @@ void MainWindow::drawMovingPressure()
     if (!movingCylinder_.hasFrame())
         return;
     drawKept(
-        plotArea, [this, frame = movingCylinder_.frame()] { vortan::drawMovingPressure(plotArea->canvas(), frame); },
+        plotArea,
+        [this, frame = movingCylinder_.frame()] {
+            plotArea->picture().clear();
+            vortan::drawMovingPressure(plotArea->picture(), frame);
+            plotArea->pictureChanged();
+        },
         [] { return tr("Pressure on the surface of the moving cylinder"); });
 }
 
@@ -81,8 +86,10 @@ void MainWindow::fixedCylinderTick()
     vortan::Tick<vortan::FixedFrame> t;
     call([&] {
         t = fixedCylinder_.tick();
-        if (t.draw)
-            vortan::drawFixedFrame(plotArea->canvas(), t.frame, cylinderSegments_);
+        if (t.draw) {
+            vortan::describeFixedFrame(plotArea->picture(), t.frame, cylinderSegments_, &cylinderLines_);
+            plotArea->pictureChanged();
+        }
     });
     follow(fixedCylinderTimer, fixedCylinder_.running());
     if (t.draw)
@@ -96,8 +103,10 @@ void MainWindow::movingCylinderTick()
     vortan::Tick<vortan::MovingFrame> t;
     call([&] {
         t = movingCylinder_.tick();
-        if (t.draw)
-            vortan::drawMovingFrame(plotArea->canvas(), t.frame, cylinderSegments_);
+        if (t.draw) {
+            vortan::describeMovingFrame(plotArea->picture(), t.frame, cylinderSegments_, &cylinderLines_);
+            plotArea->pictureChanged();
+        }
     });
     follow(movingCylinderTimer, movingCylinder_.running());
     if (t.draw)
@@ -108,23 +117,25 @@ void MainWindow::movingCylinderTick()
 void MainWindow::keepFrame(const vortan::FixedFrame& frame)
 {
     redrawPlot_ = [this, frame] {
-        call([&] { vortan::drawFixedFrame(plotArea->canvas(), frame, cylinderSegments_); });
+        call([&] {
+            vortan::describeFixedFrame(plotArea->picture(), frame, cylinderSegments_, &cylinderLines_);
+            plotArea->pictureChanged();
+        });
         describeFrame(frame);
-        plotArea->update();
     };
     describeFrame(frame);
-    plotArea->update();
 }
 
 void MainWindow::keepFrame(const vortan::MovingFrame& frame)
 {
     redrawPlot_ = [this, frame] {
-        call([&] { vortan::drawMovingFrame(plotArea->canvas(), frame, cylinderSegments_); });
+        call([&] {
+            vortan::describeMovingFrame(plotArea->picture(), frame, cylinderSegments_, &cylinderLines_);
+            plotArea->pictureChanged();
+        });
         describeFrame(frame);
-        plotArea->update();
     };
     describeFrame(frame);
-    plotArea->update();
 }
 
 void MainWindow::describeFrame(const vortan::FixedFrame& frame)

@@ -42,7 +42,11 @@ void MainWindow::drawEllipse()
     in.n = magnitudeInRange(lineCountEdit);
     in.angle = 5 * angleSlider->value();
     drawKept(
-        plotArea, [this, in] { ellipsePlotter_.draw(plotArea->canvas(), in); },
+        plotArea,
+        [this, in] {
+            plotArea->picture() = ellipsePlotter_.describe(in, true);
+            plotArea->pictureChanged();
+        },
         [in] {
             return tr("Streamlines past an ellipse, a = %1, b = %2, %3 streamlines, angle of attack %4°")
                 .arg(in.a)
@@ -82,7 +86,12 @@ void MainWindow::drawPressure()
     in.angle = 5 * angleSlider->value();
     in.pInf = ellipsePInfSlider->value();
     drawKept(
-        pressureArea, [this, in] { vortan::drawEllipsePressure(pressureArea->canvas(), in); },
+        pressureArea,
+        [this, in] {
+            pressureArea->picture().clear();
+            vortan::drawEllipsePressure(pressureArea->picture(), in);
+            pressureArea->pictureChanged();
+        },
         [in] {
             return tr("Pressure on the surface of an ellipse, a = %1, b = %2, angle of attack %3°, "
                       "pressure at infinity %4")
@@ -118,10 +127,12 @@ void MainWindow::probePotentialFlow(const vortan::EllipseField& field, QPoint pi
 {
     double vx = 0, vy = 0;
     bool hit = false;
-    call([&] { hit = vortan::ellipseProbe(plotArea->canvas(), pixel.x(), pixel.y(), field, vx, vy); });
+    call([&] {
+        hit = vortan::ellipseProbe(plotArea->canvas(), plotArea->picture(), pixel.x(), pixel.y(), field, vx, vy);
+    });
     if (!hit)
         return;
     velocityXLabel->setText(QStringLiteral("Vx = ") + vortan::formatGeneral(vx));
     velocityYLabel->setText(QStringLiteral("Vy = ") + vortan::formatGeneral(vy));
-    plotArea->update();
+    plotArea->pictureExtended();
 }

@@ -4,16 +4,18 @@
 
 #include "window/plot_view.h"
 
+#include "surface/picture_file.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QAbstractButton>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStatusBar>
+#include <algorithm>
+#include <vector>
 
 void MainWindow::showHelp()
 {
@@ -47,6 +49,57 @@ void MainWindow::savePicture()
         pressure();
 }
 
+namespace {
+
+// What the save dialog offers: the classic picture as PNG or BMP, the smooth
+// one as PNG at twice or four times the size, SVG and PDF.
+struct SaveKind {
+    QString filter;
+    vortan::PictureFormat format;
+    double scale;  // 0: the classic pixels
+    QString suffix;
+};
+
+std::vector<SaveKind> saveKinds()
+{
+    using F = vortan::PictureFormat;
+    return {
+        {MainWindow::tr("PNG picture (*.png)"), F::Png, 0, QStringLiteral("png")},
+        {MainWindow::tr("PNG picture, twice the size (*.png)"), F::Png, 2, QStringLiteral("png")},
+        {MainWindow::tr("PNG picture, four times the size (*.png)"), F::Png, 4, QStringLiteral("png")},
+        {MainWindow::tr("SVG drawing (*.svg)"), F::Svg, 0, QStringLiteral("svg")},
+        {MainWindow::tr("PDF document (*.pdf)"), F::Pdf, 0, QStringLiteral("pdf")},
+        {MainWindow::tr("Windows bitmap (*.bmp)"), F::Bmp, 0, QStringLiteral("bmp")},
+    };
+}
+
+// The kind a chosen name asks for: its ending where it names one of the
+// offered types (the chosen filter's, when that has the same ending), else
+// the chosen filter's, whose ending is then added.
+int kindFor(const QString& name, int chosen, QString& fileName)
+{
+    const std::vector<SaveKind> kinds = saveKinds();
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    fileName = name;
+    if (suffix == kinds[chosen].suffix)
+        return chosen;
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (kinds[k].suffix == suffix)
+            return static_cast<int>(k);
+    fileName = name + QLatin1Char('.') + kinds[chosen].suffix;
+    return chosen;
+}
+
+} // namespace
+
+QStringList MainWindow::saveFilters()
+{
+    QStringList filters;
+    for (const SaveKind& k : saveKinds())
+        filters << k.filter;
+    return filters;
+}
+
 void MainWindow::saveOne(PlotView* picture, std::function<void()> next)
 {
     if (chooseSaveFileName) {
@@ -67,13 +120,16 @@ void MainWindow::saveOne(PlotView* picture, std::function<void()> next)
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(tr("Bitmap files (*.bmp)"));
-    // The question before replacing comes after ".bmp" is added, about the final name.
+    dialog->setNameFilters(saveFilters());
+    dialog->selectNameFilter(saveFilters().value(saveKind));
+    // The question before replacing comes after the ending is added, about the final name.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     if (!lastSaveName_.isEmpty())
         dialog->selectFile(lastSaveName_);
-    connect(dialog, &QFileDialog::fileSelected, this,
-            [this, picture, next](const QString& file) { saveChosen(picture, file, next); });
+    connect(dialog, &QFileDialog::fileSelected, this, [this, dialog, picture, next](const QString& file) {
+        saveKind = std::max(0, static_cast<int>(saveFilters().indexOf(dialog->selectedNameFilter())));
+        saveChosen(picture, file, next);
+    });
     connect(dialog, &QFileDialog::rejected, this, [next] {
         if (next)
             next();
@@ -88,23 +144,27 @@ void MainWindow::saveOne(PlotView* picture, std::function<void()> next)
 void MainWindow::saveChosen(PlotView* picture, const QString& chosen, std::function<void()> next)
 {
     lastSaveName_ = chosen;
-    // ".bmp" is added only when the name does not end in it already, so it never stands twice.
-    const QString fileName =
-        chosen.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".bmp");
+    // The ending is added only when the name has none of the offered types, so it never stands twice.
+    QString fileName;
+    const int kind = kindFor(chosen, std::clamp(saveKind, 0, static_cast<int>(saveFilters().size()) - 1), fileName);
     auto finish = [next] {
         if (next)
             next();
     };
     if (!QFileInfo::exists(fileName)) {
-        writePicture(picture, fileName);
+        writePicture(picture, fileName, kind);
         finish();
         return;
     }
-    // Replacing a file asks first: the dialog saw the name before ".bmp" was added.
+    // Replacing a file asks first: the dialog saw the name before the ending
+    // was added. "No" goes back to the dialog, as the platform's dialogs do.
     if (confirmOverwrite) {
-        if (confirmOverwrite(fileName))
-            writePicture(picture, fileName);
-        finish();
+        if (confirmOverwrite(fileName)) {
+            writePicture(picture, fileName, kind);
+            finish();
+        } else {
+            saveOne(picture, next);
+        }
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Vortan 2"),
@@ -116,28 +176,25 @@ void MainWindow::saveChosen(PlotView* picture, const QString& chosen, std::funct
     box->button(QMessageBox::No)->setText(tr("No"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
-    connect(box, &QMessageBox::finished, this, [this, picture, fileName, finish, box](int) {
-        if (box->clickedButton() == box->button(QMessageBox::Yes))
-            writePicture(picture, fileName);
-        finish();
+    connect(box, &QMessageBox::finished, this, [this, picture, fileName, kind, next, finish, box](int) {
+        if (box->clickedButton() == box->button(QMessageBox::Yes)) {
+            writePicture(picture, fileName, kind);
+            finish();
+        } else {
+            saveOne(picture, next);
+        }
     });
     box->open();
 }
 
-// The whole 800 x 600 picture as a Windows bitmap. Written to a temporary
-// file first, so a failed write leaves an existing file as it was.
-void MainWindow::writePicture(PlotView* picture, const QString& fileName)
+// The picture in the chosen kind, written to a temporary file first, so a
+// failed write leaves an existing file as it was.
+void MainWindow::writePicture(PlotView* picture, const QString& fileName, int kind)
 {
-    QSaveFile file(fileName);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        QImageWriter writer(&file, "bmp");
-        ok = writer.write(picture->canvas().image());
-        if (ok)
-            ok = file.commit();
-        else
-            file.cancelWriting();
-    }
+    const SaveKind k = saveKinds()[kind];
+    QString error;
+    const QByteArray bytes = vortan::encodePicture(picture->picture(), picture->canvas(), k.format, k.scale, &error);
+    const bool ok = !bytes.isEmpty() && vortan::writeFileAtomically(fileName, bytes, &error);
     if (ok)
         statusBar()->showMessage(tr("Picture saved to the file %1").arg(QDir::toNativeSeparators(fileName)));
     else

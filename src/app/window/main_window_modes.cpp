@@ -19,8 +19,7 @@ namespace {
 // The clear of a mode choice: one rectangle with the canvas's pen and brush.
 void clearForMode(PlotView* box)
 {
-    box->canvas().rectangle(-1, -1, 1000, 1000);
-    box->update();
+    box->clearPicture();
 }
 
 } // namespace

@@ -17,7 +17,12 @@ void MainWindow::drawSphere()
     in.fluid = fluidSlider->value();
     in.p0 = spherePInfSlider->value();
     drawKept(
-        plotArea, [this, in] { vortan::drawSphere(plotArea->canvas(), in); },
+        plotArea,
+        [this, in] {
+            plotArea->picture().clear();
+            vortan::describeSphere(plotArea->picture(), in, true);
+            plotArea->pictureChanged();
+        },
         [this, in] {
             return tr("Streamlines and pressure of a viscous fluid past a sphere, R = %1, speed %2, %3, "
                       "pressure at infinity %4")
@@ -43,7 +48,7 @@ void MainWindow::spherePInfChanged() { spherePInfLabel->setText(vortan::spherePr
 void MainWindow::sphereProbe(QPoint pixel)
 {
     bool hit = false;
-    call([&] { hit = vortan::sphereProbe(plotArea->canvas(), pixel.x(), pixel.y(), radius()); });
+    call([&] { hit = vortan::sphereProbe(plotArea->canvas(), plotArea->picture(), pixel.x(), pixel.y(), radius()); });
     if (hit)
-        plotArea->update();
+        plotArea->pictureExtended();
 }

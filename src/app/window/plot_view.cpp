@@ -52,10 +52,46 @@ QPointF PlotView::plotPoint(QPointF viewPoint) const
     return {X - vortan::OriginX, vortan::OriginY - Y};
 }
 
+void PlotView::pictureChanged()
+{
+    vortan::paintClassic(picture_, canvas_);
+    pictureExtended();
+}
+
+void PlotView::pictureExtended()
+{
+    smooth_ = QImage();
+    update();
+}
+
+void PlotView::clearPicture()
+{
+    picture_.clear();
+    picture_.setPen(canvas_.penColor(), canvas_.penWidth());
+    picture_.rectangle(-1, -1, 1000, 1000);
+    pictureChanged();
+}
+
+// Drawn into an image of the target's device pixels, as crisp as the screen
+// allows, and kept for the repaints that follow.
 void PlotView::paintScaled(QPainter& painter, const QRectF& target)
 {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, canvas_.image());
+    const qreal ratio = devicePixelRatioF();
+    const QSize size(static_cast<int>(std::lround(target.width() * ratio)),
+                     static_cast<int>(std::lround(target.height() * ratio)));
+    if (size.isEmpty())
+        return;
+    if (smooth_.size() != size) {
+        smooth_ = QImage(size, QImage::Format_RGB32);
+        smooth_.fill(Qt::white);
+        QPainter p(&smooth_);
+        vortan::paintSmooth(picture_, p,
+                            std::min(double(size.width()) / vortan::Canvas::Width,
+                                     double(size.height()) / vortan::Canvas::Height));
+        p.end();
+        smooth_.setDevicePixelRatio(ratio);
+    }
+    painter.drawImage(target.topLeft(), smooth_);
 }
 
 void PlotView::paintEvent(QPaintEvent* event)

@@ -5,12 +5,15 @@
 // colour). A click or a hover is mapped back to the classic picture, so it
 // means the same at every size.
 //
-// The seam for pictures at any size: when the view is exactly 800 x 600
-// device pixels the classic image is copied 1:1; otherwise paintScaled()
-// draws the picture into `target`. Its default scales the classic image
-// smoothly; a crisp drawing replaces it there and nowhere else.
+// The flows describe what the view shows in its picture; the view paints
+// that description into the canvas with the classic rules and, when it is
+// not exactly 800 x 600 device pixels, shows the smooth picture instead:
+// drawn again only when the picture or the size changes, never traced again.
 
 #include "surface/canvas.h"
+#include "surface/picture.h"
+
+#include <QImage>
 
 #include <QPointF>
 #include <QRectF>
@@ -24,6 +27,16 @@ public:
 
     vortan::Canvas& canvas() { return canvas_; }
     const vortan::Canvas& canvas() const { return canvas_; }
+    vortan::Picture& picture() { return picture_; }
+    const vortan::Picture& picture() const { return picture_; }
+
+    // After the picture was described anew: paints it into the canvas and
+    // shows it.
+    void pictureChanged();
+    // After items were added to the picture and painted into the canvas (a probe's arrow).
+    void pictureExtended();
+    // Everything white, as at the start and at a mode's choice.
+    void clearPicture();
 
     // Where the picture lies in the view: 800:600, centred, as large as fits.
     QRectF pictureRect() const;
@@ -43,7 +56,7 @@ signals:
     void hovered(QPointF plot);
 
 protected:
-    virtual void paintScaled(QPainter& painter, const QRectF& target);
+    void paintScaled(QPainter& painter, const QRectF& target);
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,5 +65,7 @@ protected:
 
 private:
     vortan::Canvas canvas_;
+    vortan::Picture picture_;
+    QImage smooth_;  // the picture at the view's size; null when it must be drawn again
     bool pressed_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -60,6 +61,30 @@ void Canvas::setPixel(int X, int Y, TColor c)
     if (X < 0 || Y < 0 || X >= Width || Y >= Height)
         return;
     bits()[Y * Width + X] = toArgb(c);
+}
+
+void Canvas::drawDots(const QPointF* centres, std::size_t count, TColor c)
+{
+    const std::uint32_t argb = toArgb(c);
+    std::uint32_t* px = bits();
+    // Rows of the stamp: columns from and up to (exclusive), relative to its left.
+    static constexpr int from[4] = {1, 0, 0, 1};
+    static constexpr int to[4] = {3, 4, 4, 3};
+    for (std::size_t i = 0; i < count; ++i) {
+        const double x = centres[i].x(), y = centres[i].y();
+        // Far off the picture (or not a number): nothing of it shows.
+        if (!(x > -8 && x < Width + 8 && y > -8 && y < Height + 8))
+            continue;
+        const int X0 = static_cast<int>(std::floor(x)) - 1, Y0 = static_cast<int>(std::floor(y)) - 1;
+        for (int r = 0; r < 4; ++r) {
+            const int Y = Y0 + r;
+            if (Y < 0 || Y >= Height)
+                continue;
+            const int X1 = std::max(X0 + from[r], 0), X2 = std::min(X0 + to[r], int(Width));
+            for (int X = X1; X < X2; ++X)
+                px[Y * Width + X] = argb;
+        }
+    }
 }
 
 void Canvas::fill(int X1, int Y1, int X2, int Y2, std::uint32_t argb)

@@ -3,6 +3,7 @@
 // every drawing of the program relies on (see DESIGN.md, "Pixel conventions").
 
 #include <QImage>
+#include <QPointF>
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
@@ -64,6 +65,10 @@ public:
     void textOutRow(int Y, const TextAt* texts, std::size_t count);
     TColor pixel(int X, int Y) const;
     void setPixel(int X, int Y, TColor c);
+
+    // Round dots of 4 x 4 pixels without their corners, each covering the
+    // pixels round the one its centre lies in, clipped to the picture.
+    void drawDots(const QPointF* centres, std::size_t count, TColor c);
 
     // Draws many segments with the current pen; the current position is left alone.
     void drawSegments(const Segment* segments, std::size_t count);

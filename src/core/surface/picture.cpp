@@ -132,6 +132,7 @@ void Picture::clear()
     items_.clear();
     vertices_.clear();
     texts_.clear();
+    dots_.clear();
     owners_.clear();
     pen_ = clBlack;
     width_ = 1;
@@ -202,6 +203,13 @@ void Picture::segments(const Segment* data, std::size_t count, const Polylines* 
     open_ = false;
 }
 
+void Picture::dots(const QPointF* centres, std::size_t count)
+{
+    items_.push_back({Kind::Dots, pen_, 1, 0, 0, 0, 0, dots_.size(), count, nullptr, nullptr});
+    dots_.insert(dots_.end(), centres, centres + count);
+    open_ = false;
+}
+
 std::vector<QString> Picture::texts() const
 {
     std::vector<QString> out;
@@ -241,6 +249,9 @@ void paintClassic(const Picture& picture, Canvas& canvas, std::size_t fromItem)
         }
         case Picture::Kind::Segments:
             canvas.drawSegments(it.segments, it.count);
+            break;
+        case Picture::Kind::Dots:
+            canvas.drawDots(picture.dots_.data() + it.first, it.count, it.color);
             break;
         }
     }

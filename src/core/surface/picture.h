@@ -81,19 +81,22 @@ public:
     // draws the polylines where given, else the segments' pixels.
     void segments(const Segment* data, std::size_t count, const Polylines* smooth = nullptr,
                   std::shared_ptr<const void> owner = {});
+    // Small filled round dots in the pen's colour, centred on real points:
+    // classic, a 4 x 4 stamp without its corners; smooth, a disc of diameter 4.
+    void dots(const QPointF* centres, std::size_t count);
 
     // Items so far: a later painting can start where an earlier one stopped.
     std::size_t size() const { return items_.size(); }
     // Every text of the picture in drawing order, for checks.
     std::vector<QString> texts() const;
 
-    enum class Kind : std::uint8_t { Polyline, Rectangle, Ellipse, Pixel, Text, Segments };
+    enum class Kind : std::uint8_t { Polyline, Rectangle, Ellipse, Pixel, Text, Segments, Dots };
     struct Item {
         Kind kind;
         TColor color;
         int width;
         int X1, Y1, X2, Y2;          // rectangle, ellipse, pixel, text position
-        std::size_t first, count;    // vertices of a polyline; texts of a row
+        std::size_t first, count;    // vertices of a polyline; texts of a row; dots
         const Segment* segments;
         const Polylines* smooth;
     };
@@ -105,6 +108,7 @@ private:
     std::vector<Item> items_;
     std::vector<Vertex> vertices_;
     std::vector<TextAt> texts_;
+    std::vector<QPointF> dots_;
     std::vector<std::shared_ptr<const void>> owners_;
     TColor pen_ = clBlack;
     int width_ = 1;
@@ -122,5 +126,8 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
 // largest scale a figure is drawn at.
 constexpr double FinestScale = 8;
 constexpr double ThinningTolerance = 0.1 / FinestScale;
+
+// Diameter of a dot in picture pixels.
+constexpr double DotDiameter = 4;
 
 } // namespace vortan

@@ -211,6 +211,22 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
             }
             break;
         }
+        case Picture::Kind::Dots: {
+            // Centred where the classic stamp is: half a pixel right of and below the point.
+            const QPointF* c = picture.dots_.data() + it.first;
+            if (raster) {
+                for (std::size_t k = 0; k < it.count; ++k)
+                    raster->disc(shift.x() + (c[k].x() + 0.5) * deviceScale,
+                                 shift.y() + (c[k].y() + 0.5) * deviceScale, DotDiameter / 2 * deviceScale);
+                raster->blend(toArgb(it.color));
+                break;
+            }
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour(it.color));
+            for (std::size_t k = 0; k < it.count; ++k)
+                painter.drawEllipse(QPointF(c[k].x() + 0.5, c[k].y() + 0.5), DotDiameter / 2, DotDiameter / 2);
+            break;
+        }
         }
     }
     painter.restore();

@@ -90,6 +90,41 @@ void StrokeRaster::segment(double x0, double y0, double x1, double y1, double wi
     }
 }
 
+void StrokeRaster::disc(double cx, double cy, double radius)
+{
+    if (!(std::isfinite(cx) && std::isfinite(cy) && radius > 0) || clip_.isEmpty())
+        return;
+    const double reach = radius + 0.5;
+    if (cx + reach < clip_.left() || cx - reach > clip_.right() + 1 || cy + reach < clip_.top() ||
+        cy - reach > clip_.bottom() + 1)
+        return;
+    const int X0 = std::max(clip_.left(), static_cast<int>(std::floor(cx - reach)));
+    const int X1 = std::min(clip_.right(), static_cast<int>(std::floor(cx + reach)));
+    const int Y0 = std::max(clip_.top(), static_cast<int>(std::floor(cy - reach)));
+    const int Y1 = std::min(clip_.bottom(), static_cast<int>(std::floor(cy + reach)));
+    if (X0 > X1 || Y0 > Y1)
+        return;
+    const int w = clip_.width();
+    for (int Y = Y0; Y <= Y1; ++Y) {
+        std::uint8_t* c = coverage_.data() + static_cast<std::size_t>(Y - clip_.top()) * w - clip_.left();
+        const double dy = Y + 0.5 - cy;
+        for (int X = X0; X <= X1; ++X) {
+            const double dx = X + 0.5 - cx;
+            // Coverage falls from full to none over the pixel that the edge crosses.
+            const double inside = reach - std::sqrt(dx * dx + dy * dy);
+            if (inside <= 0)
+                continue;
+            const int v = inside >= 1 ? 255 : static_cast<int>(inside * 255 + 0.5);
+            // Overlapping dots of one colour cannot go beyond their ink.
+            c[X] = static_cast<std::uint8_t>(std::max<int>(c[X], v));
+        }
+    }
+    left_ = std::min(left_, X0);
+    right_ = std::max(right_, X1);
+    top_ = std::min(top_, Y0);
+    bottom_ = std::max(bottom_, Y1);
+}
+
 void StrokeRaster::blend(QRgb colour)
 {
     const std::uint32_t srcRB = colour & 0xFF00FFu, srcG = colour & 0x00FF00u;

@@ -18,6 +18,8 @@ public:
     // A straight piece in device pixels, flat at its ends; pieces of one
     // polyline meet at their shared points without seams.
     void segment(double x0, double y0, double x1, double y1, double width);
+    // A filled disc in device pixels, its edge a pixel wide ramp.
+    void disc(double cx, double cy, double radius);
     // Paints what was stroked since the last call in one colour and starts anew.
     void blend(QRgb colour);
 

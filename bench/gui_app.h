@@ -1,0 +1,20 @@
+#pragma once
+// Text goes through Qt's font engine, which needs an application object;
+// benchmarks that draw call app() first.
+
+#include <QGuiApplication>
+
+namespace vortan::bench {
+
+inline QGuiApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "vortan_bench";
+    static char* argv[] = {name, nullptr};
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication instance(argc, argv);
+    return instance;
+}
+
+} // namespace vortan::bench

@@ -1,0 +1,31 @@
+#pragma once
+// A picture as a file: the classic pixels as PNG or BMP, the smooth picture
+// as PNG at a scale, SVG or PDF (an 800 x 600 page). Shared by the window's
+// save and copy and by vortan-render.
+
+#include "surface/canvas.h"
+#include "surface/picture.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace vortan {
+
+enum class PictureFormat { Png, Bmp, Svg, Pdf };
+
+// The smooth picture on an image of 800·scale x 600·scale pixels (rounded).
+QImage smoothImage(const Picture& picture, double scale);
+
+// The file's bytes. A PNG with scale 0 and a BMP are the canvas's pixels;
+// a PNG with a scale is the smooth picture. Empty, with the reason in
+// `error`, when it cannot be made.
+QByteArray encodePicture(const Picture& picture, const Canvas& canvas, PictureFormat format, double scale,
+                         QString* error);
+
+// Writes the bytes to a temporary file beside `path`, then puts it in
+// place: on failure the old file is as it was, no partial file is left, and
+// `error` says why.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+
+} // namespace vortan
