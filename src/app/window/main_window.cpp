@@ -738,7 +738,6 @@ void MainWindow::drawKept(PlotView* view, std::function<void()> draw, std::funct
     kept = [this, view, draw = std::move(draw), describe = std::move(describe)] {
         call(draw);
         view->setAccessibleDescription(describe());
-        view->update();
     };
     kept();
 }

@@ -259,11 +259,6 @@ private:
     // ---- cylinders ----
     // Creation, first step: FixedTick := 0, MovingDeform := 0.
     void resetCylinderState();
-    // The frame just drawn: described, and kept for a change of language.
-    void keepFrame(const vortan::FixedFrame& frame);
-    void keepFrame(const vortan::MovingFrame& frame);
-    void describeFrame(const vortan::FixedFrame& frame);
-    void describeFrame(const vortan::MovingFrame& frame);
     // The velocity probe in the fixed-cylinder mode.
     void fixedCylinderProbe(QPoint pixel);
     // The two animations' state (FixedTick ... MovingShift) and the tracer's

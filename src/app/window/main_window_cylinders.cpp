@@ -81,19 +81,26 @@ void MainWindow::drawMovingPressure()
         [] { return tr("Pressure on the surface of the moving cylinder"); });
 }
 
+// Each frame is kept with what it shows, for a change of language.
 void MainWindow::fixedCylinderTick()
 {
     vortan::Tick<vortan::FixedFrame> t;
-    call([&] {
-        t = fixedCylinder_.tick();
-        if (t.draw) {
-            vortan::describeFixedFrame(plotArea->picture(), t.frame, cylinderSegments_, &cylinderLines_);
-            plotArea->pictureChanged();
-        }
-    });
-    follow(fixedCylinderTimer, fixedCylinder_.running());
+    call([&] { t = fixedCylinder_.tick(); });
     if (t.draw)
-        keepFrame(t.frame);
+        drawKept(
+            plotArea,
+            [this, frame = t.frame] {
+                vortan::describeFixedFrame(plotArea->picture(), frame, cylinderSegments_, &cylinderLines_);
+                plotArea->pictureChanged();
+            },
+            [frame = t.frame] {
+                return tr("Streamlines past a fixed cylinder of radius %1 deforming into an ellipse, "
+                          "semi-axes %2 and %3")
+                    .arg(frame.radius)
+                    .arg(frame.a)
+                    .arg(frame.b);
+            });
+    follow(fixedCylinderTimer, fixedCylinder_.running());
     drawFixedCylinderButton->setEnabled(true);
     radiusEdit->setEnabled(true);
 }
@@ -101,59 +108,21 @@ void MainWindow::fixedCylinderTick()
 void MainWindow::movingCylinderTick()
 {
     vortan::Tick<vortan::MovingFrame> t;
-    call([&] {
-        t = movingCylinder_.tick();
-        if (t.draw) {
-            vortan::describeMovingFrame(plotArea->picture(), t.frame, cylinderSegments_, &cylinderLines_);
-            plotArea->pictureChanged();
-        }
-    });
-    follow(movingCylinderTimer, movingCylinder_.running());
+    call([&] { t = movingCylinder_.tick(); });
     if (t.draw)
-        keepFrame(t.frame);
-}
-
-// A frame is drawn by the tick; drawn again only at a change of language.
-void MainWindow::keepFrame(const vortan::FixedFrame& frame)
-{
-    redrawPlot_ = [this, frame] {
-        call([&] {
-            vortan::describeFixedFrame(plotArea->picture(), frame, cylinderSegments_, &cylinderLines_);
-            plotArea->pictureChanged();
-        });
-        describeFrame(frame);
-    };
-    describeFrame(frame);
-}
-
-void MainWindow::keepFrame(const vortan::MovingFrame& frame)
-{
-    redrawPlot_ = [this, frame] {
-        call([&] {
-            vortan::describeMovingFrame(plotArea->picture(), frame, cylinderSegments_, &cylinderLines_);
-            plotArea->pictureChanged();
-        });
-        describeFrame(frame);
-    };
-    describeFrame(frame);
-}
-
-void MainWindow::describeFrame(const vortan::FixedFrame& frame)
-{
-    plotArea->setAccessibleDescription(
-        tr("Streamlines past a fixed cylinder of radius %1 deforming into an ellipse, semi-axes %2 and %3")
-            .arg(frame.radius)
-            .arg(frame.a)
-            .arg(frame.b));
-}
-
-void MainWindow::describeFrame(const vortan::MovingFrame& frame)
-{
-    plotArea->setAccessibleDescription(
-        tr("Streamlines of a cylinder of radius %1 moving through fluid at rest, semi-axes %2 and %3")
-            .arg(frame.radius)
-            .arg(frame.a)
-            .arg(frame.b));
+        drawKept(
+            plotArea,
+            [this, frame = t.frame] {
+                vortan::describeMovingFrame(plotArea->picture(), frame, cylinderSegments_, &cylinderLines_);
+                plotArea->pictureChanged();
+            },
+            [frame = t.frame] {
+                return tr("Streamlines of a cylinder of radius %1 moving through fluid at rest, semi-axes %2 and %3")
+                    .arg(frame.radius)
+                    .arg(frame.a)
+                    .arg(frame.b);
+            });
+    follow(movingCylinderTimer, movingCylinder_.running());
 }
 
 void MainWindow::resetCylinderState()
