@@ -48,7 +48,7 @@ void drawAxes(Canvas& canvas)
     paintNow(canvas, [](Picture& p) { drawAxes(p); });
 }
 
-void drawFooter(Picture& picture, int boxWidth, std::initializer_list<FooterText> texts)
+std::vector<FooterText> footerLayout(std::initializer_list<FooterText> texts, int& boxWidth)
 {
     // Laid out with the classic face's metrics, so both painters put each text in one place.
     static const QFontMetrics metrics(canvasFont());
@@ -62,6 +62,12 @@ void drawFooter(Picture& picture, int boxWidth, std::initializer_list<FooterText
         end = row[i].x + metrics.horizontalAdvance(row[i].text);
     }
     boxWidth = std::max(boxWidth, end + FooterBoxMargin);
+    return row;
+}
+
+void drawFooter(Picture& picture, int boxWidth, std::initializer_list<FooterText> texts)
+{
+    const std::vector<FooterText> row = footerLayout(texts, boxWidth);
     picture.setPen(clBlack, 1);
     picture.rectangle(0, 570, boxWidth, 600);
     picture.textRow(573, row.data(), row.size());

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <vector>
 
 namespace vortan {
 
@@ -28,6 +29,8 @@ using FooterText = TextAt;
 // into the one before it starts after it, with the footer's usual gap, and
 // the box grows to hold the texts. Leaves the pen black, width 1.
 void drawFooter(Picture& picture, int boxWidth, std::initializer_list<FooterText> texts);
+// Where drawFooter puts the texts, and how wide it makes the box.
+std::vector<FooterText> footerLayout(std::initializer_list<FooterText> texts, int& boxWidth);
 void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> texts);
 // "Parameters : " (translated) at x = 10, the first text of every parameter footer.
 QString footerTitle();

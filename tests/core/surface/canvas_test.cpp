@@ -373,3 +373,29 @@ TEST(Canvas, NearestPixelOfAColourWithinReach)
         EXPECT_EQ(QPoint(X, Y), QPoint(c.wantX, c.wantY)) << c.X << "," << c.Y;
     }
 }
+
+TEST(Footer, ATextThatWouldRunIntoTheOneBeforeStartsAfterIt)
+{
+    const QFontMetrics metrics(canvasFont());
+    auto end = [&metrics](const FooterText& t) { return t.x + metrics.horizontalAdvance(t.text); };
+    // The ellipse footer at n = 16 and A = 0: nothing overlaps, nothing moves.
+    int box = 395;
+    std::vector<FooterText> row =
+        footerLayout({{10, footerTitle()}, {130, "a = 200"}, {200, "b = 100"}, {270, "n = 16"}, {330, "A = 0"}}, box);
+    const int designed[] = {10, 130, 200, 270, 330};
+    for (std::size_t i = 0; i < row.size(); ++i)
+        EXPECT_EQ(row[i].x, designed[i]) << i;
+    EXPECT_EQ(box, 395);
+    // n = 200 at A = -90: "A = -90" starts after "n = 200", and the box holds it.
+    box = 395;
+    row = footerLayout({{10, footerTitle()}, {130, "a = 200"}, {200, "b = 100"}, {270, "n = 200"}, {330, "A = -90"}}, box);
+    EXPECT_GT(row[4].x, end(row[3]));
+    EXPECT_LE(row[4].x, end(row[3]) + 10);
+    EXPECT_GT(box, end(row[4]));
+    // The pressure footer's "Po" and "o = 7" are designed to touch: they stay.
+    box = 430;
+    row = footerLayout({{10, footerTitle()}, {130, "a = 200"}, {200, "b = 100"}, {270, "Po"}, {292, "o = 7"}, {350, "A = 0"}}, box);
+    EXPECT_EQ(row[3].x, 270);
+    EXPECT_EQ(row[4].x, 292);
+    EXPECT_EQ(box, 430);
+}
