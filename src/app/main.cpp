@@ -1,13 +1,14 @@
 // The program entry: the application, its title, the main window
 // at its designed place, the message loop until it is closed.
 
+#include "common/language.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
-#include <QTranslator>
+#include <QSettings>
 #include <cstdio>
 #include <cstring>
 
@@ -26,7 +27,8 @@ int answerWithoutDisplay(int argc, char* argv[])
             std::printf("usage: vortan [QT-OPTION]...\n"
                         "       vortan --version | --help\n\n"
                         "Vortan 2 draws the streamlines of four classical flows for a course on fluid\n"
-                        "mechanics; everything starts from the window's main menu (in Russian).\n"
+                        "mechanics; everything starts from the window's main menu, in Russian or English\n"
+                        "(the system's language at first, then the one chosen in its Language menu).\n"
                         "Other options go to Qt, for example -platform offscreen. See vortan(1);\n"
                         "vortan-render(1) draws the same pictures into files.\n");
             return 0;
@@ -45,16 +47,17 @@ int main(int argc, char* argv[])
         return status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vortan"));
+    QApplication::setOrganizationName(QStringLiteral("Vortan"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vortan 2"));
     QApplication::setApplicationVersion(QStringLiteral(VORTAN_VERSION));
     // The installed menu entry and icon (none when run from the build folder).
     QApplication::setDesktopFileName(QStringLiteral("vortan"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vortan")));
-    // The interface is Russian: Qt's own dialogs (the save dialog, the
-    // buttons of message boxes) too, where Qt's translations are installed.
-    QTranslator qtRussian;
-    if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtRussian);
+    // The language chosen last time, else the system's; Qt's own dialogs
+    // follow it where Qt's translations are installed.
+    const QString remembered = QSettings().value(QStringLiteral("language")).toString();
+    if (!vortan::useLanguage(remembered))
+        vortan::useLanguage(vortan::languageFor(QLocale::system().uiLanguages()));
     MainWindow form;
     // The designed size and place where the screen has room (a projector at
     // a scale factor of 2 may offer less): the window shrinks to fit.

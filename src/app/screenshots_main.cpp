@@ -1,6 +1,7 @@
 // vortan-screenshots: the window at start and in each of the four modes with
 // its drawing made, saved as PNG files for the README. Run by
-// scripts/screenshots under xvfb-run; the first argument is the folder.
+// scripts/screenshots under xvfb-run; the first argument is the folder, the
+// third the language (ru unless en).
 
 #include "window/plot_view.h"
 #include "window/main_window.h"
@@ -8,6 +9,8 @@
 
 #include <QPushButton>
 #include <QSlider>
+
+#include "common/language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,6 +52,7 @@ int main(int argc, char* argv[])
     // The second argument, WIDTHxHEIGHT or "full", sizes the window;
     // without it the window has its designed size.
     const QString size = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    vortan::useLanguage(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("ru"));
     MainWindow form;
     // Animations are stepped by hand below, never by their timers.
     form.move(0, 0);

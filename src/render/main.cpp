@@ -1,9 +1,11 @@
 // vortan-render: draws any picture of the program to a PNG or BMP file with
 // the same core code as the window.
 
+#include "common/language.h"
 #include "render/cli.h"
 
 #include <QGuiApplication>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -82,6 +84,8 @@ void printHelp()
                 "  --probe X,Y  click at pixel (X, Y) after drawing, as the window's probe does, and print\n"
                 "               'probe X Y VX VY' (full precision) or 'probe X Y none'; repeatable\n"
                 "  --bench N    draw N times and print 'ms_per_drawing MEDIAN' last\n"
+                "  --lang ru|en the language of the texts in the picture (ru); printed numbers\n"
+                "               always have a '.' whatever the language\n"
                 "A bad or out-of-range value ends with status 2 and a line naming the option.\n");
 }
 
@@ -110,6 +114,26 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Qt took the C library's locale from the environment; printed numbers
+    // are read by programs and keep '.' whatever the user's language.
+    std::setlocale(LC_NUMERIC, "C");
+    // The texts inside the pictures: Russian unless asked otherwise, so that
+    // a figure does not depend on the machine that draws it.
+    QString language = QStringLiteral("ru");
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--lang") != 0)
+            continue;
+        if (i + 1 >= argc || !vortan::availableLanguages().contains(QString::fromLatin1(argv[i + 1]))) {
+            std::fprintf(stderr, "vortan-render: --lang takes ru or en\n");
+            return vortan::render::BadUsage;
+        }
+        language = QString::fromLatin1(argv[i + 1]);
+        for (int j = i; j + 2 < argc; ++j)
+            argv[j] = argv[j + 2];
+        argc -= 2;
+        --i;
+    }
+    vortan::useLanguage(language);
 
     for (const Command& c : commands()) {
         if (std::strcmp(argv[1], c.name) != 0)

@@ -2,6 +2,8 @@
 #include "window/plot_view.h"
 #include "window/main_window.h"
 
+#include "common/language.h"
+
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
@@ -84,23 +86,41 @@ void WindowHelpSaveTest::helpShowHide()
     QVERIFY(form.fixedCylinderModeAction->isChecked());
 }
 
+// The help in each language: the four modes with their shortcuts, what is
+// true of this program (no executable, system or date of the old one), the
+// placeholders for addresses.
 void WindowHelpSaveTest::helpText()
 {
-    if (!QFile::exists(QStringLiteral(":/help/help.txt")))
-        QSKIP("help text not built in");
-    MainWindow form;
-    const QString text = form.helpText->toPlainText();
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 103);
-    QCOMPARE(lines.at(0), QString(7, QLatin1Char(' ')) + QString(59, QLatin1Char('-')));
-    QCOMPARE(lines.at(1), QString(29, QLatin1Char(' ')) + QStringLiteral("Vortan README"));
-    QCOMPARE(lines.at(8), QStringLiteral("ТРЕБОВАНИЯ К СИСТЕМЕ"));
-    QCOMPARE(lines.at(13), QStringLiteral("- Pentim 2 300 или Celeron 333A или AMD K6-2 366 "));
-    QCOMPARE(lines.at(19), QStringLiteral("\tMS Windows 95/98"));
-    QCOMPARE(lines.at(31), QStringLiteral(">>>>> Обтекание эллипса"));
-    QCOMPARE(lines.at(96), QStringLiteral("ОБРАЩЕНИЕ В СЛУЖБУ ТЕХНИЧЕСКОЙ ПОДДЕРЖКИ"));
-    QCOMPARE(lines.at(102), QString());
-    QCOMPARE(form.helpText->font().pixelSize(), 11);
+    const struct {
+        const char* language;
+        QStringList lines;
+    } cases[] = {
+        {"ru",
+         {QStringLiteral(">>>>> Обтекание эллипса (Ctrl+1)"), QStringLiteral(">>>>> Обтекание не подвижного цилиндра (Ctrl+2)"),
+          QStringLiteral(">>>>> Движение цилиндра в покоящейся жидкости (Ctrl+3)"),
+          QStringLiteral(">>>>> Обтекание не подвижного шара (вязкость) (Ctrl+4)"), QStringLiteral("ТРЕБОВАНИЯ К СИСТЕМЕ"),
+          QStringLiteral("ЯЗЫК"), QStringLiteral("ОБРАЩЕНИЕ В СЛУЖБУ ТЕХНИЧЕСКОЙ ПОДДЕРЖКИ")}},
+        {"en",
+         {QStringLiteral(">>>>> Flow past an ellipse (Ctrl+1)"), QStringLiteral(">>>>> Flow past a fixed cylinder (Ctrl+2)"),
+          QStringLiteral(">>>>> Cylinder moving through fluid at rest (Ctrl+3)"),
+          QStringLiteral(">>>>> Flow past a fixed sphere (viscosity) (Ctrl+4)"), QStringLiteral("SYSTEM REQUIREMENTS"),
+          QStringLiteral("LANGUAGE"), QStringLiteral("SUPPORT")}},
+    };
+    for (const auto& c : cases) {
+        vortan::useLanguage(QLatin1String(c.language));
+        MainWindow form;
+        const QString text = form.helpText->toPlainText();
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.at(0), QString(7, QLatin1Char(' ')) + QString(59, QLatin1Char('-')));
+        QCOMPARE(lines.at(1), QString(29, QLatin1Char(' ')) + QStringLiteral("Vortan 2"));
+        for (const QString& line : c.lines)
+            QVERIFY2(lines.contains(line), qPrintable(QLatin1String(c.language) + QStringLiteral(": ") + line));
+        for (const char* old : {"Vortan.exe", "Windows", "Pentim", "2007", "Мбайт"})
+            QVERIFY2(!text.contains(QLatin1String(old)), old);
+        QVERIFY(text.contains(QStringLiteral("vortan@example.org")));
+        QCOMPARE(form.helpText->font().pixelSize(), 11);
+    }
+    vortan::useLanguage(QStringLiteral("ru"));
 }
 
 void WindowHelpSaveTest::helpAgainShowsTheMessageAgain()

@@ -283,9 +283,11 @@ void WindowLayoutTest::menu()
     MainWindow form;
     QCOMPARE(form.menuBar(), form.mainMenuBar);
     const QList<QAction*> bar = form.mainMenuBar->actions();
-    QCOMPARE(bar.size(), 2);
+    QCOMPARE(bar.size(), 3);
     QCOMPARE(bar.at(0), form.mainMenuAction);
     QCOMPARE(bar.at(1), form.helpAction);
+    QCOMPARE(bar.at(2), form.languageMenu->menuAction());
+    QCOMPARE(form.languageMenu->title(), QStringLiteral("Language / Язык"));
     QCOMPARE(form.mainMenuAction->text(), QStringLiteral("Главное меню"));
     QCOMPARE(form.helpAction->text(), QStringLiteral("О программе"));
     QVERIFY(form.mainMenuAction->menu());

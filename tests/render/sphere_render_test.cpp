@@ -1,4 +1,5 @@
 // vortan-render sphere: the same picture and probes as the core, and its errors.
+#include "common/language.h"
 #include "sphere/stokes.h"
 
 #include "render/run_render.h"
@@ -72,6 +73,35 @@ TEST(RenderSphere, BadValuesEndWithStatusTwo)
     for (const QStringList& args : bad) {
         EXPECT_EQ(render(args + QStringList{"-o", file}).status, 2) << qPrintable(args.join(' '));
     }
+}
+
+// The texts in the picture (the title, the fluid's name) follow --lang; without
+// it they are Russian whatever the machine's language.
+TEST(RenderSphere, LanguageOfTheTexts)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto picture = [&](const QStringList& lang) {
+        const QString file = dir.filePath(QStringLiteral("lang%1.png").arg(lang.join(QString())));
+        const Outcome run = render(QStringList{"--fluid", "2", "-o", file} + lang);
+        EXPECT_EQ(run.status, 0) << qPrintable(run.err);
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    };
+    auto core = [](const char* language) {
+        EXPECT_TRUE(useLanguage(QLatin1String(language)));
+        Canvas canvas;
+        drawSphere(canvas, {100, 1, 2, 1});
+        useLanguage(QStringLiteral("ru"));
+        return canvas.image();
+    };
+    const QImage english = core("en");
+    EXPECT_NE(english, core("ru"));
+    EXPECT_EQ(picture({"--lang", "en"}), english);
+    EXPECT_EQ(picture({"--lang", "ru"}), core("ru"));
+    EXPECT_EQ(picture({}), core("ru"));
+    for (const QStringList& bad : {QStringList{"--lang", "de"}, QStringList{"--lang"}})
+        EXPECT_EQ(render(bad + QStringList{"-o", dir.filePath(QStringLiteral("x.png"))}).status, 2)
+            << qPrintable(bad.join(' '));
 }
 
 TEST(RenderSphere, BenchPrintsTheMedian)

@@ -8,6 +8,7 @@
 #include "window/spinedit.h"
 #include "window/svgpicture.h"
 
+#include "common/language.h"
 #include "sphere/numbers.h"
 #include "sphere/stokes.h"
 #include "surface/picture_file.h"
@@ -29,6 +30,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
@@ -122,8 +124,11 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, const QFon
 // A label whose caption the program rewrites: as wide as the room to its
 // right, so any caption shows in full (labels are transparent, so the extra
 // width is not seen).
+const char* const RightEdge = "rightEdge";
+
 void widenToEdge(QLabel* label, int rightEdge)
 {
+    label->setProperty(RightEdge, rightEdge);
     label->resize(std::max(label->width(), rightEdge - label->x()), label->height());
 }
 
@@ -185,6 +190,19 @@ SvgPicture* makeSymbol(QWidget* parent, const QString& file, QSize picture, int 
 
 const QSize PInf(49, 37), Upsilon(29, 34), Eta(29, 40);
 
+// A new caption for a label that makeLabel made: sized as makeLabel and
+// widenToEdge size it.
+void setCaption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+    int width = label->width();
+    const QVariant edge = label->property(RightEdge);
+    if (edge.isValid())
+        width = std::max(width, edge.toInt() - label->x());
+    label->resize(width, std::max(label->height(), label->fontMetrics().height()));
+}
+
 // What a widget of the strip is at the designed size, so the strip can scale it.
 const char* const DesignedGeometry = "designedGeometry";
 const char* const DesignedPixelSize = "designedPixelSize";
@@ -194,6 +212,19 @@ void rememberDesign(QWidget* w)
     w->setProperty(DesignedGeometry, w->geometry());
     if (auto* label = qobject_cast<QLabel*>(w))
         label->setProperty(DesignedPixelSize, label->font().pixelSize());
+}
+
+// A new caption for a label of the strip: sized at its designed font, which
+// layoutClient then scales.
+void setStripCaption(QLabel* label, const QString& text)
+{
+    QFont f = label->font();
+    f.setPixelSize(label->property(DesignedPixelSize).toInt());
+    label->setFont(f);
+    const QRect designed = label->property(DesignedGeometry).toRect();
+    label->move(designed.topLeft());
+    setCaption(label, text);
+    label->setProperty(DesignedGeometry, label->geometry());
 }
 
 } // namespace
@@ -210,6 +241,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
     createComponents();
     createActions();
+    retranslate();
     setupTabOrder();
     connectEvents();
     statusBar()->setSizeGripEnabled(true);
@@ -249,9 +281,9 @@ void MainWindow::createComponents()
     movingCylinderFormula = makeFormula(formulaStrip, QStringLiteral("moving_pressure.svg"), {256, 61}, 8, 2, 257, 49);
     // Set apart from the velocity, so the two do not read as one product.
     spherePressureFormula = makeFormula(formulaStrip, QStringLiteral("sphere_pressure.svg"), {160, 46}, 472, 8, 161, 49);
-    movingAngleNote = makeLabel(formulaStrip, QStringLiteral("θ отсчитывается от направления движения"), 280, 17,
+    movingAngleNote = makeLabel(formulaStrip, QString(), 280, 17,
                                 sansFont(15), false);
-    stripHint = makeLabel(formulaStrip, QStringLiteral("Для отображения теории выбирите один из пунктов меню"), 8, 12,
+    stripHint = makeLabel(formulaStrip, QString(), 8, 12,
                           namedFont(QStringLiteral("Comic Sans MS"), 16), true);
     for (QWidget* w : formulaStrip->findChildren<QWidget*>())
         rememberDesign(w);
@@ -260,7 +292,6 @@ void MainWindow::createComponents()
     plotArea->setObjectName(QStringLiteral("plotArea"));
     pressureArea = new PlotView(client);
     pressureArea->setObjectName(QStringLiteral("pressureArea"));
-    pressureArea->setToolTip(QStringLiteral("Щёлкните по области, чтобы нарисовать распределение давления"));
     pressureArea->hide();
     cpChart = new CpChart(client);
     cpChart->setObjectName(QStringLiteral("cpChart"));
@@ -296,7 +327,7 @@ void MainWindow::createComponents()
     spherePInfSliderSymbol = makeSymbol(panel, QStringLiteral("p_inf.svg"), PInf, at(888), 320, 33, 25);
     speedSliderSymbol = makeSymbol(panel, QStringLiteral("upsilon.svg"), Upsilon, at(808), 320, 25, 25);
     viscositySliderSymbol = makeSymbol(panel, QStringLiteral("eta.svg"), Eta, at(848), 320, 25, 25);
-    velocityCaption = makeLabel(panel, QStringLiteral("Проекция вектора скорости "), at(808), 248,
+    velocityCaption = makeLabel(panel, QString(), at(808), 248,
                                 namedFont(QStringLiteral("Arial Narrow"), 13), false);
     // The designed captions, with the user's decimal separator as the
     // sliders write them ("= 1,8E-5 Н*с/м^2" under Russian settings), so the
@@ -307,7 +338,7 @@ void MainWindow::createComponents()
     spherePInfLabel = makeLabel(panel, vortan::spherePressureLabel(1), at(833), 378, sans16, false);
     speedSymbol = makeSymbol(panel, QStringLiteral("upsilon.svg"), Upsilon, at(808), 398, 17, 25);
     speedLabel = makeLabel(panel, vortan::sphereSpeedLabel(1), at(825), 400, sans16, false);
-    fluidLabel = makeLabel(panel, QStringLiteral("Вещество - воздух"), at(808), 424, sans16, false);
+    fluidLabel = makeLabel(panel, QString(), at(808), 424, sans16, false);
     for (QLabel* l : {velocityXLabel, velocityYLabel, ellipsePInfLabel, viscosityLabel, spherePInfLabel, speedLabel,
                       fluidLabel})
         widenToEdge(l, PanelWidth);
@@ -321,35 +352,30 @@ void MainWindow::createComponents()
     helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab stops every 8 average characters, as in a Windows edit control.
     helpText->setTabStopDistance(8 * helpText->fontMetrics().averageCharWidth());
-    {
-        QFile help(QStringLiteral(":/help/help.txt"));
-        if (help.open(QIODevice::ReadOnly))
-            helpText->setPlainText(QString::fromUtf8(help.readAll()));
-    }
     helpText->hide();
-    closeHelpButton = makeButton(client, QStringLiteral("Закрыть справку"), 704, 608, 99, 25, font());
+    closeHelpButton = makeButton(client, QString(), 704, 608, 99, 25, font());
 
-    drawEllipseButton = makeButton(panel, QStringLiteral("Рисовать"), at(808), 216, 121, 25, comic15);
-    drawFixedCylinderButton = makeButton(panel, QStringLiteral("Рисовать"), at(808), 135, 121, 25, comic15);
-    drawMovingCylinderButton = makeButton(panel, QStringLiteral("Рисовать"), at(808), 135, 121, 25, comic15);
+    drawEllipseButton = makeButton(panel, QString(), at(808), 216, 121, 25, comic15);
+    drawFixedCylinderButton = makeButton(panel, QString(), at(808), 135, 121, 25, comic15);
+    drawMovingCylinderButton = makeButton(panel, QString(), at(808), 135, 121, 25, comic15);
     aEdit = makeSpinEdit(panel, at(856), 8, 1, 500, 200, font());
     bEdit = makeSpinEdit(panel, at(856), 40, 1, 400, 100, font());
     lineCountEdit = makeSpinEdit(panel, at(856), 72, 1, 200, 16, font());
     radiusEdit = makeSpinEdit(panel, at(856), 104, 50, 200, 100, font());
-    ellipsePressureButton = makeButton(panel, QStringLiteral("Давление"), at(808), 464, 75, 25, font());
+    ellipsePressureButton = makeButton(panel, QString(), at(808), 464, 75, 25, font());
     // Ends above the strip, beside its P-inf symbol.
     ellipsePInfSlider = makeSlider(panel, Qt::Vertical, at(808), 494, 33, 104, 1, 40, 7);
     speedSlider = makeSlider(panel, Qt::Vertical, at(808), 168, 41, 150, 1, 100, 1);
     fluidSlider = makeSlider(panel, Qt::Vertical, at(848), 168, 41, 150, 1, 4, 1);
-    drawSphereButton = makeButton(panel, QStringLiteral("Рисовать"), at(808), 136, 121, 25, comic15);
+    drawSphereButton = makeButton(panel, QString(), at(808), 136, 121, 25, comic15);
     spherePInfSlider = makeSlider(panel, Qt::Vertical, at(888), 168, 41, 150, 1, 10, 1);
     // The form's own font: the caption fits the button and reads at a glance.
-    pauseButton = makeButton(panel, QStringLiteral("Остановить/запустить"), at(808), 168, 121, 25, font());
-    movingPressureButton = makeButton(panel, QStringLiteral("Давление"), at(808), 200, 121, 25, font());
+    pauseButton = makeButton(panel, QString(), at(808), 168, 121, 25, font());
+    movingPressureButton = makeButton(panel, QString(), at(808), 200, 121, 25, font());
 
-    angleGroup = new QGroupBox(QStringLiteral("Угол атаки А (альфа)"), panel);
+    angleGroup = new QGroupBox(panel);
     angleGroup->setGeometry(at(808), 136, 129, 73);
-    angleLabel = makeLabel(angleGroup, QStringLiteral("А = 0"), 48, 48, sansFont(13), true);
+    angleLabel = makeLabel(angleGroup, QString(), 48, 48, sansFont(13), true);
     widenToEdge(angleLabel, angleGroup->width());
     angleSlider = makeSlider(angleGroup, Qt::Horizontal, 2, 16, 121, 33, -18, 18, 0);
     angleSlider->show();
@@ -460,39 +486,46 @@ void MainWindow::createActions()
 {
     mainMenuBar = new QMenuBar(this);
     setMenuBar(mainMenuBar);
-    QMenu* main = mainMenuBar->addMenu(QStringLiteral("Главное меню"));
+    QMenu* main = mainMenuBar->addMenu(QString());
     mainMenuAction = main->menuAction();
-    ellipseModeAction = main->addAction(QStringLiteral("Обтекание эллипса"));
-    fixedCylinderModeAction = main->addAction(QStringLiteral("Обтекание не подвижного цилиндра"));
-    movingCylinderModeAction = main->addAction(QStringLiteral("Движение цилиндра в покоящейся жидкости"));
-    sphereModeAction = main->addAction(QStringLiteral("Обтекание не подвижного шара (вязкость)"));
+    ellipseModeAction = main->addAction(QString());
+    fixedCylinderModeAction = main->addAction(QString());
+    movingCylinderModeAction = main->addAction(QString());
+    sphereModeAction = main->addAction(QString());
     int key = Qt::Key_1;
     for (QAction* a : {ellipseModeAction, fixedCylinderModeAction, movingCylinderModeAction, sphereModeAction}) {
         a->setCheckable(true);
         a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(key++)));
     }
     main->addSeparator();
-    drawAction = main->addAction(QStringLiteral("Рисовать"));
+    drawAction = main->addAction(QString());
     drawAction->setShortcut(Qt::Key_F5);
-    pauseAction = main->addAction(QStringLiteral("Остановить/запустить"));
+    pauseAction = main->addAction(QString());
     pauseAction->setShortcut(Qt::Key_Space);
     main->addSeparator();
-    saveAction = main->addAction(QStringLiteral("Сохранить рисунок как ..."));
+    saveAction = main->addAction(QString());
     saveAction->setShortcut(QKeySequence::Save);
-    copyAction = main->addAction(QStringLiteral("Копировать рисунок"));
+    copyAction = main->addAction(QString());
     copyAction->setShortcut(QKeySequence::Copy);
     main->addSeparator();
-    fullScreenAction = main->addAction(QStringLiteral("Во весь экран"));
+    fullScreenAction = main->addAction(QString());
     fullScreenAction->setCheckable(true);
     fullScreenAction->setShortcut(Qt::Key_F11);
     main->addSeparator();
-    quitAction = main->addAction(QStringLiteral("Выход"));
+    quitAction = main->addAction(QString());
     quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // One click on the bar shows the help; the main menu names its key.
-    helpAction = mainMenuBar->addAction(QStringLiteral("О программе"));
+    helpAction = mainMenuBar->addAction(QString());
     helpAction->setShortcut(Qt::Key_F1);
     main->insertAction(quitAction, helpAction);
     main->insertSeparator(quitAction);
+    languageMenu = mainMenuBar->addMenu(QStringLiteral("Language / Язык"));
+    englishAction = languageMenu->addAction(QStringLiteral("English"));
+    russianAction = languageMenu->addAction(QStringLiteral("Русский"));
+    for (QAction* a : {englishAction, russianAction})
+        a->setCheckable(true);
+    connect(englishAction, &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("en")); });
+    connect(russianAction, &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("ru")); });
 
     connect(ellipseModeAction, &QAction::triggered, this, &MainWindow::chooseEllipseMode);
     connect(fixedCylinderModeAction, &QAction::triggered, this, &MainWindow::chooseFixedCylinderMode);
@@ -619,7 +652,7 @@ void MainWindow::copyPicture()
     data->setData(QStringLiteral("image/svg+xml"),
                   vortan::encodePicture(shown->picture(), shown->canvas(), vortan::PictureFormat::Svg, 0, nullptr));
     QGuiApplication::clipboard()->setMimeData(data);
-    statusBar()->showMessage(QStringLiteral("Рисунок скопирован в буфер обмена"));
+    statusBar()->showMessage(tr("Picture copied to the clipboard"));
 }
 
 void MainWindow::toggleFullScreen()
@@ -673,4 +706,113 @@ void MainWindow::showMessage(const QString& text)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();
+}
+
+void MainWindow::retranslate()
+{
+    setStripCaption(movingAngleNote, tr("θ is measured from the direction of motion"));
+    setStripCaption(stripHint, tr("Choose one of the menu items to see the theory"));
+    pressureArea->setToolTip(tr("Click the area to draw the pressure distribution"));
+    setCaption(velocityCaption, tr("Velocity vector components "));
+    closeHelpButton->setText(tr("Close help"));
+    for (QPushButton* draw : {drawEllipseButton, drawFixedCylinderButton, drawMovingCylinderButton, drawSphereButton})
+        draw->setText(tr("Draw"));
+    ellipsePressureButton->setText(tr("Pressure"));
+    movingPressureButton->setText(tr("Pressure"));
+    pauseButton->setText(tr("Stop/start"));
+    angleGroup->setTitle(tr("Angle of attack A (alpha)"));
+    angleChanged();
+    sphereSpeedChanged();
+    fluidChanged();
+    spherePInfChanged();
+    {
+        QFile help(QStringLiteral(":/help/help_%1.txt").arg(vortan::currentLanguage()));
+        if (help.open(QIODevice::ReadOnly))
+            helpText->setPlainText(QString::fromUtf8(help.readAll()));
+    }
+
+    mainMenuAction->setText(tr("Main menu"));
+    ellipseModeAction->setText(tr("Flow past an ellipse"));
+    fixedCylinderModeAction->setText(tr("Flow past a fixed cylinder"));
+    movingCylinderModeAction->setText(tr("Cylinder moving through fluid at rest"));
+    sphereModeAction->setText(tr("Flow past a fixed sphere (viscosity)"));
+    drawAction->setText(tr("Draw"));
+    pauseAction->setText(tr("Stop/start"));
+    saveAction->setText(tr("Save picture as ..."));
+    copyAction->setText(tr("Copy picture"));
+    fullScreenAction->setText(tr("Full screen"));
+    quitAction->setText(tr("Quit"));
+    helpAction->setText(tr("About"));
+    englishAction->setChecked(vortan::currentLanguage() == QLatin1String("en"));
+    russianAction->setChecked(vortan::currentLanguage() == QLatin1String("ru"));
+
+    // What each control sets, for screen readers.
+    const std::pair<QWidget*, const char*> names[] = {
+        {aEdit, QT_TR_NOOP("Semi-axis a")},
+        {bEdit, QT_TR_NOOP("Semi-axis b")},
+        {lineCountEdit, QT_TR_NOOP("Number of streamlines n")},
+        {radiusEdit, QT_TR_NOOP("Radius R")},
+        {angleSlider, QT_TR_NOOP("Angle of attack")},
+        {ellipsePInfSlider, QT_TR_NOOP("Pressure at infinity")},
+        {speedSlider, QT_TR_NOOP("Flow speed")},
+        {fluidSlider, QT_TR_NOOP("Fluid")},
+        {spherePInfSlider, QT_TR_NOOP("Pressure at infinity")},
+        {plotArea, QT_TR_NOOP("Streamline picture")},
+        {pressureArea, QT_TR_NOOP("Pressure picture")},
+        {helpText, QT_TR_NOOP("Help")},
+        {ellipseFormula, QT_TR_NOOP("Complex potential of the flow past an ellipse")},
+        {fixedCylinderFormula, QT_TR_NOOP("Pressure on the surface of the fixed cylinder")},
+        {movingCylinderFormula, QT_TR_NOOP("Pressure on the surface of the moving cylinder")},
+        {sphereVelocityFormula, QT_TR_NOOP("Velocity of the Stokes flow past a sphere")},
+        {spherePressureFormula, QT_TR_NOOP("Pressure of the Stokes flow past a sphere")},
+    };
+    for (const auto& [widget, name] : names)
+        widget->setAccessibleName(tr(name));
+    if (mode_ != Mode::None)
+        statusBar()->showMessage(modeHint());
+
+    if (redrawPlot_)
+        redrawPlot_();
+    else
+        plotArea->setAccessibleDescription(tr("Empty"));
+    if (redrawPressure_)
+        redrawPressure_();
+    else
+        pressureArea->setAccessibleDescription(tr("Empty"));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        layoutClient();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::chooseLanguage(const QString& code)
+{
+    if (!vortan::useLanguage(code))
+        return;
+    QSettings().setValue(QStringLiteral("language"), code);
+    // useLanguage sends the change to every widget; the actions follow here
+    // too, in case the language was already the current one.
+    englishAction->setChecked(code == QLatin1String("en"));
+    russianAction->setChecked(code == QLatin1String("ru"));
+}
+
+void MainWindow::drawKept(PlotView* view, std::function<void()> draw, std::function<QString()> describe)
+{
+    auto& kept = view == plotArea ? redrawPlot_ : redrawPressure_;
+    kept = [this, view, draw = std::move(draw), describe = std::move(describe)] {
+        call(draw);
+        view->setAccessibleDescription(describe());
+    };
+    kept();
+}
+
+void MainWindow::forgetDrawing(PlotView* view)
+{
+    (view == plotArea ? redrawPlot_ : redrawPressure_) = nullptr;
+    view->setAccessibleDescription(tr("Empty"));
 }

@@ -133,6 +133,11 @@ public:
     QAction* pauseAction = nullptr;  // pause or resume the animation (Space)
     QAction* copyAction = nullptr;
     QAction* fullScreenAction = nullptr;
+    // Language / Язык: one checkable action per language, named in its own
+    // language so that either reader finds it.
+    QMenu* languageMenu = nullptr;
+    QAction* englishAction = nullptr;
+    QAction* russianAction = nullptr;
     QFileDialog* saveDialog = nullptr;  // while one is open
 
     // The animations' timers, 16 ms (the display's pace); each runs only
@@ -179,6 +184,8 @@ public slots:
     void toggleFullScreen();
     // The draw button of the current mode (the pressure when its area is shown).
     void drawCurrent();
+    // Switches every text to "en" or "ru" at once and remembers the choice.
+    void chooseLanguage(const QString& code);
 
     // ---- ellipse flow: main_window_ellipse.cpp ----
     void drawEllipse();
@@ -212,7 +219,22 @@ public slots:
     void saveCpCsv();
     void saveCpCsvAs(const QString& fileName);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of the window in the current language; the pictures on
+    // screen are drawn again for the texts inside them.
+    void retranslate();
+    // Draws into `view` now and again at a change of language; `describe`
+    // gives the picture's accessible description.
+    void drawKept(PlotView* view, std::function<void()> draw, std::function<QString()> describe);
+    // Forgets what a view shows (a mode choice clears it).
+    void forgetDrawing(PlotView* view);
+    std::function<void()> redrawPlot_;
+    std::function<void()> redrawPressure_;
+    // What the status bar says in the current mode.
+    QString modeHint() const;
     void createComponents();
     // Every menu and action, with its shortcut, made in this one place.
     void createActions();

@@ -74,25 +74,37 @@ void MainWindow::drawMovingPressure()
 {
     if (!movingCylinder_.hasFrame())
         return;
-    call([this] {
-        plotArea->picture().clear();
-        vortan::drawMovingPressure(plotArea->picture(), movingCylinder_.frame());
-        plotArea->pictureChanged();
-    });
+    drawKept(
+        plotArea,
+        [this, frame = movingCylinder_.frame()] {
+            plotArea->picture().clear();
+            vortan::drawMovingPressure(plotArea->picture(), frame);
+            plotArea->pictureChanged();
+        },
+        [] { return tr("Pressure on the surface of the moving cylinder"); });
     fillMovingChart();
     showCpChart(true);
 }
 
+// Each frame is kept with what it shows, for a change of language.
 void MainWindow::fixedCylinderTick()
 {
     vortan::Tick<vortan::FixedFrame> t;
-    call([&] {
-        t = fixedCylinder_.tick();
-        if (t.draw) {
-            vortan::describeFixedFrame(plotArea->picture(), t.frame, cylinderSegments_, &cylinderLines_);
-            plotArea->pictureChanged();
-        }
-    });
+    call([&] { t = fixedCylinder_.tick(); });
+    if (t.draw)
+        drawKept(
+            plotArea,
+            [this, frame = t.frame] {
+                vortan::describeFixedFrame(plotArea->picture(), frame, cylinderSegments_, &cylinderLines_);
+                plotArea->pictureChanged();
+            },
+            [frame = t.frame] {
+                return tr("Streamlines past a fixed cylinder of radius %1 deforming into an ellipse, "
+                          "semi-axes %2 and %3")
+                    .arg(frame.radius)
+                    .arg(frame.a)
+                    .arg(frame.b);
+            });
     follow(fixedCylinderTimer, fixedCylinder_.running());
     drawFixedCylinderButton->setEnabled(true);
     radiusEdit->setEnabled(true);
@@ -101,13 +113,20 @@ void MainWindow::fixedCylinderTick()
 void MainWindow::movingCylinderTick()
 {
     vortan::Tick<vortan::MovingFrame> t;
-    call([&] {
-        t = movingCylinder_.tick();
-        if (t.draw) {
-            vortan::describeMovingFrame(plotArea->picture(), t.frame, cylinderSegments_, &cylinderLines_);
-            plotArea->pictureChanged();
-        }
-    });
+    call([&] { t = movingCylinder_.tick(); });
+    if (t.draw)
+        drawKept(
+            plotArea,
+            [this, frame = t.frame] {
+                vortan::describeMovingFrame(plotArea->picture(), frame, cylinderSegments_, &cylinderLines_);
+                plotArea->pictureChanged();
+            },
+            [frame = t.frame] {
+                return tr("Streamlines of a cylinder of radius %1 moving through fluid at rest, semi-axes %2 and %3")
+                    .arg(frame.radius)
+                    .arg(frame.a)
+                    .arg(frame.b);
+            });
     follow(movingCylinderTimer, movingCylinder_.running());
 }
 

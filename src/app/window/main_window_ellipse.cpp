@@ -46,10 +46,19 @@ void MainWindow::drawEllipse()
     updateCirculation();
     in.angle = 5 * angleSlider->value();
     in.circulation = circulation();
-    call([&] {
-        plotArea->picture() = ellipsePlotter_.describe(in, true);
-        plotArea->pictureChanged();
-    });
+    drawKept(
+        plotArea,
+        [this, in] {
+            plotArea->picture() = ellipsePlotter_.describe(in, true);
+            plotArea->pictureChanged();
+        },
+        [in] {
+            return tr("Streamlines past an ellipse, a = %1, b = %2, %3 streamlines, angle of attack %4°")
+                .arg(in.a)
+                .arg(in.b)
+                .arg(in.n)
+                .arg(in.angle);
+        });
 }
 
 // Swaps the plot area and the pressure area; the P-inf slider goes with the latter.
@@ -79,11 +88,21 @@ void MainWindow::drawPressure()
     in.angle = 5 * angleSlider->value();
     in.pInf = ellipsePInfSlider->value();
     in.circulation = circulation();
-    call([&] {
-        pressureArea->picture().clear();
-        vortan::drawEllipsePressure(pressureArea->picture(), in);
-        pressureArea->pictureChanged();
-    });
+    drawKept(
+        pressureArea,
+        [this, in] {
+            pressureArea->picture().clear();
+            vortan::drawEllipsePressure(pressureArea->picture(), in);
+            pressureArea->pictureChanged();
+        },
+        [in] {
+            return tr("Pressure on the surface of an ellipse, a = %1, b = %2, angle of attack %3°, "
+                      "pressure at infinity %4")
+                .arg(in.a)
+                .arg(in.b)
+                .arg(in.angle)
+                .arg(in.pInf);
+        });
     fillEllipseChart();
 }
 
@@ -92,10 +111,10 @@ void MainWindow::ellipsePInfChanged()
     ellipsePInfLabel->setText(QStringLiteral("= ") + QString::number(ellipsePInfSlider->value()));
 }
 
-// The angle of attack in degrees, A = 5 x position ("А" is Cyrillic).
+// The angle of attack in degrees, A = 5 x position (the Russian "А" is Cyrillic).
 void MainWindow::angleChanged()
 {
-    angleLabel->setText(QStringLiteral("А = ") + QString::number(angleSlider->value() * 5));
+    angleLabel->setText(tr("A = %1").arg(angleSlider->value() * 5));
     updateCirculation();
 }
 

@@ -21,7 +21,7 @@ void MainWindow::showHelp()
 {
     helpText->show();
     closeHelpButton->show();
-    showMessage(QStringLiteral("Vortan 2, версия " VORTAN_VERSION "."));
+    showMessage(tr("Vortan 2, version %1.").arg(QStringLiteral(VORTAN_VERSION)));
 }
 
 void MainWindow::closeHelp()
@@ -168,12 +168,12 @@ void MainWindow::saveChosen(PlotView* picture, const QString& chosen, std::funct
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Vortan 2"),
-                                QStringLiteral("Файл \"%1\" уже существует. Заменить его?")
+                                tr("The file \"%1\" already exists. Replace it?")
                                     .arg(QDir::toNativeSeparators(fileName)),
                                 QMessageBox::Yes | QMessageBox::No, this);
     box->setDefaultButton(QMessageBox::No);
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-    box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box->button(QMessageBox::Yes)->setText(tr("Yes"));
+    box->button(QMessageBox::No)->setText(tr("No"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     connect(box, &QMessageBox::finished, this, [this, picture, fileName, kind, next, finish, box](int) {
@@ -196,7 +196,7 @@ void MainWindow::writePicture(PlotView* picture, const QString& fileName, int ki
     const QByteArray bytes = vortan::encodePicture(picture->picture(), picture->canvas(), k.format, k.scale, &error);
     const bool ok = !bytes.isEmpty() && vortan::writeFileAtomically(fileName, bytes, &error);
     if (ok)
-        statusBar()->showMessage(QStringLiteral("Рисунок сохранён в файл %1").arg(QDir::toNativeSeparators(fileName)));
+        statusBar()->showMessage(tr("Picture saved to the file %1").arg(QDir::toNativeSeparators(fileName)));
     else
-        showMessage(QStringLiteral("Не удалось записать файл \"%1\".").arg(QDir::toNativeSeparators(fileName)));
+        showMessage(tr("Could not write the file \"%1\".").arg(QDir::toNativeSeparators(fileName)));
 }

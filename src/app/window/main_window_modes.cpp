@@ -47,14 +47,21 @@ void MainWindow::enterMode(Mode mode)
     for (QAction* action : {ellipseModeAction, fixedCylinderModeAction, movingCylinderModeAction, sphereModeAction})
         action->setChecked(action == modeAction(mode));
     updateFormulaStrip();
+    statusBar()->showMessage(modeHint());
+}
+
+QString MainWindow::modeHint() const
+{
     static const char* const hints[] = {
         "",
-        "Задайте a, b, n и угол атаки и нажмите «Рисовать» (F5); щелчок по линии тока покажет скорость",
-        "«Рисовать» (F5) запускает деформацию цилиндра, пробел останавливает и продолжает её",
-        "«Рисовать» (F5) запускает движение цилиндра, пробел останавливает и продолжает его",
-        "Задайте R, скорость, вещество и давление и нажмите «Рисовать» (F5)",
+        QT_TR_NOOP("Set a, b, n and the angle of attack and press \"Draw\" (F5); "
+                   "a click on a streamline shows the velocity"),
+        QT_TR_NOOP("\"Draw\" (F5) starts the cylinder's deformation, Space stops and resumes it"),
+        QT_TR_NOOP("\"Draw\" (F5) starts the cylinder's motion, Space stops and resumes it"),
+        QT_TR_NOOP("Set R, the speed, the fluid and the pressure and press \"Draw\" (F5)"),
     };
-    statusBar()->showMessage(QString::fromUtf8(hints[static_cast<int>(mode)]));
+    const char* hint = hints[static_cast<int>(mode_)];
+    return *hint ? tr(hint) : QString();
 }
 
 void MainWindow::pauseAnimations()
@@ -128,6 +135,7 @@ void MainWindow::enableEllipseInputs(bool enabled)
 void MainWindow::chooseEllipseMode()
 {
     clearForMode(plotArea);
+    forgetDrawing(plotArea);
     enterMode(Mode::Ellipse);
     angleGroup->show();
     showDrawButton(drawEllipseButton);
@@ -150,6 +158,7 @@ void MainWindow::chooseFixedCylinderMode()
     // First of all: a change of position runs angleChanged at once.
     angleSlider->setValue(0);
     clearForMode(plotArea);
+    forgetDrawing(plotArea);
     enterMode(Mode::FixedCylinder);
     angleGroup->hide();
     showPlotArea();
@@ -169,6 +178,7 @@ void MainWindow::chooseFixedCylinderMode()
 void MainWindow::chooseMovingCylinderMode()
 {
     clearForMode(plotArea);
+    forgetDrawing(plotArea);
     enterMode(Mode::MovingCylinder);
     angleGroup->hide();
     // Right after hiding the group: a change runs angleChanged at once.
@@ -193,6 +203,7 @@ void MainWindow::chooseMovingCylinderMode()
 void MainWindow::chooseSphereMode()
 {
     clearForMode(plotArea);
+    forgetDrawing(plotArea);
     enterMode(Mode::Sphere);
     angleGroup->hide();
     showPlotArea();

@@ -20,14 +20,24 @@ void MainWindow::drawSphere()
     in.speed = speedSlider->value();
     in.fluid = fluidSlider->value();
     in.p0 = spherePInfSlider->value();
-    call([&] {
-        plotArea->picture().clear();
-        vortan::describeSphere(plotArea->picture(), in, true);
-        plotArea->pictureChanged();
-    });
+    drawKept(
+        plotArea,
+        [this, in] {
+            plotArea->picture().clear();
+            vortan::describeSphere(plotArea->picture(), in, true);
+            plotArea->pictureChanged();
+        },
+        [this, in] {
+            return tr("Streamlines and pressure of a viscous fluid past a sphere, R = %1, speed %2, %3, "
+                      "pressure at infinity %4")
+                .arg(in.radius)
+                .arg(vortan::sphereSpeedLabel(in.speed).mid(2))
+                .arg(vortan::sphereFluidLabel(in.fluid))
+                .arg(vortan::spherePressureLabel(in.p0).mid(2));
+        });
 }
 
-// The sliders only rewrite their labels; the picture follows at the next "Рисовать".
+// The sliders only rewrite their labels; the picture follows at the next drawing.
 void MainWindow::sphereSpeedChanged()
 {
     speedLabel->setText(vortan::sphereSpeedLabel(speedSlider->value()));

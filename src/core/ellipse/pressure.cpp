@@ -4,6 +4,7 @@
 #include "surface/drawing.h"
 #include "surface/numbers.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 

@@ -7,6 +7,7 @@
 #include "surface/drawing.h"
 #include "surface/numbers.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <array>
 #include <cmath>
@@ -262,17 +263,18 @@ void describeSphere(Picture& picture, const SphereInput& in, bool smooth)
     }
 
     drawFooter(picture, 730,
-               {{5, QStringLiteral("Линии тока и распределение давления при обтекании шара вязкой жидкостью")}});
+               {{5, QCoreApplication::translate(
+                       "Picture", "Streamlines and pressure distribution of a viscous fluid past a sphere")}});
 }
 
 QString sphereSpeedLabel(int pos, QChar sep)
 {
-    return QStringLiteral("= ") + formatGeneral(((pos - 1) * 99 / 99.0 + 1) / 100, sep) + QStringLiteral(" м/с");
+    return QStringLiteral("= ") + formatGeneral(((pos - 1) * 99 / 99.0 + 1) / 100, sep) + QCoreApplication::translate("Sphere", " m/s");
 }
 
 QString spherePressureLabel(int pos, QChar sep)
 {
-    return QStringLiteral("= ") + formatGeneral((pos - 1) * 0.9 / 90 + 0.01, sep) + QStringLiteral(" МПа");
+    return QStringLiteral("= ") + formatGeneral((pos - 1) * 0.9 / 90 + 0.01, sep) + QCoreApplication::translate("Sphere", " MPa");
 }
 
 QString sphereViscosityLabel(int fluid, QChar sep)
@@ -280,13 +282,15 @@ QString sphereViscosityLabel(int fluid, QChar sep)
     static const char* const mantissa[] = {"1?8E-5", "1?0E-3", "1?6E-3", "1?8E-3"};
     QString value = QString::fromLatin1(mantissa[fluid < 1 ? 0 : fluid > 4 ? 3 : fluid - 1]);
     value.replace(QLatin1Char('?'), sep);
-    return QStringLiteral("= ") + value + QStringLiteral(" Н*с/м^2");
+    return QStringLiteral("= ") + value + QCoreApplication::translate("Sphere", " N*s/m^2");
 }
 
 QString sphereFluidLabel(int fluid)
 {
-    static const char* const name[] = {"воздух", "вода", "ртуть", "спирт"};
-    return QStringLiteral("Вещество - ") + QString::fromUtf8(name[fluid < 1 ? 0 : fluid > 4 ? 3 : fluid - 1]);
+    static const char* const name[] = {QT_TRANSLATE_NOOP("Sphere", "air"), QT_TRANSLATE_NOOP("Sphere", "water"),
+                                       QT_TRANSLATE_NOOP("Sphere", "mercury"), QT_TRANSLATE_NOOP("Sphere", "alcohol")};
+    return QCoreApplication::translate("Sphere", "Fluid - %1")
+        .arg(QCoreApplication::translate("Sphere", name[fluid < 1 ? 0 : fluid > 4 ? 3 : fluid - 1]));
 }
 
 namespace {

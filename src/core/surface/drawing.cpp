@@ -2,6 +2,7 @@
 
 #include "surface/numbers.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -77,7 +78,7 @@ void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> 
     paintNow(canvas, [&](Picture& p) { drawFooter(p, boxWidth, texts); });
 }
 
-QString footerTitle() { return QStringLiteral("Параметры : "); }
+QString footerTitle() { return QCoreApplication::translate("Picture", "Parameters : "); }
 
 void drawVelocityArrow(Picture& picture, int X, int Y, double vx, double vy, double pixelsPerUnit)
 {

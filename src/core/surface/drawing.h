@@ -32,7 +32,7 @@ void drawFooter(Picture& picture, int boxWidth, std::initializer_list<FooterText
 // Where drawFooter puts the texts, and how wide it makes the box.
 std::vector<FooterText> footerLayout(std::initializer_list<FooterText> texts, int& boxWidth);
 void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> texts);
-// "Параметры : " at x = 10, the first text of every parameter footer.
+// "Parameters : " (translated) at x = 10, the first text of every parameter footer.
 QString footerTitle();
 
 // The probes' velocity arrow at pixel (X, Y): green pen of width 2; the
