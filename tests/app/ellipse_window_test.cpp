@@ -194,7 +194,7 @@ private slots:
         form.kuttaButton->click();
         const double kutta = vortan::kuttaCirculation(200, 40, 10);
         QVERIFY(form.circulationLabel->text().contains(vortan::formatGeneral(kutta)));
-        QCOMPARE(form.liftLabel->text(), QStringLiteral("cl = ") + vortan::formatGeneral(vortan::liftCoefficient(kutta, 200)));
+        QCOMPARE(form.liftLabel->text(), MainWindow::tr("cl = %1").arg(vortan::formatGeneral(vortan::liftCoefficient(kutta, 200))));
         form.drawEllipseButton->click();
         QCOMPARE(form.plotArea->canvas().image(),
                  rendered(QStringLiteral("ellipse"), {"--a", "200", "--b", "40", "--angle", "10", "--kutta"}));

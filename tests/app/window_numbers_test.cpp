@@ -71,12 +71,16 @@ private slots:
                 emit form.plotArea->hovered(QPointF(-300, 200));
             }
             QVERIFY2(status(form).contains(QStringLiteral("Vx = ")), c.name);
-            QVERIFY2(status(form).contains(QLatin1String(c.unit)), c.name);
+            // The unit in the window's language: the sphere's pascals are "Па" in Russian.
+            const QString unit = QLatin1String(c.unit) == QLatin1String(" Pa")
+                ? MainWindow::tr("p − P∞ = %1 Pa").section(QLatin1Char(' '), -1).prepend(QLatin1Char(' '))
+                : QString::fromLatin1(c.unit);
+            QVERIFY2(status(form).contains(unit), c.name);
             emit form.plotArea->hovered(QPointF(form.mode() == MainWindow::Mode::MovingCylinder
                                                     ? form.movingCylinder().frame().shift
                                                     : 0,
                                                 0));
-            QVERIFY2(status(form).contains(QStringLiteral("inside the body")), c.name);
+            QVERIFY2(status(form).contains(MainWindow::tr("inside the body")), c.name);
             QCOMPARE(form.plotArea->canvas().image(), before);
         }
     }
@@ -109,7 +113,7 @@ private slots:
         form.speedSlider->setValue(1);
         form.diameterEdit->setValue(0.1);
         QCOMPARE(form.dragLabel->text(),
-                 QStringLiteral("F = %1 N").arg(vortan::formatGeneral(vortan::stokesDrag(1, 0.01, 0.1))));
+                 MainWindow::tr("F = %1 N").arg(vortan::formatGeneral(vortan::stokesDrag(1, 0.01, 0.1))));
         QVERIFY(form.stokesNote->isHidden());
         // Other modes show none of it.
         form.fluidSlider->setValue(2);

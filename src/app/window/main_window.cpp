@@ -721,6 +721,15 @@ void MainWindow::retranslate()
     movingPressureButton->setText(tr("Pressure"));
     pauseButton->setText(tr("Stop/start"));
     angleGroup->setTitle(tr("Angle of attack A (alpha)"));
+    circulationCaption->setText(tr("Circulation Γ/(4πV∞R)"));
+    kuttaButton->setText(tr("Kutta"));
+    kuttaButton->setToolTip(tr("Circulation that puts the rear stagnation point on the trailing end"));
+    diameterLabel->setText(tr("d, mm ="));
+    diameterEdit->setToolTip(tr("Diameter of the sphere"));
+    stokesNote->setText(tr("Re > 1: no longer Stokes flow"));
+    stokesNote->setToolTip(tr("The Stokes solution describes the flow only for Re up to about 1"));
+    updateCirculation();
+    sphereNumbersChanged();
     angleChanged();
     sphereSpeedChanged();
     fluidChanged();
@@ -757,6 +766,8 @@ void MainWindow::retranslate()
         {speedSlider, QT_TR_NOOP("Flow speed")},
         {fluidSlider, QT_TR_NOOP("Fluid")},
         {spherePInfSlider, QT_TR_NOOP("Pressure at infinity")},
+        {circulationSlider, QT_TR_NOOP("Circulation Γ/(4πV∞R)")},
+        {diameterEdit, QT_TR_NOOP("Diameter of the sphere")},
         {plotArea, QT_TR_NOOP("Streamline picture")},
         {pressureArea, QT_TR_NOOP("Pressure picture")},
         {helpText, QT_TR_NOOP("Help")},
