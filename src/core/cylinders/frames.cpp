@@ -209,6 +209,22 @@ struct FrameRecorder {
         }
     }
     void move(int from, int to) { std::swap(lanes[from], lanes[to]); }
+    // Every image of the recorded streamlines: as traced, mirrored about the
+    // vertical axis where asked (the fixed frame), and for a mirrored pair
+    // below the horizontal axis too. Thinned first: the images thin alike.
+    void images(Polylines& out, bool aboutVertical)
+    {
+        paired.thin(ThinningTolerance);
+        single.thin(ThinningTolerance);
+        out.clear();
+        for (bool x : {false, true}) {
+            if (x && !aboutVertical)
+                continue;
+            out.append(paired, x, false);
+            out.append(single, x, false);
+            out.append(paired, x, true);
+        }
+    }
     void finishAll(int live)
     {
         for (int i = 0; i < live; ++i)
@@ -590,20 +606,9 @@ void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode,
             }
         }
         if (done && helped) {
-            if (smooth) {
-                // The image left of the axis, its mirror image on the right, and for
-                // a mirrored pair the images below the horizontal axis too.
-                // Thinned before the mirror images are made: they thin alike.
-                rec->paired.thin(ThinningTolerance);
-                rec->single.thin(ThinningTolerance);
-                smooth->clear();
-                smooth->append(rec->paired);
-                smooth->append(rec->single);
-                smooth->append(rec->paired, true, false);
-                smooth->append(rec->single, true, false);
-                smooth->append(rec->paired, false, true);
-                smooth->append(rec->paired, true, true);
-            }
+            // The image left of the axis and its mirror image on the right.
+            if (smooth)
+                rec->images(*smooth, true);
             return;
         }
         out.setSize(begin);
@@ -646,14 +651,8 @@ void movingStreamlines(const MovingFrame& frame, SegmentList& out, TraceMode mod
             }
         }
         if (traceMoving(K, L, out, rec.get())) {
-            if (smooth) {
-                rec->paired.thin(ThinningTolerance);
-                rec->single.thin(ThinningTolerance);
-                smooth->clear();
-                smooth->append(rec->paired);
-                smooth->append(rec->single);
-                smooth->append(rec->paired, false, true);
-            }
+            if (smooth)
+                rec->images(*smooth, false);
             return;
         }
         out.setSize(begin);
