@@ -362,6 +362,10 @@
         <source>Vy = %1 m/s</source>
         <translation>Vy = %1 м/с</translation>
     </message>
+    <message>
+        <source>Complex potential with the circulation, and the Kutta-Joukowski lift</source>
+        <translation>Комплексный потенциал с циркуляцией и подъёмная сила по Жуковскому</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -30,6 +30,7 @@ const resources = path.resolve(process.argv[2] ?? path.join(here, '..', '..', 'r
 // stretched, so they are centred.
 const pictures = [
   {name: 'formulas/ellipse_potential', width: 335, height: 45, shown: 57, top: 604, align: 'left'},
+  {name: 'formulas/ellipse_circulation', width: 560, height: 45, shown: 57, top: 604, align: 'left'},
   {name: 'formulas/fixed_pressure', width: 255, height: 45, shown: 49, top: 604, align: 'left'},
   {name: 'formulas/moving_pressure', width: 256, height: 61, shown: 49, top: 602, align: 'left'},
   {name: 'formulas/sphere_velocity', width: 439, height: 57, shown: 49, top: 600, align: 'left'},

@@ -190,8 +190,14 @@ private slots:
         form.ellipseModeAction->trigger();
         setEllipse(form, 200, 40, 16, 2);
         form.angleChanged();
+        // Without circulation the strip shows the plain potential; with it,
+        // the potential's circulation term and the lift.
+        QVERIFY(!form.ellipseFormula->isHidden());
+        QVERIFY(form.circulationFormula->isHidden());
         QVERIFY(form.kuttaButton->isEnabled());
         form.kuttaButton->click();
+        QVERIFY(form.ellipseFormula->isHidden());
+        QVERIFY(!form.circulationFormula->isHidden());
         const double kutta = vortan::kuttaCirculation(200, 40, 10);
         QVERIFY(form.circulationLabel->text().contains(vortan::formatGeneral(kutta)));
         QCOMPARE(form.liftLabel->text(), MainWindow::tr("cl = %1").arg(vortan::formatGeneral(vortan::liftCoefficient(kutta, 200))));
@@ -221,6 +227,15 @@ private slots:
         QCOMPARE(form.plotArea->canvas().image(),
                  rendered(QStringLiteral("ellipse"), {"--a", "200", "--b", "40", "--angle", "20", "--circulation",
                                                       QString::number(slider, 'g', 17)}));
+
+        form.circulationSlider->setValue(0);
+        QVERIFY(!form.ellipseFormula->isHidden());
+        QVERIFY(form.circulationFormula->isHidden());
+        // Another mode's strip has neither.
+        form.sphereModeAction->trigger();
+        QVERIFY(form.ellipseFormula->isHidden());
+        QVERIFY(form.circulationFormula->isHidden());
+        form.ellipseModeAction->trigger();
 
         // No trailing end: a circle, a < b, A = 90.
         for (auto [a, b, position] : {std::tuple{150, 150, 2}, std::tuple{100, 200, 2}, std::tuple{200, 100, 18}}) {

@@ -276,6 +276,9 @@ void MainWindow::createComponents()
     formulaStrip = new QWidget(client);
     formulaStrip->setObjectName(QStringLiteral("formulaStrip"));
     ellipseFormula = makeFormula(formulaStrip, QStringLiteral("ellipse_potential.svg"), {335, 45}, 8, 4, 441, 57);
+    // With a circulation: its term in the potential and the Kutta-Joukowski lift.
+    circulationFormula =
+        makeFormula(formulaStrip, QStringLiteral("ellipse_circulation.svg"), {560, 45}, 8, 4, 641, 57);
     sphereVelocityFormula = makeFormula(formulaStrip, QStringLiteral("sphere_velocity.svg"), {439, 57}, 8, 0, 441, 49);
     fixedCylinderFormula = makeFormula(formulaStrip, QStringLiteral("fixed_pressure.svg"), {255, 45}, 8, 4, 257, 49);
     movingCylinderFormula = makeFormula(formulaStrip, QStringLiteral("moving_pressure.svg"), {256, 61}, 8, 2, 257, 49);
@@ -772,6 +775,7 @@ void MainWindow::retranslate()
         {pressureArea, QT_TR_NOOP("Pressure picture")},
         {helpText, QT_TR_NOOP("Help")},
         {ellipseFormula, QT_TR_NOOP("Complex potential of the flow past an ellipse")},
+        {circulationFormula, QT_TR_NOOP("Complex potential with the circulation, and the Kutta-Joukowski lift")},
         {fixedCylinderFormula, QT_TR_NOOP("Pressure on the surface of the fixed cylinder")},
         {movingCylinderFormula, QT_TR_NOOP("Pressure on the surface of the moving cylinder")},
         {sphereVelocityFormula, QT_TR_NOOP("Velocity of the Stokes flow past a sphere")},

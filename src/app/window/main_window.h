@@ -47,6 +47,7 @@ public:
     // ---- Widgets (created in stacking order: a later one lies on top) ----
     // The formula strip under the plot: one formula per mode, or the hint.
     SvgPicture* ellipseFormula = nullptr;
+    SvgPicture* circulationFormula = nullptr;  // in its place where the circulation is not zero
     SvgPicture* sphereVelocityFormula = nullptr;
     SvgPicture* fixedCylinderFormula = nullptr;
     SvgPicture* movingCylinderFormula = nullptr;

@@ -158,6 +158,7 @@ void MainWindow::updateCirculation()
     circulationLabel->setText(kutta_ && available ? tr("Γ = %1 (Kutta)").arg(vortan::formatGeneral(gamma))
                                                   : tr("Γ = %1 (%2)").arg(vortan::formatGeneral(gamma), ratio));
     liftLabel->setText(tr("cl = %1").arg(vortan::formatGeneral(vortan::liftCoefficient(gamma, a))));
+    updateFormulaStrip();
 }
 
 // The probe is right at every angle: the click is turned into ellipse axes.

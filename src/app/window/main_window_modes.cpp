@@ -222,7 +222,9 @@ void MainWindow::chooseSphereMode()
 void MainWindow::updateFormulaStrip()
 {
     stripHint->setVisible(mode_ == Mode::None);
-    ellipseFormula->setVisible(mode_ == Mode::Ellipse);
+    const bool circulating = mode_ == Mode::Ellipse && circulation() != 0;
+    ellipseFormula->setVisible(mode_ == Mode::Ellipse && !circulating);
+    circulationFormula->setVisible(circulating);
     fixedCylinderFormula->setVisible(mode_ == Mode::FixedCylinder);
     movingCylinderFormula->setVisible(mode_ == Mode::MovingCylinder);
     sphereVelocityFormula->setVisible(mode_ == Mode::Sphere);
