@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
+#include <QComboBox>
 #include <QTimer>
 
 #include <cmath>
@@ -360,6 +361,7 @@ void MainWindow::createComponents()
     fixedCylinderTimer->setInterval(16);
     movingCylinderTimer = new QTimer(this);
     movingCylinderTimer->setInterval(16);
+    createFlowControls();
 }
 
 // The pictures keep 800:600 and take what the panel leaves; the strip below
@@ -421,6 +423,10 @@ void MainWindow::createActions()
     drawAction->setShortcut(Qt::Key_F5);
     pauseAction = main->addAction(QStringLiteral("Остановить/запустить"));
     pauseAction->setShortcut(Qt::Key_Space);
+    flowAction = main->addAction(tr("Flow"));
+    flowAction->setCheckable(true);
+    flowAction->setEnabled(false);
+    flowAction->setShortcut(Qt::Key_F6);
     main->addSeparator();
     saveAction = main->addAction(QStringLiteral("Сохранить рисунок как ..."));
     saveAction->setShortcut(QKeySequence::Save);
@@ -445,6 +451,7 @@ void MainWindow::createActions()
     connect(sphereModeAction, &QAction::triggered, this, &MainWindow::chooseSphereMode);
     connect(drawAction, &QAction::triggered, this, &MainWindow::drawCurrent);
     connect(pauseAction, &QAction::triggered, this, &MainWindow::pauseOrResume);
+    connect(flowAction, &QAction::toggled, this, &MainWindow::toggleFlow);
     connect(saveAction, &QAction::triggered, this, &MainWindow::savePicture);
     connect(copyAction, &QAction::triggered, this, &MainWindow::copyPicture);
     connect(fullScreenAction, &QAction::triggered, this, &MainWindow::toggleFullScreen);
@@ -470,6 +477,9 @@ void MainWindow::setupTabOrder()
                         spherePInfSlider,
                         movingPressureButton,
                         drawEllipseButton,
+                        flowButton,
+                        flowSpeedBox,
+                        flowKindBox,
                         ellipsePressureButton,
                         ellipsePInfSlider,
                         helpText,
@@ -499,6 +509,9 @@ void MainWindow::connectEvents()
         connect(edit, &SpinEdit::entered, this, &MainWindow::drawCurrent);
     connect(fixedCylinderTimer, &QTimer::timeout, this, &MainWindow::fixedCylinderTick);
     connect(movingCylinderTimer, &QTimer::timeout, this, &MainWindow::movingCylinderTick);
+    connect(flowButton, &QPushButton::toggled, this, &MainWindow::toggleFlow);
+    connect(flowKindBox, &QComboBox::currentIndexChanged, this, &MainWindow::flowKindChanged);
+    connect(flowTimer, &QTimer::timeout, this, &MainWindow::flowTick);
 }
 
 void MainWindow::initialiseState()

@@ -6,12 +6,14 @@
 #include "cylinders/frames.h"
 #include "ellipse/kernel.h"
 #include "ellipse/plot.h"
+#include "particles/particles.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <functional>
 
 class QAction;
+class QComboBox;
 class QFileDialog;
 class QGroupBox;
 class QLabel;
@@ -101,6 +103,11 @@ public:
     SvgPicture* speedSymbol = nullptr;
     QLabel* speedLabel = nullptr;
     QLabel* fluidLabel = nullptr;
+    // Particles over the ellipse's and the sphere's pictures.
+    QWidget* flowBox = nullptr;            // holds the three below; placed per mode
+    QPushButton* flowButton = nullptr;     // checkable: the particles move
+    QComboBox* flowSpeedBox = nullptr;     // x0.25 .. x4
+    QComboBox* flowKindBox = nullptr;      // dots or timelines
 
     // Menus and actions.
     QMenuBar* mainMenuBar = nullptr;
@@ -115,6 +122,7 @@ public:
     QAction* drawAction = nullptr;   // the current mode's drawing (F5)
     QAction* pauseAction = nullptr;  // pause or resume the animation (Space)
     QAction* copyAction = nullptr;
+    QAction* flowAction = nullptr;   // the particles on or off (F6), as flowButton
     QAction* fullScreenAction = nullptr;
     QFileDialog* saveDialog = nullptr;  // while one is open
 
@@ -122,6 +130,9 @@ public:
     // while its animation does.
     QTimer* fixedCylinderTimer = nullptr;
     QTimer* movingCylinderTimer = nullptr;
+    // The particles' clock, 16 ms; runs only while they move in sight.
+    QTimer* flowTimer = nullptr;
+    const vortan::ParticleSystem& particles() const { return particles_; }
 
     // ---- Test seams ----
     // The text of the last message box shown by showMessage().
@@ -183,6 +194,12 @@ public slots:
     void sphereSpeedChanged();
     void fluidChanged();
     void spherePInfChanged();
+
+    // ---- particles: main_window_flow.cpp ----
+    void toggleFlow(bool on);
+    void flowKindChanged();
+    // One frame: advances the particles and shows them.
+    void flowTick();
 
 private:
     void createComponents();
@@ -249,5 +266,19 @@ private:
     // ---- sphere ----
     // The probe of the sphere mode.
     void sphereProbe(QPoint pixel);
+
+    // ---- particles ----
+    // After a new drawing: the particles start again in its flow.
+    void restartFlow(const vortan::ParticleFlow& flow);
+    // Off and gone, as after a mode change.
+    void stopFlow();
+    // The timer runs while the toggle is on and the plot is in sight.
+    void followFlow();
+    void createFlowControls();
+    void showFlowControls(bool shown, int top = 0);
+    double flowSpeed() const;
+    void showParticles();
+    vortan::ParticleSystem particles_;
+    bool flowDrawn_ = false;  // particles_ belongs to the picture shown
 };
 

@@ -44,6 +44,7 @@ void MainWindow::drawEllipse()
     call([&] {
         plotArea->picture() = ellipsePlotter_.describe(in, true);
         plotArea->pictureChanged();
+        restartFlow(vortan::ParticleFlow::ellipse(in.a, in.b, in.n, in.angle));
     });
 }
 
@@ -56,6 +57,7 @@ void MainWindow::togglePressureArea()
     ellipsePInfSymbol->setVisible(pressure);
     ellipsePInfLabel->setVisible(pressure);
     ellipsePInfSlider->setVisible(pressure);
+    followFlow();
     // Nothing in the picture says it: the status bar and a tooltip do.
     if (pressure)
         statusBar()->showMessage(pressureArea->toolTip());

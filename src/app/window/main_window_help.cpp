@@ -21,6 +21,7 @@ void MainWindow::showHelp()
 {
     helpText->show();
     closeHelpButton->show();
+    followFlow();
     showMessage(QStringLiteral("Vortan 2, версия " VORTAN_VERSION "."));
 }
 
@@ -28,6 +29,7 @@ void MainWindow::closeHelp()
 {
     helpText->hide();
     closeHelpButton->hide();
+    followFlow();
 }
 
 void MainWindow::quit()

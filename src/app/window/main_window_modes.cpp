@@ -42,6 +42,7 @@ QAction* MainWindow::modeAction(Mode mode) const
 void MainWindow::enterMode(Mode mode)
 {
     pauseAnimations();
+    stopFlow();
     mode_ = mode;
     for (QAction* action : {ellipseModeAction, fixedCylinderModeAction, movingCylinderModeAction, sphereModeAction})
         action->setChecked(action == modeAction(mode));
@@ -119,6 +120,7 @@ void MainWindow::chooseEllipseMode()
     showSphereControls(false);
     showVelocityLabels(true);
     enableEllipseInputs(true);
+    showFlowControls(true, 320);
     followPauseButton();
 }
 
@@ -139,6 +141,7 @@ void MainWindow::chooseFixedCylinderMode()
     showVelocityLabels(false);
     enableEllipseInputs(false);
     radiusEdit->setMaximum(LargestRadius);
+    showFlowControls(false);
     followPauseButton();
 }
 
@@ -161,6 +164,7 @@ void MainWindow::chooseMovingCylinderMode()
     showVelocityLabels(false);
     enableEllipseInputs(false);
     radiusEdit->setMaximum(150);
+    showFlowControls(false);
     followPauseButton();
 }
 
@@ -178,6 +182,7 @@ void MainWindow::chooseSphereMode()
     showSphereControls(true);
     showVelocityLabels(false);
     enableEllipseInputs(false);
+    showFlowControls(true, 456);
     followPauseButton();
 }
 

@@ -20,6 +20,7 @@ void MainWindow::drawSphere()
         plotArea->picture().clear();
         vortan::describeSphere(plotArea->picture(), in, true);
         plotArea->pictureChanged();
+        restartFlow(vortan::ParticleFlow::sphere(in.radius));
     });
 }
 

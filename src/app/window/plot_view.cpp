@@ -91,14 +91,31 @@ void PlotView::paintScaled(QPainter& painter, const QRectF& target)
         p.end();
         smooth_.setDevicePixelRatio(ratio);
     }
-    painter.drawImage(target.topLeft(), smooth_);
+    if (overlay_.size() == 0) {
+        painter.drawImage(target.topLeft(), smooth_);
+        return;
+    }
+    smoothFrame_ = smooth_;
+    QPainter p(&smoothFrame_);
+    p.scale(1 / ratio, 1 / ratio);
+    vortan::paintSmooth(overlay_, p,
+                        std::min(double(size.width()) / vortan::Canvas::Width,
+                                 double(size.height()) / vortan::Canvas::Height));
+    p.end();
+    painter.drawImage(target.topLeft(), smoothFrame_);
 }
 
 void PlotView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (showsClassicImage()) {
-        painter.drawImage(event->rect(), canvas_.image(), event->rect());
+        if (overlay_.size() == 0) {
+            painter.drawImage(event->rect(), canvas_.image(), event->rect());
+            return;
+        }
+        classicFrame_ = canvas_;
+        vortan::paintClassic(overlay_, classicFrame_);
+        painter.drawImage(event->rect(), classicFrame_.image(), event->rect());
         return;
     }
     const QRectF target = pictureRect();

@@ -38,6 +38,14 @@ public:
     // Everything white, as at the start and at a mode's choice.
     void clearPicture();
 
+    // Drawn over the picture and never into it (the moving particles): a
+    // saved or copied picture has none of it, and the picture under it is
+    // not drawn again for each frame.
+    vortan::Picture& overlay() { return overlay_; }
+    const vortan::Picture& overlay() const { return overlay_; }
+    // After the overlay was described anew (or cleared): shows it.
+    void overlayChanged() { update(); }
+
     // Where the picture lies in the view: 800:600, centred, as large as fits.
     QRectF pictureRect() const;
     // True when the classic image is shown pixel for pixel.
@@ -66,6 +74,11 @@ protected:
 private:
     vortan::Canvas canvas_;
     vortan::Picture picture_;
+    vortan::Picture overlay_;
     QImage smooth_;  // the picture at the view's size; null when it must be drawn again
+    // The picture with the overlay over it, redrawn from the canvas or from
+    // smooth_ at each frame of the overlay.
+    vortan::Canvas classicFrame_;
+    QImage smoothFrame_;
     bool pressed_ = false;
 };
