@@ -79,6 +79,7 @@ const std::vector<Row>& table()
         {"spherePInfLabel", W(spherePInfLabel), Hide, Hide, Hide, Show},
         {"speedLabel", W(speedLabel), Hide, Hide, Hide, Show},
         {"fluidLabel", W(fluidLabel), Hide, Hide, Hide, Show},
+        {"flowBox", W(flowBox), Show, Hide, Hide, Show},
         {"velocityXLabel", W(velocityXLabel), Show, Hide, Hide, Hide},
         {"velocityYLabel", W(velocityYLabel), Show, Hide, Hide, Hide},
         {"velocityCaption", W(velocityCaption), Show, Hide, Hide, Hide},
@@ -421,7 +422,8 @@ void WindowModesTest::stripTexts()
 }
 
 // An idle window sleeps: after the start, a drawing in each mode and an
-// animation paused or played to its end, no timer fires.
+// animation paused or played to its end, particles paused or out of sight,
+// no timer fires.
 void WindowModesTest::idleWindowSleeps()
 {
     struct TimerCount : QObject {
@@ -452,6 +454,19 @@ void WindowModesTest::idleWindowSleeps()
     form.sphereModeAction->trigger();
     form.drawAction->trigger();
     idle("sphere");
+    form.flowAction->trigger();
+    QVERIFY(form.flowTimer->isActive());
+    form.flowAction->trigger();
+    idle("particles paused");
+    form.flowAction->trigger();
+    form.ellipseModeAction->trigger();
+    idle("particles stopped by a mode change");
+    form.flowAction->trigger();
+    QVERIFY(form.flowTimer->isActive());
+    form.ellipsePressureButton->click();
+    idle("particles behind the pressure area");
+    form.ellipsePressureButton->click();
+    QVERIFY(form.flowTimer->isActive());
     form.fixedCylinderModeAction->trigger();
     form.radiusEdit->setValue(50);
     form.drawAction->trigger();
