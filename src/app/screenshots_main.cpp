@@ -5,7 +5,9 @@
 #include "window/plot_view.h"
 #include "window/main_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPixmap>
 #include <QScreen>
@@ -29,6 +31,23 @@ bool save(MainWindow& form, const QDir& dir, const QString& name)
     const QString path = dir.filePath(name + QStringLiteral(".png"));
     const bool ok = form.grab().save(path, "PNG");
     QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << Qt::endl;
+    return ok;
+}
+
+// Particles after `frames` frames of the clock, stepped by hand and then
+// paused, as dots and as timelines.
+bool saveParticles(MainWindow& form, const QDir& dir, const QString& mode, int frames)
+{
+    bool ok = true;
+    for (int kind = 0; kind < 2; ++kind) {
+        form.flowKindBox->setCurrentIndex(kind);
+        form.flowAction->trigger();
+        for (int i = 0; i < frames; ++i)
+            form.flowTick();
+        form.flowAction->trigger();
+        ok &= save(form, dir, mode + (kind == 0 ? QStringLiteral("-dots") : QStringLiteral("-timelines")));
+    }
+    form.flowKindBox->setCurrentIndex(0);
     return ok;
 }
 
@@ -79,6 +98,9 @@ int main(int argc, char* argv[])
     ok &= save(form, dir, QStringLiteral("ellipse-pressure"));
     form.togglePressureArea();
 
+    form.drawEllipse();
+    ok &= saveParticles(form, dir, QStringLiteral("ellipse"), 120);
+
     form.chooseFixedCylinderMode();
     form.startFixedCylinder();
     for (int i = 0; i < 40; ++i)
@@ -98,6 +120,8 @@ int main(int argc, char* argv[])
     form.chooseSphereMode();
     form.drawSphere();
     ok &= save(form, dir, QStringLiteral("sphere"));
+    ok &= saveParticles(form, dir, QStringLiteral("sphere"), 120);
+    form.drawSphere();
 
     form.showHelp();
     ok &= save(form, dir, QStringLiteral("help"));
