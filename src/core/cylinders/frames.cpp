@@ -593,6 +593,9 @@ void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode,
             if (smooth) {
                 // The image left of the axis, its mirror image on the right, and for
                 // a mirrored pair the images below the horizontal axis too.
+                // Thinned before the mirror images are made: they thin alike.
+                rec->paired.thin(ThinningTolerance);
+                rec->single.thin(ThinningTolerance);
                 smooth->clear();
                 smooth->append(rec->paired);
                 smooth->append(rec->single);
@@ -600,7 +603,6 @@ void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode,
                 smooth->append(rec->single, true, false);
                 smooth->append(rec->paired, false, true);
                 smooth->append(rec->paired, true, true);
-                smooth->thin(ThinningTolerance);
             }
             return;
         }
@@ -645,11 +647,12 @@ void movingStreamlines(const MovingFrame& frame, SegmentList& out, TraceMode mod
         }
         if (traceMoving(K, L, out, rec.get())) {
             if (smooth) {
+                rec->paired.thin(ThinningTolerance);
+                rec->single.thin(ThinningTolerance);
                 smooth->clear();
                 smooth->append(rec->paired);
                 smooth->append(rec->single);
                 smooth->append(rec->paired, false, true);
-                smooth->thin(ThinningTolerance);
             }
             return;
         }

@@ -9,7 +9,9 @@ namespace vortan {
 StrokeRaster::StrokeRaster(QImage& image, const QRect& clip)
     : image_(image), clip_(clip.intersected(image.rect())),
       coverage_(static_cast<std::size_t>(std::max(0, clip_.width())) * std::max(0, clip_.height()), 0),
-      left_(clip_.right() + 1), right_(clip_.left() - 1), top_(clip_.bottom() + 1), bottom_(clip_.top() - 1)
+      top_(clip_.bottom() + 1), bottom_(clip_.top() - 1),
+      from_(static_cast<std::size_t>(std::max(0, clip_.height())), clip_.right() + 1),
+      to_(static_cast<std::size_t>(std::max(0, clip_.height())), clip_.left() - 1)
 {
 }
 
@@ -51,7 +53,6 @@ void StrokeRaster::segment(double x0, double y0, double x1, double y1, double wi
     // Steps through the coverage along the major and the minor axis.
     const std::ptrdiff_t stepA = xMajor ? 1 : w, stepB = xMajor ? w : 1;
     std::uint8_t* const origin = coverage_.data() - (xMajor ? clip_.left() + clip_.top() * w : clip_.top() * w + clip_.left());
-    int bMin = bHi + 1, bMax = bLo - 1;
     for (int A = first; A <= last; ++A) {
         // The part of this column the piece spans (flat ends cut it).
         const double from = std::max<double>(A, a0), to = std::min<double>(A + 1, a1);
@@ -70,23 +71,23 @@ void StrokeRaster::segment(double x0, double y0, double x1, double y1, double wi
             const int v = *at + static_cast<int>(inside * along * 255 + 0.5);
             *at = static_cast<std::uint8_t>(v < 255 ? v : 255);
         }
-        if (B0 <= B1) {
-            bMin = std::min(bMin, B0);
-            bMax = std::max(bMax, B1);
+        if (B0 > B1)
+            continue;
+        if (xMajor) {
+            for (int B = B0; B <= B1; ++B) {
+                const std::size_t row = static_cast<std::size_t>(B - clip_.top());
+                from_[row] = std::min(from_[row], A);
+                to_[row] = std::max(to_[row], A);
+            }
+            top_ = std::min(top_, B0);
+            bottom_ = std::max(bottom_, B1);
+        } else {
+            const std::size_t row = static_cast<std::size_t>(A - clip_.top());
+            from_[row] = std::min(from_[row], B0);
+            to_[row] = std::max(to_[row], B1);
+            top_ = std::min(top_, A);
+            bottom_ = std::max(bottom_, A);
         }
-    }
-    if (bMin > bMax)
-        return;
-    if (xMajor) {
-        left_ = std::min(left_, first);
-        right_ = std::max(right_, last);
-        top_ = std::min(top_, bMin);
-        bottom_ = std::max(bottom_, bMax);
-    } else {
-        top_ = std::min(top_, first);
-        bottom_ = std::max(bottom_, last);
-        left_ = std::min(left_, bMin);
-        right_ = std::max(right_, bMax);
     }
 }
 
@@ -119,8 +120,11 @@ void StrokeRaster::disc(double cx, double cy, double radius)
             c[X] = static_cast<std::uint8_t>(std::max<int>(c[X], v));
         }
     }
-    left_ = std::min(left_, X0);
-    right_ = std::max(right_, X1);
+    for (int Y = Y0; Y <= Y1; ++Y) {
+        const std::size_t row = static_cast<std::size_t>(Y - clip_.top());
+        from_[row] = std::min(from_[row], X0);
+        to_[row] = std::max(to_[row], X1);
+    }
     top_ = std::min(top_, Y0);
     bottom_ = std::max(bottom_, Y1);
 }
@@ -132,8 +136,12 @@ void StrokeRaster::blend(QRgb colour)
     for (int Y = top_; Y <= bottom_; ++Y) {
         auto* row = reinterpret_cast<std::uint32_t*>(image_.scanLine(Y)) + clip_.left();
         std::uint8_t* c = coverage_.data() + static_cast<std::size_t>(Y - clip_.top()) * w;
-        const int endX = right_ - clip_.left();
-        for (int X = left_ - clip_.left(); X <= endX; ++X) {
+        const std::size_t r = static_cast<std::size_t>(Y - clip_.top());
+        const int endX = to_[r] - clip_.left();
+        const int startX = from_[r] - clip_.left();
+        from_[r] = clip_.right() + 1;
+        to_[r] = clip_.left() - 1;
+        for (int X = startX; X <= endX; ++X) {
             // Most of a stroke's box is untouched: eight pixels at a time pass over it.
             if (X + 8 <= endX + 1) {
                 std::uint64_t eight;
@@ -156,8 +164,6 @@ void StrokeRaster::blend(QRgb colour)
             row[X] = 0xFF000000u | rb | g;
         }
     }
-    left_ = clip_.right() + 1;
-    right_ = clip_.left() - 1;
     top_ = clip_.bottom() + 1;
     bottom_ = clip_.top() - 1;
 }

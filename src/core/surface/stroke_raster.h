@@ -27,7 +27,8 @@ private:
     QImage& image_;
     QRect clip_;
     std::vector<std::uint8_t> coverage_;  // the clip's pixels, row by row
-    int left_, right_, top_, bottom_;     // the box touched since the last blend
+    int top_, bottom_;                    // the rows touched since the last blend
+    std::vector<int> from_, to_;          // and the columns touched in each of them
 };
 
 } // namespace vortan
