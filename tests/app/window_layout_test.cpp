@@ -5,6 +5,7 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -121,6 +122,7 @@ QWidget* component(MainWindow& f, const QString& name)
         {"lineCountEdit", f.lineCountEdit}, {"radiusEdit", f.radiusEdit}, {"ellipsePInfSlider", f.ellipsePInfSlider},
         {"speedSlider", f.speedSlider}, {"fluidSlider", f.fluidSlider}, {"spherePInfSlider", f.spherePInfSlider},
         {"angleSlider", f.angleSlider}, {"angleGroup", f.angleGroup},
+        {"flowButton", f.flowButton}, {"flowSpeedBox", f.flowSpeedBox}, {"flowKindBox", f.flowKindBox},
     };
     return all.value(name);
 }
@@ -292,7 +294,7 @@ void WindowLayoutTest::menu()
     items.removeIf([](QAction* a) { return a->isSeparator(); });
     const QList<QAction*> expected = {form.ellipseModeAction, form.fixedCylinderModeAction,
                                       form.movingCylinderModeAction, form.sphereModeAction, form.drawAction,
-                                      form.pauseAction, form.saveAction, form.copyAction, form.fullScreenAction,
+                                      form.pauseAction, form.flowAction, form.saveAction, form.copyAction, form.fullScreenAction,
                                       form.helpAction, form.quitAction};
     QCOMPARE(items, expected);
     QCOMPARE(form.ellipseModeAction->text(), QStringLiteral("Обтекание эллипса"));
@@ -307,6 +309,7 @@ void WindowLayoutTest::menu()
         {form.fixedCylinderModeAction, QKeySequence(Qt::CTRL | Qt::Key_2)},
         {form.movingCylinderModeAction, QKeySequence(Qt::CTRL | Qt::Key_3)},
         {form.sphereModeAction, QKeySequence(Qt::CTRL | Qt::Key_4)},
+        {form.flowAction, QKeySequence(Qt::Key_F6)},
         {form.drawAction, QKeySequence(Qt::Key_F5)},
         {form.pauseAction, QKeySequence(Qt::Key_Space)},
         {form.saveAction, QKeySequence(Qt::CTRL | Qt::Key_S)},
@@ -354,16 +357,17 @@ void WindowLayoutTest::tabOrder_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("ellipse") << 1 << false
                              << QStringList{"aEdit", "bEdit", "lineCountEdit", "angleSlider", "drawEllipseButton",
-                                            "ellipsePressureButton"};
+                                            "flowButton", "flowSpeedBox", "flowKindBox", "ellipsePressureButton"};
     QTest::newRow("ellipse pressure") << 1 << true
                                       << QStringList{"aEdit", "bEdit", "lineCountEdit", "angleSlider",
-                                                     "drawEllipseButton", "ellipsePressureButton", "ellipsePInfSlider"};
+                                                     "drawEllipseButton", "flowButton", "flowSpeedBox", "flowKindBox",
+                                                     "ellipsePressureButton", "ellipsePInfSlider"};
     QTest::newRow("fixed cylinder") << 2 << true
                                     << QStringList{"radiusEdit", "drawFixedCylinderButton", "pauseButton"};
     QTest::newRow("moving cylinder") << 3 << false << QStringList{"radiusEdit", "drawMovingCylinderButton"};
     QTest::newRow("sphere") << 4 << false
                             << QStringList{"radiusEdit", "drawSphereButton", "speedSlider", "fluidSlider",
-                                           "spherePInfSlider"};
+                                           "spherePInfSlider", "flowButton", "flowSpeedBox", "flowKindBox"};
 }
 
 // Tab walks the current mode's controls in the order of the panel, and round.
