@@ -91,14 +91,18 @@ void PlotView::paintScaled(QPainter& painter, const QRectF& target)
         p.end();
         smooth_.setDevicePixelRatio(ratio);
     }
-    painter.drawImage(target.topLeft(), smooth_);
-    if (overlay_.size() == 0)
+    if (overlay_.size() == 0) {
+        painter.drawImage(target.topLeft(), smooth_);
         return;
-    // Straight onto the view, over the kept picture: nothing is copied per frame.
-    painter.save();
-    painter.translate(target.topLeft());
-    vortan::paintSmooth(overlay_, painter, target.width() / vortan::Canvas::Width);
-    painter.restore();
+    }
+    smoothFrame_ = smooth_;
+    QPainter p(&smoothFrame_);
+    p.scale(1 / ratio, 1 / ratio);
+    vortan::paintSmooth(overlay_, p,
+                        std::min(double(size.width()) / vortan::Canvas::Width,
+                                 double(size.height()) / vortan::Canvas::Height));
+    p.end();
+    painter.drawImage(target.topLeft(), smoothFrame_);
 }
 
 void PlotView::paintEvent(QPaintEvent* event)

@@ -76,6 +76,9 @@ private:
     vortan::Picture picture_;
     vortan::Picture overlay_;
     QImage smooth_;  // the picture at the view's size; null when it must be drawn again
-    vortan::Canvas classicFrame_;  // the canvas with the overlay, redrawn at each frame of it
+    // The picture with the overlay over it, redrawn from the canvas or from
+    // smooth_ at each frame of the overlay.
+    vortan::Canvas classicFrame_;
+    QImage smoothFrame_;
     bool pressed_ = false;
 };
