@@ -366,6 +366,34 @@
         <source>Complex potential with the circulation, and the Kutta-Joukowski lift</source>
         <translation>Комплексный потенциал с циркуляцией и подъёмная сила по Жуковскому</translation>
     </message>
+    <message>
+        <source>Flow</source>
+        <translation>Течение</translation>
+    </message>
+    <message>
+        <source>Particles move with the flow over the picture (F6)</source>
+        <translation>Частицы движутся с потоком поверх рисунка (F6)</translation>
+    </message>
+    <message>
+        <source>Speed of the particles</source>
+        <translation>Скорость частиц</translation>
+    </message>
+    <message>
+        <source>Dots released along the streamlines, or lines of particles released together</source>
+        <translation>Точки, выпускаемые вдоль линий тока, или линии частиц, выпущенных одновременно</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Timelines</source>
+        <translation>Линии времени</translation>
+    </message>
+    <message>
+        <source>Particles</source>
+        <translation>Частицы</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -12,7 +12,9 @@
 
 #include "common/language.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPixmap>
 #include <QScreen>
@@ -36,6 +38,23 @@ bool save(MainWindow& form, const QDir& dir, const QString& name)
     const QString path = dir.filePath(name + QStringLiteral(".png"));
     const bool ok = form.grab().save(path, "PNG");
     QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << Qt::endl;
+    return ok;
+}
+
+// Particles after `frames` frames of the clock, stepped by hand and then
+// paused, as dots and as timelines.
+bool saveParticles(MainWindow& form, const QDir& dir, const QString& mode, int frames)
+{
+    bool ok = true;
+    for (int kind = 0; kind < 2; ++kind) {
+        form.flowKindBox->setCurrentIndex(kind);
+        form.flowAction->trigger();
+        for (int i = 0; i < frames; ++i)
+            form.flowTick();
+        form.flowAction->trigger();
+        ok &= save(form, dir, mode + (kind == 0 ? QStringLiteral("-dots") : QStringLiteral("-timelines")));
+    }
+    form.flowKindBox->setCurrentIndex(0);
     return ok;
 }
 
@@ -121,6 +140,19 @@ int main(int argc, char* argv[])
     form.circulationSlider->setValue(0);
     form.aEdit->setValue(200);
     form.bEdit->setValue(100);
+    form.angleSlider->setValue(0);
+    form.drawEllipse();
+    ok &= saveParticles(form, dir, QStringLiteral("ellipse"), 120);
+    // No equal transit time: the thin ellipse with Kutta's circulation.
+    form.bEdit->setValue(40);
+    form.angleSlider->setValue(2);
+    form.kuttaButton->click();
+    form.drawEllipse();
+    ok &= saveParticles(form, dir, QStringLiteral("ellipse-kutta"), 160);
+    form.circulationSlider->setValue(1);
+    form.circulationSlider->setValue(0);
+    form.bEdit->setValue(100);
+    form.angleSlider->setValue(0);
 
     form.chooseFixedCylinderMode();
     form.startFixedCylinder();
@@ -143,6 +175,8 @@ int main(int argc, char* argv[])
     form.chooseSphereMode();
     form.drawSphere();
     ok &= save(form, dir, QStringLiteral("sphere"));
+    ok &= saveParticles(form, dir, QStringLiteral("sphere"), 120);
+    form.drawSphere();
     // Water at 1 m/s past a 1 mm sphere: far from Stokes flow.
     form.fluidSlider->setValue(2);
     form.speedSlider->setValue(100);

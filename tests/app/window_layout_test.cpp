@@ -5,6 +5,7 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -123,6 +124,7 @@ QWidget* component(MainWindow& f, const QString& name)
         {"speedSlider", f.speedSlider}, {"fluidSlider", f.fluidSlider}, {"spherePInfSlider", f.spherePInfSlider},
         {"angleSlider", f.angleSlider}, {"angleGroup", f.angleGroup},
         {"circulationSlider", f.circulationSlider}, {"kuttaButton", f.kuttaButton}, {"diameterEdit", f.diameterEdit},
+        {"flowButton", f.flowButton}, {"flowSpeedBox", f.flowSpeedBox}, {"flowKindBox", f.flowKindBox},
     };
     return all.value(name);
 }
@@ -296,8 +298,8 @@ void WindowLayoutTest::menu()
     items.removeIf([](QAction* a) { return a->isSeparator(); });
     const QList<QAction*> expected = {form.ellipseModeAction, form.fixedCylinderModeAction,
                                       form.movingCylinderModeAction, form.sphereModeAction, form.drawAction,
-                                      form.pauseAction, form.saveAction, form.copyAction, form.fullScreenAction,
-                                      form.helpAction, form.quitAction};
+                                      form.pauseAction, form.flowAction, form.saveAction, form.copyAction,
+                                      form.fullScreenAction, form.helpAction, form.quitAction};
     QCOMPARE(items, expected);
     QCOMPARE(form.ellipseModeAction->text(), QStringLiteral("Обтекание эллипса"));
     QCOMPARE(form.fixedCylinderModeAction->text(), QStringLiteral("Обтекание не подвижного цилиндра"));
@@ -313,6 +315,7 @@ void WindowLayoutTest::menu()
         {form.sphereModeAction, QKeySequence(Qt::CTRL | Qt::Key_4)},
         {form.drawAction, QKeySequence(Qt::Key_F5)},
         {form.pauseAction, QKeySequence(Qt::Key_Space)},
+        {form.flowAction, QKeySequence(Qt::Key_F6)},
         {form.saveAction, QKeySequence(Qt::CTRL | Qt::Key_S)},
         {form.copyAction, QKeySequence(Qt::CTRL | Qt::Key_C)},
         {form.fullScreenAction, QKeySequence(Qt::Key_F11)},
@@ -359,17 +362,20 @@ void WindowLayoutTest::tabOrder_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("ellipse") << 1 << false
                              << QStringList{"aEdit", "bEdit", "lineCountEdit", "angleSlider", "drawEllipseButton",
-                                            "circulationSlider", "kuttaButton", "ellipsePressureButton"};
+                                            "circulationSlider", "kuttaButton", "ellipsePressureButton", "flowButton",
+                                            "flowSpeedBox", "flowKindBox"};
     QTest::newRow("ellipse pressure") << 1 << true
                                       << QStringList{"aEdit", "bEdit", "lineCountEdit", "angleSlider",
                                                      "drawEllipseButton", "circulationSlider", "kuttaButton",
-                                                     "ellipsePressureButton", "ellipsePInfSlider"};
+                                                     "ellipsePressureButton", "ellipsePInfSlider", "flowButton",
+                                                     "flowSpeedBox", "flowKindBox"};
     QTest::newRow("fixed cylinder") << 2 << true
                                     << QStringList{"radiusEdit", "drawFixedCylinderButton", "pauseButton"};
     QTest::newRow("moving cylinder") << 3 << false << QStringList{"radiusEdit", "drawMovingCylinderButton"};
     QTest::newRow("sphere") << 4 << false
                             << QStringList{"radiusEdit", "drawSphereButton", "speedSlider", "fluidSlider",
-                                           "spherePInfSlider", "diameterEdit"};
+                                           "spherePInfSlider", "diameterEdit", "flowButton", "flowSpeedBox",
+                                           "flowKindBox"};
 }
 
 // Tab walks the current mode's controls in the order of the panel, and round.

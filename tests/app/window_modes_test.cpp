@@ -90,6 +90,7 @@ const std::vector<Row>& table()
         {"diameterEdit", W(diameterEdit), Hide, Hide, Hide, Show},
         {"reynoldsLabel", W(reynoldsLabel), Hide, Hide, Hide, Show},
         {"dragLabel", W(dragLabel), Hide, Hide, Hide, Show},
+        {"flowBox", W(flowBox), Show, Hide, Hide, Show},
         {"aEdit", W(aEdit), Enable, Disable, Disable, Disable},
         {"bEdit", W(bEdit), Enable, Disable, Disable, Disable},
         {"lineCountEdit", W(lineCountEdit), Enable, Disable, Disable, Disable},
@@ -432,7 +433,8 @@ void WindowModesTest::stripTexts()
 }
 
 // An idle window sleeps: after the start, a drawing in each mode and an
-// animation paused or played to its end, no timer fires.
+// animation paused or played to its end, particles paused or out of sight,
+// no timer fires.
 void WindowModesTest::idleWindowSleeps()
 {
     struct TimerCount : QObject {
@@ -463,6 +465,19 @@ void WindowModesTest::idleWindowSleeps()
     form.sphereModeAction->trigger();
     form.drawAction->trigger();
     idle("sphere");
+    form.flowAction->trigger();
+    QVERIFY(form.flowTimer->isActive());
+    form.flowAction->trigger();
+    idle("particles paused");
+    form.flowAction->trigger();
+    form.ellipseModeAction->trigger();
+    idle("particles stopped by a mode change");
+    form.flowAction->trigger();
+    QVERIFY(form.flowTimer->isActive());
+    form.ellipsePressureButton->click();
+    idle("particles behind the pressure area");
+    form.ellipsePressureButton->click();
+    QVERIFY(form.flowTimer->isActive());
     form.fixedCylinderModeAction->trigger();
     form.radiusEdit->setValue(50);
     form.drawAction->trigger();

@@ -12,6 +12,7 @@
 #include "window/spinedit.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,12 +151,14 @@ void WindowRandomTest::randomActions()
     const QList<QPushButton*> buttons = form.centralWidget()->findChildren<QPushButton*>();
     const QList<SpinEdit*> edits = form.centralWidget()->findChildren<SpinEdit*>();
     const QList<QSlider*> sliders = form.centralWidget()->findChildren<QSlider*>();
+    const QList<QComboBox*> boxes = form.centralWidget()->findChildren<QComboBox*>();
     const QList<QKeyCombination> keys = {
         QKeyCombination(Qt::CTRL, Qt::Key_S), QKeyCombination(Qt::CTRL, Qt::Key_C), QKeyCombination(Qt::Key_F1),
         QKeyCombination(Qt::Key_F5),          QKeyCombination(Qt::Key_Space),       QKeyCombination(Qt::Key_F11),
         QKeyCombination(Qt::CTRL, Qt::Key_Q), QKeyCombination(Qt::CTRL, Qt::Key_1), QKeyCombination(Qt::CTRL, Qt::Key_2),
         QKeyCombination(Qt::CTRL, Qt::Key_3), QKeyCombination(Qt::CTRL, Qt::Key_4), QKeyCombination(Qt::Key_Tab),
         QKeyCombination(Qt::Key_Return),      QKeyCombination(Qt::Key_Up),          QKeyCombination(Qt::Key_PageDown),
+        QKeyCombination(Qt::Key_F6),
     };
     const QStringList typed = {QString(), "-", "+-", "0", "-0", "1", "-1", "49", "50", "150", "200", "201", "400",
                                "500", "501", "-500", "99999999999", "2147483647", "-2147483648", "1e9", "abc",
@@ -165,7 +168,7 @@ void WindowRandomTest::randomActions()
     for (int step = 0; step < steps; ++step) {
         QString what;
         std::function<void()> act = [] {};
-        switch (below(10)) {
+        switch (below(11)) {
         case 0: {  // a menu item
             QAction* a = pick(actions);
             what = QStringLiteral("action ") + a->text();
@@ -266,6 +269,16 @@ void WindowRandomTest::randomActions()
                                               form.movingCylinderModeAction, form.sphereModeAction});
             what = QStringLiteral("mode ") + a->text();
             act = [a] { a->trigger(); };
+            break;
+        }
+        case 10: {  // a choice of the particles' speed or kind
+            QComboBox* b = pick(boxes);
+            const int i = below(b->count());
+            what = QStringLiteral("%1 to %2").arg(b->objectName()).arg(i);
+            act = [b, i] {
+                if (b->isVisible() && b->isEnabled())
+                    b->setCurrentIndex(i);
+            };
             break;
         }
         }

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMimeData>
 #include <QFile>
@@ -53,7 +54,8 @@ constexpr int ClientWidth = 953;
 constexpr int ClientHeight = 652;
 constexpr int PanelLeft = 808;
 constexpr int PanelWidth = ClientWidth - PanelLeft;
-constexpr int PanelHeight = 600;
+// The whole client's height: the particles' controls stand beside the strip.
+constexpr int PanelHeight = ClientHeight;
 constexpr int PlotWidth = 800;
 constexpr int PlotHeight = 600;
 // The strip's formulas and texts end before this x at the designed size.
@@ -437,6 +439,7 @@ void MainWindow::createComponents()
     fixedCylinderTimer->setInterval(16);
     movingCylinderTimer = new QTimer(this);
     movingCylinderTimer->setInterval(16);
+    createFlowControls();
 }
 
 // The pictures keep 800:600 and take what the panel leaves; the strip below
@@ -505,6 +508,10 @@ void MainWindow::createActions()
     drawAction->setShortcut(Qt::Key_F5);
     pauseAction = main->addAction(QString());
     pauseAction->setShortcut(Qt::Key_Space);
+    flowAction = main->addAction(QString());
+    flowAction->setCheckable(true);
+    flowAction->setEnabled(false);
+    flowAction->setShortcut(Qt::Key_F6);
     main->addSeparator();
     saveAction = main->addAction(QString());
     saveAction->setShortcut(QKeySequence::Save);
@@ -538,6 +545,7 @@ void MainWindow::createActions()
     connect(pauseAction, &QAction::triggered, this, &MainWindow::pauseOrResume);
     connect(saveAction, &QAction::triggered, this, &MainWindow::savePicture);
     connect(copyAction, &QAction::triggered, this, &MainWindow::copyPicture);
+    connect(flowAction, &QAction::toggled, this, &MainWindow::toggleFlow);
     connect(fullScreenAction, &QAction::triggered, this, &MainWindow::toggleFullScreen);
     connect(helpAction, &QAction::triggered, this, &MainWindow::showHelp);
     connect(quitAction, &QAction::triggered, this, &MainWindow::quit);
@@ -566,6 +574,9 @@ void MainWindow::setupTabOrder()
                         kuttaButton,
                         ellipsePressureButton,
                         ellipsePInfSlider,
+                        flowButton,
+                        flowSpeedBox,
+                        flowKindBox,
                         helpText,
                         closeHelpButton};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
@@ -602,6 +613,15 @@ void MainWindow::connectEvents()
         connect(edit, &SpinEdit::entered, this, &MainWindow::drawCurrent);
     connect(fixedCylinderTimer, &QTimer::timeout, this, &MainWindow::fixedCylinderTick);
     connect(movingCylinderTimer, &QTimer::timeout, this, &MainWindow::movingCylinderTick);
+    connect(flowButton, &QPushButton::toggled, this, &MainWindow::toggleFlow);
+    connect(flowKindBox, &QComboBox::currentIndexChanged, this, &MainWindow::flowKindChanged);
+    connect(flowTimer, &QTimer::timeout, this, &MainWindow::flowTick);
+    // Connected after the controls' own handlers, so that the drawing sees their values.
+    connect(angleSlider, &QSlider::valueChanged, this, &MainWindow::flowInputChanged);
+    connect(circulationSlider, &QSlider::valueChanged, this, &MainWindow::flowInputChanged);
+    connect(kuttaButton, &QPushButton::clicked, this, &MainWindow::flowInputChanged);
+    for (SpinEdit* edit : {aEdit, bEdit, lineCountEdit, radiusEdit})
+        connect(edit, &SpinEdit::editingFinished, this, &MainWindow::flowInputChanged);
 }
 
 void MainWindow::initialiseState()
@@ -731,6 +751,7 @@ void MainWindow::retranslate()
     diameterEdit->setToolTip(tr("Diameter of the sphere"));
     stokesNote->setText(tr("Re > 1: no longer Stokes flow"));
     stokesNote->setToolTip(tr("The Stokes solution describes the flow only for Re up to about 1"));
+    retranslateFlow();
     updateCirculation();
     sphereNumbersChanged();
     angleChanged();

@@ -6,12 +6,16 @@
 #include "cylinders/frames.h"
 #include "ellipse/kernel.h"
 #include "ellipse/plot.h"
+#include "particles/particles.h"
 
+#include <QFileDialog>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
 class QAction;
+class QComboBox;
 class QDoubleSpinBox;
 class QFileDialog;
 class QGroupBox;
@@ -119,6 +123,11 @@ public:
     QLabel* reynoldsLabel = nullptr;
     QLabel* dragLabel = nullptr;
     QLabel* stokesNote = nullptr;
+    // Particles over the ellipse's and the sphere's pictures, at the panel's foot.
+    QWidget* flowBox = nullptr;         // holds the three below
+    QPushButton* flowButton = nullptr;  // checkable: the particles move
+    QComboBox* flowSpeedBox = nullptr;  // x0.25 .. x4
+    QComboBox* flowKindBox = nullptr;   // dots or timelines
 
     // Menus and actions.
     QMenuBar* mainMenuBar = nullptr;
@@ -134,17 +143,22 @@ public:
     QAction* pauseAction = nullptr;  // pause or resume the animation (Space)
     QAction* copyAction = nullptr;
     QAction* fullScreenAction = nullptr;
+    QAction* flowAction = nullptr;  // the particles on or off (F6), as flowButton
     // Language / Язык: one checkable action per language, named in its own
     // language so that either reader finds it.
     QMenu* languageMenu = nullptr;
     QAction* englishAction = nullptr;
     QAction* russianAction = nullptr;
-    QFileDialog* saveDialog = nullptr;  // while one is open
+    // Clears itself when the dialog goes, even while the window is being destroyed.
+    QPointer<QFileDialog> saveDialog;
 
     // The animations' timers, 16 ms (the display's pace); each runs only
     // while its animation does.
     QTimer* fixedCylinderTimer = nullptr;
     QTimer* movingCylinderTimer = nullptr;
+    // The particles' clock, 16 ms; runs only while they move in sight.
+    QTimer* flowTimer = nullptr;
+    const vortan::ParticleSystem& particles() const { return particles_; }
 
     // ---- Test seams ----
     // The text of the last message box shown by showMessage().
@@ -214,6 +228,14 @@ public slots:
 
     // The readout of the flow on screen at a plot point, in the status bar.
     void showReadout(QPointF plot);
+
+    // ---- particles: main_window_flow.cpp ----
+    void toggleFlow(bool on);
+    void flowKindChanged();
+    // One frame: advances the particles and shows them.
+    void flowTick();
+    // A body or circulation control changed.
+    void flowInputChanged();
 
     // ---- the Cp chart: main_window_chart.cpp ----
     void chartHovered(int index);
@@ -318,5 +340,20 @@ private:
     // ---- sphere ----
     // The probe of the sphere mode.
     void sphereProbe(QPoint pixel);
+
+    // ---- particles ----
+    // After a new drawing: the particles start again in its flow.
+    void restartFlow(const vortan::ParticleFlow& flow);
+    // Off and gone, as after a mode change.
+    void stopFlow();
+    // The timer runs while the toggle is on and the plot is in sight.
+    void followFlow();
+    void createFlowControls();
+    void retranslateFlow();
+    void showFlowControls(bool shown);
+    double flowSpeed() const;
+    void showParticles();
+    vortan::ParticleSystem particles_;
+    bool flowDrawn_ = false;  // particles_ belongs to the picture shown
 };
 

@@ -59,6 +59,9 @@ void MainWindow::drawEllipse()
                 .arg(in.n)
                 .arg(in.angle);
         });
+    vortan::ParticleFlow flow;
+    call([&] { flow = vortan::ParticleFlow::ellipse(in.a, in.b, in.n, in.angle, in.circulation); });
+    restartFlow(flow);
 }
 
 // Swaps the plot area and the pressure area; the P-inf slider goes with the latter.
@@ -71,6 +74,7 @@ void MainWindow::togglePressureArea()
     ellipsePInfSymbol->setVisible(pressure);
     ellipsePInfLabel->setVisible(pressure);
     ellipsePInfSlider->setVisible(pressure);
+    followFlow();
     // Nothing in the picture says it: the status bar and a tooltip do.
     if (pressure)
         statusBar()->showMessage(pressureArea->toolTip());

@@ -21,6 +21,7 @@ void MainWindow::showHelp()
 {
     helpText->show();
     closeHelpButton->show();
+    followFlow();
     showMessage(tr("Vortan 2, version %1.").arg(QStringLiteral(VORTAN_VERSION)));
 }
 
@@ -28,6 +29,7 @@ void MainWindow::closeHelp()
 {
     helpText->hide();
     closeHelpButton->hide();
+    followFlow();
 }
 
 void MainWindow::quit()
@@ -133,10 +135,6 @@ void MainWindow::saveOne(PlotView* picture, std::function<void()> next)
     connect(dialog, &QFileDialog::rejected, this, [next] {
         if (next)
             next();
-    });
-    connect(dialog, &QObject::destroyed, this, [this, dialog] {
-        if (saveDialog == dialog)
-            saveDialog = nullptr;
     });
     dialog->open();
 }

@@ -7,6 +7,7 @@
 #include "window/svgpicture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,6 +44,7 @@ QAction* MainWindow::modeAction(Mode mode) const
 void MainWindow::enterMode(Mode mode)
 {
     pauseAnimations();
+    stopFlow();
     mode_ = mode;
     for (QAction* action : {ellipseModeAction, fixedCylinderModeAction, movingCylinderModeAction, sphereModeAction})
         action->setChecked(action == modeAction(mode));
@@ -150,6 +152,7 @@ void MainWindow::chooseEllipseMode()
     showCpChart(!pressureArea->isHidden());
     if (!pressureArea->isHidden())
         fillEllipseChart();
+    showFlowControls(true);
     followPauseButton();
 }
 
@@ -172,6 +175,7 @@ void MainWindow::chooseFixedCylinderMode()
     showCirculationControls(false);
     enableEllipseInputs(false);
     radiusEdit->setMaximum(LargestRadius);
+    showFlowControls(false);
     followPauseButton();
 }
 
@@ -196,6 +200,7 @@ void MainWindow::chooseMovingCylinderMode()
     showCirculationControls(false);
     enableEllipseInputs(false);
     radiusEdit->setMaximum(150);
+    showFlowControls(false);
     followPauseButton();
 }
 
@@ -215,6 +220,7 @@ void MainWindow::chooseSphereMode()
     showVelocityLabels(true);
     showCirculationControls(false);
     enableEllipseInputs(false);
+    showFlowControls(true);
     followPauseButton();
 }
 

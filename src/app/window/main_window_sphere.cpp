@@ -35,6 +35,9 @@ void MainWindow::drawSphere()
                 .arg(vortan::sphereFluidLabel(in.fluid))
                 .arg(vortan::spherePressureLabel(in.p0).mid(2));
         });
+    vortan::ParticleFlow flow;
+    call([&] { flow = vortan::ParticleFlow::sphere(in.radius); });
+    restartFlow(flow);
 }
 
 // The sliders only rewrite their labels; the picture follows at the next drawing.

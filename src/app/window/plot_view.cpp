@@ -4,8 +4,18 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// The overlay repaints the view in tiles of this many view pixels.
+constexpr int TileSize = 16;
+
+} // namespace
 
 PlotView::PlotView(QWidget* parent) : QWidget(parent)
 {
@@ -68,6 +78,7 @@ void PlotView::pictureChanged()
 void PlotView::pictureExtended()
 {
     smooth_ = QImage();
+    frameStale_ = true;
     update();
 }
 
@@ -79,15 +90,17 @@ void PlotView::clearPicture()
     pictureChanged();
 }
 
+void PlotView::resizeEvent(QResizeEvent*) { frameStale_ = true; }
+
 // Drawn into an image of the target's device pixels, as crisp as the screen
 // allows, and kept for the repaints that follow.
-void PlotView::paintScaled(QPainter& painter, const QRectF& target)
+const QImage* PlotView::smoothImage(const QRectF& target)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize size(static_cast<int>(std::lround(target.width() * ratio)),
                      static_cast<int>(std::lround(target.height() * ratio)));
     if (size.isEmpty())
-        return;
+        return nullptr;
     if (smooth_.size() != size) {
         smooth_ = QImage(size, QImage::Format_RGB32);
         smooth_.fill(Qt::white);
@@ -97,15 +110,131 @@ void PlotView::paintScaled(QPainter& painter, const QRectF& target)
                                      double(size.height()) / vortan::Canvas::Height));
         p.end();
         smooth_.setDevicePixelRatio(ratio);
+        frameStale_ = true;
     }
-    painter.drawImage(target.topLeft(), smooth_);
+    return &smooth_;
+}
+
+void PlotView::paintOverlay()
+{
+    if (frameClassic_) {
+        vortan::paintClassic(overlay_, classicFrame_);
+        return;
+    }
+    const qreal ratio = smoothFrame_.devicePixelRatio();
+    QPainter p(&smoothFrame_);
+    p.scale(1 / ratio, 1 / ratio);
+    vortan::paintSmooth(overlay_, p,
+                        std::min(double(smoothFrame_.width()) / vortan::Canvas::Width,
+                                 double(smoothFrame_.height()) / vortan::Canvas::Height));
+}
+
+void PlotView::buildFrame(bool classic)
+{
+    frameClassic_ = classic;
+    frameTarget_ = classic ? QRectF(rect()) : pictureRect();
+    if (classic)
+        classicFrame_ = canvas_;
+    else
+        smoothFrame_ = smooth_.copy();
+    paintOverlay();
+    tileColumns_ = (width() + TileSize - 1) / TileSize;
+    markOverlayTiles(inkedTiles_);
+    frameStale_ = false;
+}
+
+void PlotView::markOverlayTiles(std::vector<unsigned char>& marks) const
+{
+    const int rows = (height() + TileSize - 1) / TileSize;
+    marks.assign(std::size_t(tileColumns_) * std::size_t(rows), 0);
+    const double scale = frameTarget_.width() / vortan::Canvas::Width;
+    // The classic stamp reaches 2 pixels from the centre's pixel, the smooth
+    // disc its radius and a pixel of antialiasing.
+    const double reach = (vortan::DotDiameter / 2 + 2) * scale + 1;
+    for (const QPointF& c : overlay_.dotCentres()) {
+        const double x = frameTarget_.left() + (c.x() + 0.5) * scale;
+        const double y = frameTarget_.top() + (c.y() + 0.5) * scale;
+        if (!(x > -reach && y > -reach && x < width() + reach && y < height() + reach))
+            continue;
+        const int c0 = std::max(0, int(std::floor((x - reach) / TileSize)));
+        const int c1 = std::min(tileColumns_ - 1, int(std::floor((x + reach) / TileSize)));
+        const int r0 = std::max(0, int(std::floor((y - reach) / TileSize)));
+        const int r1 = std::min(rows - 1, int(std::floor((y + reach) / TileSize)));
+        for (int r = r0; r <= r1; ++r)
+            for (int k = c0; k <= c1; ++k)
+                marks[std::size_t(r) * tileColumns_ + k] = 1;
+    }
+}
+
+// Each frame of the overlay takes the picture back where the old dots were,
+// paints the new ones and repaints those tiles alone: the picture is neither
+// drawn again nor copied whole per frame.
+void PlotView::overlayChanged()
+{
+    if (frameStale_ || overlay_.size() == 0 || frameTarget_ != (frameClassic_ ? QRectF(rect()) : pictureRect())) {
+        frameStale_ = true;
+        update();
+        return;
+    }
+    std::vector<unsigned char> now;
+    markOverlayTiles(now);
+    const int rows = tileColumns_ ? int(now.size()) / tileColumns_ : 0;
+    const qreal ratio = frameClassic_ ? devicePixelRatioF() : smoothFrame_.devicePixelRatio();
+    const QRect frameRect = frameClassic_ ? QRect(0, 0, vortan::Canvas::Width, vortan::Canvas::Height)
+                                          : QRect(QPoint(0, 0), smoothFrame_.size());
+    // Runs of dirty tiles, row by row: the banded rectangles a region is made of.
+    QVector<QRect> runs;
+    for (int r = 0; r < rows; ++r) {
+        for (int k = 0; k < tileColumns_;) {
+            const std::size_t i = std::size_t(r) * tileColumns_ + k;
+            if (!(now[i] | inkedTiles_[i])) {
+                ++k;
+                continue;
+            }
+            int end = k + 1;
+            while (end < tileColumns_ && (now[std::size_t(r) * tileColumns_ + end] | inkedTiles_[std::size_t(r) * tileColumns_ + end]))
+                ++end;
+            const QRect run(k * TileSize, r * TileSize, (end - k) * TileSize, TileSize);
+            runs.push_back(run);
+            // The same place in the frame's pixels, outward to whole pixels.
+            const QRectF inFrame((run.left() - frameTarget_.left()) * ratio, (run.top() - frameTarget_.top()) * ratio,
+                                 run.width() * ratio, run.height() * ratio);
+            const QRect device = inFrame.toAlignedRect().intersected(frameRect);
+            if (!device.isEmpty()) {
+                if (frameClassic_) {
+                    classicFrame_.copyRect(canvas_, device.left(), device.top(), device.right() + 1, device.bottom() + 1);
+                } else {
+                    for (int y = device.top(); y <= device.bottom(); ++y)
+                        std::memcpy(reinterpret_cast<std::uint32_t*>(smoothFrame_.scanLine(y)) + device.left(),
+                                    reinterpret_cast<const std::uint32_t*>(smooth_.constScanLine(y)) + device.left(),
+                                    std::size_t(device.width()) * sizeof(std::uint32_t));
+                }
+            }
+            k = end;
+        }
+    }
+    paintOverlay();
+    inkedTiles_.swap(now);
+    if (runs.isEmpty())
+        return;
+    QRegion dirty;
+    dirty.setRects(runs.constData(), int(runs.size()));
+    update(dirty);
 }
 
 void PlotView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (showsClassicImage()) {
-        painter.drawImage(event->rect(), canvas_.image(), event->rect());
+    const bool classic = showsClassicImage();
+    if (classic) {
+        // Exactly the canvas's pixels (at a ratio other than 1, the view is
+        // a fraction of them in its own units).
+        if (overlay_.size() != 0 && (frameStale_ || !frameClassic_))
+            buildFrame(true);
+        const QImage& image = overlay_.size() != 0 ? classicFrame_.image() : canvas_.image();
+        const qreal ratio = devicePixelRatioF();
+        const QRectF r(event->rect());
+        painter.drawImage(r, image, QRectF(r.topLeft() * ratio, r.size() * ratio));
         return;
     }
     const QRectF target = pictureRect();
@@ -114,6 +243,20 @@ void PlotView::paintEvent(QPaintEvent* event)
     for (const QRect& m : margins)
         painter.fillRect(m, palette().color(QPalette::Window));
     paintScaled(painter, target);
+}
+
+// The smooth picture, with the overlay's frame over it when there is one.
+void PlotView::paintScaled(QPainter& painter, const QRectF& target)
+{
+    const QImage* image = smoothImage(target);
+    if (!image)
+        return;
+    if (overlay_.size() != 0) {
+        if (frameStale_ || frameClassic_ || frameTarget_ != target)
+            buildFrame(false);
+        image = &smoothFrame_;
+    }
+    painter.drawImage(target.topLeft(), *image);
 }
 
 void PlotView::mousePressEvent(QMouseEvent* event)

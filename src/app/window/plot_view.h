@@ -38,6 +38,15 @@ public:
     // Everything white, as at the start and at a mode's choice.
     void clearPicture();
 
+    // Drawn over the picture and never into it (the moving particles): a
+    // saved or copied picture has none of it, and the picture under it is
+    // not drawn again for each frame.
+    vortan::Picture& overlay() { return overlay_; }
+    const vortan::Picture& overlay() const { return overlay_; }
+    // After the overlay was described anew (or cleared): repaints only the
+    // tiles its dots covered or cover now.
+    void overlayChanged();
+
     // Where the picture lies in the view: 800:600, centred, as large as fits.
     QRectF pictureRect() const;
     // True when the classic image is shown pixel for pixel.
@@ -64,10 +73,31 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The smooth picture at the target's device pixels, drawn when missing.
+    const QImage* smoothImage(const QRectF& target);
+    // The frame: the picture shown with the overlay over it, whole.
+    void buildFrame(bool classic);
+    // The overlay's tiles: which ones its dots touch, in view pixels.
+    void markOverlayTiles(std::vector<unsigned char>& marks) const;
+    // Paints the overlay into the frame after the base came back in `tiles`.
+    void paintOverlay();
+
     vortan::Canvas canvas_;
     vortan::Picture picture_;
+    vortan::Picture overlay_;
     QImage smooth_;  // the picture at the view's size; null when it must be drawn again
+    // The frame of the overlay: the classic canvas or the smooth image with
+    // the overlay painted over; stale when the picture or the size changed.
+    vortan::Canvas classicFrame_;
+    QImage smoothFrame_;
+    bool frameStale_ = true;
+    bool frameClassic_ = false;
+    QRectF frameTarget_;
+    // Tiles of the view (TileSize pixels, row by row) under the overlay's dots.
+    std::vector<unsigned char> inkedTiles_;
+    int tileColumns_ = 0;
     bool pressed_ = false;
 };

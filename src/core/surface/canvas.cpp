@@ -63,6 +63,20 @@ void Canvas::setPixel(int X, int Y, TColor c)
     bits()[Y * Width + X] = toArgb(c);
 }
 
+void Canvas::copyRect(const Canvas& from, int X1, int Y1, int X2, int Y2)
+{
+    X1 = std::max(X1, 0);
+    Y1 = std::max(Y1, 0);
+    X2 = std::min(X2, Width);
+    Y2 = std::min(Y2, Height);
+    if (X1 >= X2 || Y1 >= Y2)
+        return;
+    std::uint32_t* to = bits();
+    const auto* source = reinterpret_cast<const std::uint32_t*>(from.image_.constBits());
+    for (int Y = Y1; Y < Y2; ++Y)
+        std::copy(source + Y * Width + X1, source + Y * Width + X2, to + Y * Width + X1);
+}
+
 void Canvas::drawDots(const QPointF* centres, std::size_t count, TColor c)
 {
     const std::uint32_t argb = toArgb(c);

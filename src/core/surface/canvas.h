@@ -73,6 +73,10 @@ public:
     // Draws many segments with the current pen; the current position is left alone.
     void drawSegments(const Segment* segments, std::size_t count);
 
+    // The pixels X1 <= X < X2, Y1 <= Y < Y2 of another canvas, clipped to the
+    // picture: a view takes back what it painted over a copy.
+    void copyRect(const Canvas& from, int X1, int Y1, int X2, int Y2);
+
     const QImage& image() const { return image_; }
     const QFont& font() const { return font_; }
 

@@ -87,6 +87,8 @@ public:
 
     // Items so far: a later painting can start where an earlier one stopped.
     std::size_t size() const { return items_.size(); }
+    // The centres of every dot, in drawing order: a view repaints round them.
+    const std::vector<QPointF>& dotCentres() const { return dots_; }
     // Every text of the picture in drawing order, for checks.
     std::vector<QString> texts() const;
 
