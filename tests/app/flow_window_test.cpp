@@ -34,6 +34,7 @@ private slots:
     void drawnOverThePictureNotIntoIt();
     void changesRestartInTheNewFlow_data();
     void changesRestartInTheNewFlow();
+    void closedWhileMoving();
 };
 
 void FlowWindowTest::toggleRestartsAndStops_data()
@@ -226,6 +227,21 @@ void FlowWindowTest::changesRestartInTheNewFlow()
         QCOMPARE(wx, vx);
         QCOMPARE(wy, vy);
     }
+}
+
+// Closing the window hides it and moves the focus out of a field, whose
+// editingFinished would draw again, on a window half destroyed.
+void FlowWindowTest::closedWhileMoving()
+{
+    auto* form = new MainWindow;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    form->chooseSphereMode();
+    form->flowAction->trigger();
+    form->radiusEdit->setFocus();
+    QTRY_VERIFY(form->radiusEdit->hasFocus());
+    QVERIFY(form->flowTimer->isActive());
+    delete form;
 }
 
 QTEST_MAIN(FlowWindowTest)

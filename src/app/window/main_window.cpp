@@ -260,7 +260,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     resize(sizeHint());
 }
 
-MainWindow::~MainWindow() = default;
+// Qt's own teardown hides the widgets and moves the focus, which would run
+// handlers (a field's editingFinished, the client's resize) on a window whose
+// members are already gone: nothing reaches it from here on.
+MainWindow::~MainWindow()
+{
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+    delete client_;
+}
 
 void MainWindow::createComponents()
 {

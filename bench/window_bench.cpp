@@ -1,0 +1,95 @@
+// The window's share of a core while particles move: the clock, the ticks
+// and the repaints, as a lecture would run them for a while. Reported as the
+// counter core_share (process CPU time over wall time). Offscreen unless
+// QT_QPA_PLATFORM says otherwise (under xvfb-run, "xcb" counts the copies
+// to the display too).
+
+#include "window/main_window.h"
+#include "window/plot_view.h"
+#include "window/spinedit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <ctime>
+
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "bench_window";
+    static char* argv[] = {name, nullptr};
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication instance(argc, argv);
+    return instance;
+}
+
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+double wallSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+// Args: mode (0 ellipse, 1 sphere), kind (0 dots, 1 timelines), the plot's
+// scale (1: the designed 800 x 600, 2: 1600 x 1200), streamlines n.
+void BM_ParticlesInTheWindow(benchmark::State& state)
+{
+    app();
+    MainWindow form;
+    form.show();
+    const int scale = int(state.range(2));
+    form.resize(form.width() + 800 * (scale - 1), form.height() + 600 * (scale - 1));
+    if (state.range(0) == 0) {
+        form.chooseEllipseMode();
+        form.lineCountEdit->setValue(int(state.range(3)));
+    } else {
+        form.chooseSphereMode();
+    }
+    form.flowKindBox->setCurrentIndex(int(state.range(1)));
+    form.flowAction->trigger();
+    // Into the steady state: the particles fill the picture.
+    QEventLoop loop;
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    double cpu = 0, wall = 0;
+    for (auto _ : state) {
+        const double c0 = processSeconds(), w0 = wallSeconds();
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+        cpu += processSeconds() - c0;
+        wall += wallSeconds() - w0;
+    }
+    state.counters["core_share"] = wall > 0 ? cpu / wall : 0;
+    state.counters["particles"] = double(form.particles().particles().size());
+    state.counters["view_width"] = form.plotArea->width();
+}
+
+} // namespace
+
+BENCHMARK(BM_ParticlesInTheWindow)
+    ->ArgNames({"sphere", "timelines", "scale", "n"})
+    ->Args({0, 0, 1, 16})
+    ->Args({0, 1, 1, 16})
+    ->Args({0, 0, 1, 128})
+    ->Args({1, 0, 1, 16})
+    ->Args({0, 0, 2, 16})
+    ->Args({0, 0, 2, 128})
+    ->Args({1, 0, 2, 16})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
