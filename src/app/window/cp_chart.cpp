@@ -56,7 +56,10 @@ CpChart::CpChart(QWidget* parent) : QChartView(parent)
         s->attachAxis(xAxis_);
         s->attachAxis(cpAxis_);
     }
+    // The view made a chart of its own, which setChart gives up without deleting.
+    QChart* const made = this->chart();
     setChart(chart);
+    delete made;
     setRenderHint(QPainter::Antialiasing);
     // As the pictures: the mouse reads it, Tab passes it by.
     setFocusPolicy(Qt::NoFocus);

@@ -152,7 +152,7 @@ std::shared_ptr<const std::vector<Segment>> sphereStreamlineSegments(int radius)
     auto traced = std::make_shared<std::vector<Segment>>();
     kept.lanes.trace(radius, *traced, nullptr, kept.how);
     traced->shrink_to_fit();
-    *victim = {radius, kept.clock, std::move(traced)};
+    *victim = {radius, kept.clock, std::move(traced), nullptr};
     return victim->segments;
 }
 

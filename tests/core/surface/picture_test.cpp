@@ -224,8 +224,9 @@ TEST(Picture, RecordingLeavesTheClassicPictureAsItWas)
         paintClassic(with.describe({300, 50, n, 60}, true), a);
         paintClassic(without.describe({300, 50, n, 60}, false), b);
         EXPECT_EQ(a.image(), b.image()) << n;
-        if (n > 1)  // the one streamline of n = 1 lies off the picture
+        if (n > 1) {  // the one streamline of n = 1 lies off the picture
             EXPECT_GT(with.tracer().polylines().lineCount(), 0u);
+        }
         EXPECT_EQ(without.tracer().polylines().lineCount(), 0u);
     }
 }
