@@ -27,17 +27,16 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; $$b --benchmark_min_time=0.5 || exit 1; done
 
-# The core tests once more under AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer. The window tests are not run here yet: under
-# the sanitizers they report a save dialog's destroyed-signal handler running
-# after the window is gone, which is to be mended first.
+# The core and window tests once more under AddressSanitizer (leaks
+# included) and UndefinedBehaviorSanitizer. -O1 with line tables: the
+# reports name their lines and the build takes half the time of -O2 -g.
 sanitize: deps
-	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTAN_SANITIZE=ON \
-	  -DVORTAN_BUILD_APP=OFF -DVORTAN_BUILD_BENCH=OFF >/dev/null
+	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1" \
+	  -DVORTAN_SANITIZE=ON -DVORTAN_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen \
 	  UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS) -L core
+	  ctest --output-on-failure -j $(JOBS) -L 'core|window'
 
 screenshots: build
 	scripts/screenshots
