@@ -56,7 +56,7 @@ void FlowWindowTest::toggleRestartsAndStops()
     form.flowAction->trigger();
     QVERIFY(form.flowButton->isChecked());
     QVERIFY(form.flowTimer->isActive());
-    QCOMPARE(form.flowTimer->interval(), 16);
+    QCOMPARE(form.flowTimer->interval(), 33);
     QVERIFY(form.plotArea->picture().size() > 0);
     for (int i = 0; i < 100; ++i)
         form.flowTick();
@@ -110,8 +110,8 @@ void FlowWindowTest::speedSetsFlowTimePerFrame()
         form.flowSpeedBox->setCurrentIndex(i);
         const double before = form.particles().time();
         form.flowTick();
-        // x1: 40 units of flow time a second, at 16 ms a frame.
-        QCOMPARE(form.particles().time() - before, speeds[i] * vortan::FlowTimePerSecond * 0.016);
+        // x1: 40 units of flow time a second, at 33 ms a frame.
+        QCOMPARE(form.particles().time() - before, speeds[i] * vortan::FlowTimePerSecond * 0.033);
     }
 }
 

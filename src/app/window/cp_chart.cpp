@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QChart>
+#include <QGraphicsScene>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -15,6 +16,9 @@
 
 CpChart::CpChart(QWidget* parent) : QChartView(parent)
 {
+    // A few items: no spatial index, whose timer would wake an idle window
+    // for seconds after each change of the scene.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(4, 4, 4, 4));

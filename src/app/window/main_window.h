@@ -156,7 +156,8 @@ public:
     // while its animation does.
     QTimer* fixedCylinderTimer = nullptr;
     QTimer* movingCylinderTimer = nullptr;
-    // The particles' clock, 16 ms; runs only while they move in sight.
+    // The particles' clock, 33 ms (a film's pace, as each frame repaints round
+    // every particle); runs only while they move in sight.
     QTimer* flowTimer = nullptr;
     const vortan::ParticleSystem& particles() const { return particles_; }
 

@@ -45,7 +45,7 @@ void MainWindow::createFlowControls()
 
     flowTimer = new QTimer(this);
     flowTimer->setObjectName(QStringLiteral("flowTimer"));
-    flowTimer->setInterval(16);
+    flowTimer->setInterval(33);
 }
 
 void MainWindow::retranslateFlow()

@@ -7,13 +7,12 @@
 #include <QRegion>
 
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 namespace {
 
 // The overlay repaints the view in tiles of this many view pixels.
-constexpr int TileSize = 16;
+constexpr int TileSize = 8;
 
 } // namespace
 
@@ -148,9 +147,9 @@ void PlotView::markOverlayTiles(std::vector<unsigned char>& marks) const
     const int rows = (height() + TileSize - 1) / TileSize;
     marks.assign(std::size_t(tileColumns_) * std::size_t(rows), 0);
     const double scale = frameTarget_.width() / vortan::Canvas::Width;
-    // The classic stamp reaches 2 pixels from the centre's pixel, the smooth
-    // disc its radius and a pixel of antialiasing.
-    const double reach = (vortan::DotDiameter / 2 + 2) * scale + 1;
+    // The smooth disc reaches its radius and half a pixel of antialiasing
+    // from its centre; at scale 1 that is the classic stamp's 3 pixels too.
+    const double reach = vortan::DotDiameter / 2 * scale + 1.5;
     for (const QPointF& c : overlay_.dotCentres()) {
         const double x = frameTarget_.left() + (c.x() + 0.5) * scale;
         const double y = frameTarget_.top() + (c.y() + 0.5) * scale;
@@ -182,6 +181,11 @@ void PlotView::overlayChanged()
     const qreal ratio = frameClassic_ ? devicePixelRatioF() : smoothFrame_.devicePixelRatio();
     const QRect frameRect = frameClassic_ ? QRect(0, 0, vortan::Canvas::Width, vortan::Canvas::Height)
                                           : QRect(QPoint(0, 0), smoothFrame_.size());
+    // Rows of the smooth frame and its picture, taken once: scanLine() checks
+    // for sharing at each call.
+    uchar* to = frameClassic_ ? nullptr : smoothFrame_.bits();
+    const uchar* from = frameClassic_ ? nullptr : smooth_.constBits();
+    const qsizetype toLine = smoothFrame_.bytesPerLine(), fromLine = smooth_.bytesPerLine();
     // Runs of dirty tiles, row by row: the banded rectangles a region is made of.
     QVector<QRect> runs;
     for (int r = 0; r < rows; ++r) {
@@ -205,9 +209,8 @@ void PlotView::overlayChanged()
                     classicFrame_.copyRect(canvas_, device.left(), device.top(), device.right() + 1, device.bottom() + 1);
                 } else {
                     for (int y = device.top(); y <= device.bottom(); ++y)
-                        std::memcpy(reinterpret_cast<std::uint32_t*>(smoothFrame_.scanLine(y)) + device.left(),
-                                    reinterpret_cast<const std::uint32_t*>(smooth_.constScanLine(y)) + device.left(),
-                                    std::size_t(device.width()) * sizeof(std::uint32_t));
+                        std::memcpy(to + y * toLine + device.left() * 4, from + y * fromLine + device.left() * 4,
+                                    std::size_t(device.width()) * 4);
                 }
             }
             k = end;
@@ -233,8 +236,8 @@ void PlotView::paintEvent(QPaintEvent* event)
             buildFrame(true);
         const QImage& image = overlay_.size() != 0 ? classicFrame_.image() : canvas_.image();
         const qreal ratio = devicePixelRatioF();
-        const QRectF r(event->rect());
-        painter.drawImage(r, image, QRectF(r.topLeft() * ratio, r.size() * ratio));
+        for (const QRect& r : event->region())
+            painter.drawImage(QRectF(r), image, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
         return;
     }
     const QRectF target = pictureRect();
@@ -242,11 +245,13 @@ void PlotView::paintEvent(QPaintEvent* event)
     const QRegion margins = QRegion(rect()) - QRegion(target.toAlignedRect());
     for (const QRect& m : margins)
         painter.fillRect(m, palette().color(QPalette::Window));
-    paintScaled(painter, target);
+    paintScaled(painter, target, event->region());
 }
 
-// The smooth picture, with the overlay's frame over it when there is one.
-void PlotView::paintScaled(QPainter& painter, const QRectF& target)
+// The smooth picture, with the overlay's frame over it when there is one,
+// rectangle by rectangle of what needs painting: drawn whole into a few
+// tiles, the image would go through the painter's threads at every frame.
+void PlotView::paintScaled(QPainter& painter, const QRectF& target, const QRegion& region)
 {
     const QImage* image = smoothImage(target);
     if (!image)
@@ -256,7 +261,14 @@ void PlotView::paintScaled(QPainter& painter, const QRectF& target)
             buildFrame(false);
         image = &smoothFrame_;
     }
-    painter.drawImage(target.topLeft(), *image);
+    const qreal ratio = image->devicePixelRatio();
+    const QPoint origin = target.topLeft().toPoint();
+    for (const QRect& r : region) {
+        const QRect source =
+            QRectF(QPointF(r.topLeft() - origin) * ratio, QSizeF(r.size()) * ratio).toAlignedRect() & image->rect();
+        if (!source.isEmpty())
+            painter.drawImage(QPointF(origin) + QPointF(source.topLeft()) / ratio, *image, source);
+    }
 }
 
 void PlotView::mousePressEvent(QMouseEvent* event)

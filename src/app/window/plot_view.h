@@ -67,7 +67,7 @@ signals:
     void hovered(QPointF plot);
 
 protected:
-    void paintScaled(QPainter& painter, const QRectF& target);
+    void paintScaled(QPainter& painter, const QRectF& target, const QRegion& region);
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

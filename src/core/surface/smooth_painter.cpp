@@ -217,8 +217,8 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
             if (raster) {
                 for (std::size_t k = 0; k < it.count; ++k)
                     raster->disc(shift.x() + (c[k].x() + 0.5) * deviceScale,
-                                 shift.y() + (c[k].y() + 0.5) * deviceScale, DotDiameter / 2 * deviceScale);
-                raster->blend(toArgb(it.color));
+                                 shift.y() + (c[k].y() + 0.5) * deviceScale, DotDiameter / 2 * deviceScale,
+                                 toArgb(it.color));
                 break;
             }
             painter.setPen(Qt::NoPen);

@@ -6,13 +6,34 @@
 
 namespace vortan {
 
-StrokeRaster::StrokeRaster(QImage& image, const QRect& clip)
-    : image_(image), clip_(clip.intersected(image.rect())),
-      coverage_(static_cast<std::size_t>(std::max(0, clip_.width())) * std::max(0, clip_.height()), 0),
-      top_(clip_.bottom() + 1), bottom_(clip_.top() - 1),
-      from_(static_cast<std::size_t>(std::max(0, clip_.height())), clip_.right() + 1),
-      to_(static_cast<std::size_t>(std::max(0, clip_.height())), clip_.left() - 1)
+namespace {
+
+// d + (s - d) * a / 255, red and blue side by side in one word, green in another.
+inline std::uint32_t blendPixel(std::uint32_t d, QRgb s, std::uint32_t a)
 {
+    const std::uint32_t k = 255 - a;
+    std::uint32_t rb = (d & 0xFF00FFu) * k + (s & 0xFF00FFu) * a + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    std::uint32_t g = (d & 0x00FF00u) * k + (s & 0x00FF00u) * a + 0x008000u;
+    g = ((g + ((g >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
+    return 0xFF000000u | rb | g;
+}
+
+} // namespace
+
+StrokeRaster::StrokeRaster(QImage& image, const QRect& clip)
+    : clip_(clip.intersected(image.rect())), bits_(image.bits()), bytesPerLine_(image.bytesPerLine()),
+      top_(clip_.bottom() + 1), bottom_(clip_.top() - 1)
+{
+}
+
+void StrokeRaster::prepare()
+{
+    if (!coverage_.empty())
+        return;
+    coverage_.assign(static_cast<std::size_t>(clip_.width()) * static_cast<std::size_t>(clip_.height()), 0);
+    from_.assign(static_cast<std::size_t>(clip_.height()), clip_.right() + 1);
+    to_.assign(static_cast<std::size_t>(clip_.height()), clip_.left() - 1);
 }
 
 void StrokeRaster::segment(double x0, double y0, double x1, double y1, double width)
@@ -24,6 +45,7 @@ void StrokeRaster::segment(double x0, double y0, double x1, double y1, double wi
     if (std::max(x0, x1) < clip_.left() - margin || std::min(x0, x1) > clip_.right() + 1 + margin ||
         std::max(y0, y1) < clip_.top() - margin || std::min(y0, y1) > clip_.bottom() + 1 + margin)
         return;
+    prepare();
     // Walk the major axis one pixel column (or row) at a time; across it the
     // stroke covers a span of half / cos(angle) either side of the centre line.
     const bool xMajor = std::abs(x1 - x0) >= std::abs(y1 - y0);
@@ -91,7 +113,7 @@ void StrokeRaster::segment(double x0, double y0, double x1, double y1, double wi
     }
 }
 
-void StrokeRaster::disc(double cx, double cy, double radius)
+void StrokeRaster::disc(double cx, double cy, double radius, QRgb colour)
 {
     if (!(std::isfinite(cx) && std::isfinite(cy) && radius > 0) || clip_.isEmpty())
         return;
@@ -103,11 +125,8 @@ void StrokeRaster::disc(double cx, double cy, double radius)
     const int X1 = std::min(clip_.right(), static_cast<int>(std::floor(cx + reach)));
     const int Y0 = std::max(clip_.top(), static_cast<int>(std::floor(cy - reach)));
     const int Y1 = std::min(clip_.bottom(), static_cast<int>(std::floor(cy + reach)));
-    if (X0 > X1 || Y0 > Y1)
-        return;
-    const int w = clip_.width();
     for (int Y = Y0; Y <= Y1; ++Y) {
-        std::uint8_t* c = coverage_.data() + static_cast<std::size_t>(Y - clip_.top()) * w - clip_.left();
+        auto* row = reinterpret_cast<std::uint32_t*>(bits_ + Y * bytesPerLine_);
         const double dy = Y + 0.5 - cy;
         for (int X = X0; X <= X1; ++X) {
             const double dx = X + 0.5 - cx;
@@ -115,26 +134,18 @@ void StrokeRaster::disc(double cx, double cy, double radius)
             const double inside = reach - std::sqrt(dx * dx + dy * dy);
             if (inside <= 0)
                 continue;
-            const int v = inside >= 1 ? 255 : static_cast<int>(inside * 255 + 0.5);
-            // Overlapping dots of one colour cannot go beyond their ink.
-            c[X] = static_cast<std::uint8_t>(std::max<int>(c[X], v));
+            row[X] = blendPixel(row[X], colour, inside >= 1 ? 255u : static_cast<std::uint32_t>(inside * 255 + 0.5));
         }
     }
-    for (int Y = Y0; Y <= Y1; ++Y) {
-        const std::size_t row = static_cast<std::size_t>(Y - clip_.top());
-        from_[row] = std::min(from_[row], X0);
-        to_[row] = std::max(to_[row], X1);
-    }
-    top_ = std::min(top_, Y0);
-    bottom_ = std::max(bottom_, Y1);
 }
 
 void StrokeRaster::blend(QRgb colour)
 {
-    const std::uint32_t srcRB = colour & 0xFF00FFu, srcG = colour & 0x00FF00u;
+    if (coverage_.empty())
+        return;
     const int w = clip_.width();
     for (int Y = top_; Y <= bottom_; ++Y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(image_.scanLine(Y)) + clip_.left();
+        auto* row = reinterpret_cast<std::uint32_t*>(bits_ + Y * bytesPerLine_) + clip_.left();
         std::uint8_t* c = coverage_.data() + static_cast<std::size_t>(Y - clip_.top()) * w;
         const std::size_t r = static_cast<std::size_t>(Y - clip_.top());
         const int endX = to_[r] - clip_.left();
@@ -155,13 +166,7 @@ void StrokeRaster::blend(QRgb colour)
             if (a == 0)
                 continue;
             c[X] = 0;
-            // Red and blue side by side in one word, green in another: d + (s - d) * a / 255.
-            const std::uint32_t d = row[X], k = 255 - a;
-            std::uint32_t rb = (d & 0xFF00FFu) * k + srcRB * a + 0x800080u;
-            rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-            std::uint32_t g = (d & 0x00FF00u) * k + srcG * a + 0x008000u;
-            g = ((g + ((g >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
-            row[X] = 0xFF000000u | rb | g;
+            row[X] = blendPixel(row[X], colour, a);
         }
     }
     top_ = clip_.bottom() + 1;
