@@ -487,6 +487,7 @@ void WindowLayoutTest::plotViewMapping_data()
     QTest::newRow("twice") << QSize(1600, 1200) << QRectF(0, 0, 1600, 1200);
     QTest::newRow("wide") << QSize(1000, 600) << QRectF(100, 0, 800, 600);
     QTest::newRow("tall, smaller") << QSize(400, 500) << QRectF(0, 100, 400, 300);
+    QTest::newRow("half-pixel margins") << QSize(801, 600) << QRectF(0.5, 0, 800, 600);
 }
 
 void WindowLayoutTest::plotViewMapping()
@@ -505,7 +506,7 @@ void WindowLayoutTest::plotViewMapping()
     QCOMPARE(view.classicPixel(point(799.9, 599.9)), QPoint(799, 599));
     // The margins lie outside the picture.
     if (picture.left() > 0)
-        QCOMPARE(view.classicPixel(QPointF(1, 1)).x() < 0, true);
+        QCOMPARE(view.classicPixel(QPointF(picture.left() / 2, 1)).x() < 0, true);
     // The centre of pixel (400, 300) is the plot's origin; y grows upward.
     QCOMPARE(view.plotPoint(point(400.5, 300.5)), QPointF(0, 0));
     QCOMPARE(view.plotPoint(point(500.5, 200.5)), QPointF(100, 100));
@@ -520,6 +521,18 @@ void WindowLayoutTest::plotViewMapping()
     QTest::mouseClick(&view, Qt::LeftButton, {}, inside);
     QCOMPARE(clicks.size(), 1);
     QCOMPARE(clicks.first().first().toPoint(), view.classicPixel(inside));
+
+    // The white picture and the window's colour round it: no column between
+    // them is left with whatever was painted there before.
+    QImage shown(view.size(), QImage::Format_RGB32);
+    shown.fill(Qt::red);
+    view.render(&shown, {}, {}, QWidget::RenderFlags());  // no background under it
+    const QRgb window = view.palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < shown.height(); y += 5)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb c = shown.pixel(x, y) | 0xFF000000u;
+            QVERIFY2(c == window || c == qRgb(255, 255, 255), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
 }
 
 void WindowLayoutTest::clickSetsTheGreenPen()

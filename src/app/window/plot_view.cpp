@@ -240,12 +240,7 @@ void PlotView::paintEvent(QPaintEvent* event)
             painter.drawImage(QRectF(r), image, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
         return;
     }
-    const QRectF target = pictureRect();
-    // The margins beside the picture, in the window's colour.
-    const QRegion margins = QRegion(rect()) - QRegion(target.toAlignedRect());
-    for (const QRect& m : margins)
-        painter.fillRect(m, palette().color(QPalette::Window));
-    paintScaled(painter, target, event->region());
+    paintScaled(painter, pictureRect(), event->region());
 }
 
 // The smooth picture, with the overlay's frame over it when there is one,
@@ -254,6 +249,12 @@ void PlotView::paintEvent(QPaintEvent* event)
 void PlotView::paintScaled(QPainter& painter, const QRectF& target, const QRegion& region)
 {
     const QImage* image = smoothImage(target);
+    const QPoint origin = target.topLeft().toPoint();
+    // The margins beside the picture, in the window's colour: all that the
+    // image leaves, or a column between them keeps what was painted there before.
+    const QRect covered = image ? QRect(origin, image->deviceIndependentSize().toSize()) : QRect();
+    for (const QRect& m : QRegion(rect()) - QRegion(covered))
+        painter.fillRect(m, palette().color(QPalette::Window));
     if (!image)
         return;
     if (overlay_.size() != 0) {
@@ -262,7 +263,6 @@ void PlotView::paintScaled(QPainter& painter, const QRectF& target, const QRegio
         image = &smoothFrame_;
     }
     const qreal ratio = image->devicePixelRatio();
-    const QPoint origin = target.topLeft().toPoint();
     for (const QRect& r : region) {
         const QRect source =
             QRectF(QPointF(r.topLeft() - origin) * ratio, QSizeF(r.size()) * ratio).toAlignedRect() & image->rect();

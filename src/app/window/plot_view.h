@@ -67,6 +67,7 @@ signals:
     void hovered(QPointF plot);
 
 protected:
+    // Paints what `region` needs of the picture at `target` and the margins round it.
     void paintScaled(QPainter& painter, const QRectF& target, const QRegion& region);
 
     void paintEvent(QPaintEvent* event) override;
