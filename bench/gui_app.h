@@ -1,19 +1,20 @@
 #pragma once
 // Text goes through Qt's font engine, which needs an application object;
-// benchmarks that draw call app() first.
+// benchmarks that draw call app() first (app<QApplication>() for widgets).
 
 #include <QGuiApplication>
 
 namespace vortan::bench {
 
-inline QGuiApplication& app()
+template <class Application = QGuiApplication>
+Application& app()
 {
     static int argc = 1;
     static char name[] = "vortan_bench";
     static char* argv[] = {name, nullptr};
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication instance(argc, argv);
+    static Application instance(argc, argv);
     return instance;
 }
 

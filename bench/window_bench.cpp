@@ -8,6 +8,8 @@
 #include "window/plot_view.h"
 #include "window/spinedit.h"
 
+#include "gui_app.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -19,17 +21,6 @@
 #include <ctime>
 
 namespace {
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_window";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication instance(argc, argv);
-    return instance;
-}
 
 double processSeconds()
 {
@@ -49,7 +40,7 @@ double wallSeconds()
 // scale (1: the designed 800 x 600, 2: 1600 x 1200), streamlines n.
 void BM_ParticlesInTheWindow(benchmark::State& state)
 {
-    app();
+    vortan::bench::app<QApplication>();
     MainWindow form;
     form.show();
     const int scale = int(state.range(2));

@@ -137,19 +137,20 @@ void FlowWindowTest::onlyTheSteadyModesHaveIt()
 
 void FlowWindowTest::drawnOverThePictureNotIntoIt_data()
 {
-    QTest::addColumn<int>("scale");
-    QTest::newRow("classic") << 1;
-    QTest::newRow("larger") << 2;
+    QTest::addColumn<double>("scale");
+    QTest::newRow("classic") << 1.0;
+    QTest::newRow("larger") << 2.0;
+    QTest::newRow("between, off whole pixels") << 1.37;
 }
 
 void FlowWindowTest::drawnOverThePictureNotIntoIt()
 {
-    QFETCH(int, scale);
+    QFETCH(double, scale);
     MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (scale > 1)
-        form.resize(form.width() + 800 * (scale - 1), form.height() + 600 * (scale - 1));
+        form.resize(form.width() + int(801 * (scale - 1)), form.height() + int(600 * (scale - 1)));
     QTRY_COMPARE(form.plotArea->showsClassicImage(), scale == 1);
     form.chooseEllipseMode();
     form.drawAction->trigger();

@@ -128,6 +128,10 @@ void PlotView::paintOverlay()
                                  double(smoothFrame_.height()) / vortan::Canvas::Height));
 }
 
+// Where the frame's top left lies in the view: the smooth image is drawn
+// at the picture's place rounded to whole view pixels.
+QPoint PlotView::frameOrigin() const { return frameClassic_ ? QPoint(0, 0) : frameTarget_.topLeft().toPoint(); }
+
 void PlotView::buildFrame(bool classic)
 {
     frameClassic_ = classic;
@@ -147,12 +151,13 @@ void PlotView::markOverlayTiles(std::vector<unsigned char>& marks) const
     const int rows = (height() + TileSize - 1) / TileSize;
     marks.assign(std::size_t(tileColumns_) * std::size_t(rows), 0);
     const double scale = frameTarget_.width() / vortan::Canvas::Width;
+    const QPoint origin = frameOrigin();
     // The smooth disc reaches its radius and half a pixel of antialiasing
     // from its centre; at scale 1 that is the classic stamp's 3 pixels too.
     const double reach = vortan::DotDiameter / 2 * scale + 1.5;
     for (const QPointF& c : overlay_.dotCentres()) {
-        const double x = frameTarget_.left() + (c.x() + 0.5) * scale;
-        const double y = frameTarget_.top() + (c.y() + 0.5) * scale;
+        const double x = origin.x() + (c.x() + 0.5) * scale;
+        const double y = origin.y() + (c.y() + 0.5) * scale;
         if (!(x > -reach && y > -reach && x < width() + reach && y < height() + reach))
             continue;
         const int c0 = std::max(0, int(std::floor((x - reach) / TileSize)));
@@ -181,6 +186,7 @@ void PlotView::overlayChanged()
     const qreal ratio = frameClassic_ ? devicePixelRatioF() : smoothFrame_.devicePixelRatio();
     const QRect frameRect = frameClassic_ ? QRect(0, 0, vortan::Canvas::Width, vortan::Canvas::Height)
                                           : QRect(QPoint(0, 0), smoothFrame_.size());
+    const QPoint origin = frameOrigin();
     // Rows of the smooth frame and its picture, taken once: scanLine() checks
     // for sharing at each call.
     uchar* to = frameClassic_ ? nullptr : smoothFrame_.bits();
@@ -201,8 +207,7 @@ void PlotView::overlayChanged()
             const QRect run(k * TileSize, r * TileSize, (end - k) * TileSize, TileSize);
             runs.push_back(run);
             // The same place in the frame's pixels, outward to whole pixels.
-            const QRectF inFrame((run.left() - frameTarget_.left()) * ratio, (run.top() - frameTarget_.top()) * ratio,
-                                 run.width() * ratio, run.height() * ratio);
+            const QRectF inFrame(QPointF(run.topLeft() - origin) * ratio, QSizeF(run.size()) * ratio);
             const QRect device = inFrame.toAlignedRect().intersected(frameRect);
             if (!device.isEmpty()) {
                 if (frameClassic_) {

@@ -81,6 +81,7 @@ private:
     const QImage* smoothImage(const QRectF& target);
     // The frame: the picture shown with the overlay over it, whole.
     void buildFrame(bool classic);
+    QPoint frameOrigin() const;
     // The overlay's tiles: which ones its dots touch, in view pixels.
     void markOverlayTiles(std::vector<unsigned char>& marks) const;
     // Paints the overlay into the frame after the base came back in `tiles`.

@@ -18,6 +18,16 @@ namespace {
 int stampLow(int width) { return -(width / 2); }
 int stampHigh(int width) { return width - 1 - width / 2; }
 
+// Brings X1 <= X < X2, Y1 <= Y < Y2 within the picture; false when nothing is left.
+bool clipToPicture(int& X1, int& Y1, int& X2, int& Y2)
+{
+    X1 = std::max(X1, 0);
+    Y1 = std::max(Y1, 0);
+    X2 = std::min(X2, Canvas::Width);
+    Y2 = std::min(Y2, Canvas::Height);
+    return X1 < X2 && Y1 < Y2;
+}
+
 } // namespace
 
 QFont canvasFont()
@@ -65,11 +75,7 @@ void Canvas::setPixel(int X, int Y, TColor c)
 
 void Canvas::copyRect(const Canvas& from, int X1, int Y1, int X2, int Y2)
 {
-    X1 = std::max(X1, 0);
-    Y1 = std::max(Y1, 0);
-    X2 = std::min(X2, Width);
-    Y2 = std::min(Y2, Height);
-    if (X1 >= X2 || Y1 >= Y2)
+    if (!clipToPicture(X1, Y1, X2, Y2))
         return;
     std::uint32_t* to = bits();
     const auto* source = reinterpret_cast<const std::uint32_t*>(from.image_.constBits());
@@ -103,11 +109,7 @@ void Canvas::drawDots(const QPointF* centres, std::size_t count, TColor c)
 
 void Canvas::fill(int X1, int Y1, int X2, int Y2, std::uint32_t argb)
 {
-    X1 = std::max(X1, 0);
-    Y1 = std::max(Y1, 0);
-    X2 = std::min(X2, Width);
-    Y2 = std::min(Y2, Height);
-    if (X1 >= X2 || Y1 >= Y2)
+    if (!clipToPicture(X1, Y1, X2, Y2))
         return;
     std::uint32_t* p = bits();
     // Every drawing starts by clearing the whole picture to white, whose four
