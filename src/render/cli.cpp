@@ -205,7 +205,7 @@ void addParticles(const ParticleRequest& request, const ParticleFlow& flow, TCol
     ParticleSystem system(flow, request.kind);
     system.tick(request.time);
     const std::size_t from = picture.size();
-    describeParticles(picture, system, colour);
+    describeParticles(picture, system, colour, picture.labels());
     paintClassic(picture, canvas, from);
     if (!request.print)
         return;

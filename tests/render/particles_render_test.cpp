@@ -61,14 +61,17 @@ TEST(RenderParticles, TheCoresParticlesOverTheCoresPicture)
 
         Canvas canvas;
         ParticleFlow flow = ParticleFlow::sphere(c.a);
+        EllipsePlotter plotter;
+        Picture sphere;
+        const Picture* drawn = &sphere;
         if (c.b) {
             const int n = c.args.contains("--n") ? 8 : 16;
-            EllipsePlotter plotter;
-            plotter.draw(canvas, {c.a, c.b, n, c.angle, c.gamma});
+            drawn = &plotter.describe({c.a, c.b, n, c.angle, c.gamma}, false);
             flow = ParticleFlow::ellipse(c.a, c.b, n, c.angle, c.gamma);
         } else {
-            drawSphere(canvas, {c.a, 1, 1, 1});
+            describeSphere(sphere, {c.a, 1, 1, 1}, false);
         }
+        paintClassic(*drawn, canvas);
         ParticleSystem system(flow, c.kind);
         system.tick(c.time);
         ASSERT_GT(system.particles().size(), 10u);
@@ -76,7 +79,7 @@ TEST(RenderParticles, TheCoresParticlesOverTheCoresPicture)
 
         const QImage without = canvas.image().copy();
         Picture dots;
-        describeParticles(dots, system, ParticleColour);
+        describeParticles(dots, system, ParticleColour, drawn->labels());
         paintClassic(dots, canvas);
         const QImage written = QImage(file).convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(written, canvas.image());

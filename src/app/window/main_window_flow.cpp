@@ -156,7 +156,8 @@ void MainWindow::flowTick()
 void MainWindow::showParticles()
 {
     plotArea->overlay().clear();
-    vortan::describeParticles(plotArea->overlay(), particles_, vortan::ParticleColour);
+    vortan::describeParticles(plotArea->overlay(), particles_, vortan::ParticleColour,
+                              plotArea->picture().labels());
     plotArea->overlayChanged();
 }
 

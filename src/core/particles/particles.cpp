@@ -419,13 +419,23 @@ void ParticleSystem::tick(double dt)
     time_ = end;
 }
 
-void describeParticles(Picture& picture, const ParticleSystem& system, TColor colour)
+void describeParticles(Picture& picture, const ParticleSystem& system, TColor colour,
+                       const std::vector<QRect>& labels)
 {
     const std::vector<Particle>& particles = system.particles();
     std::vector<QPointF> centres;
     centres.reserve(particles.size());
-    for (const Particle& p : particles)
-        centres.emplace_back(OriginX + p.x, OriginY - p.y);
+    // A dot reaches half its diameter and the pixel its centre lies in.
+    constexpr double Reach = DotDiameter / 2 + 1;
+    for (const Particle& p : particles) {
+        const double X = OriginX + p.x, Y = OriginY - p.y;
+        const bool under = std::any_of(labels.begin(), labels.end(), [&](const QRect& box) {
+            return X + Reach > box.left() && X - Reach < box.right() + 1 && Y + Reach > box.top() &&
+                   Y - Reach < box.bottom() + 1;
+        });
+        if (!under)
+            centres.emplace_back(X, Y);
+    }
     picture.setPen(colour, 1);
     picture.dots(centres.data(), centres.size());
 }

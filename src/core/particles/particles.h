@@ -130,7 +130,9 @@ private:
 constexpr TColor ParticleColour = clBlue;
 
 // The particles as dots over a picture, in one colour: the window keeps
-// them in a picture of their own, so that a saved picture has none.
-void describeParticles(Picture& picture, const ParticleSystem& system, TColor colour);
+// them in a picture of their own, so that a saved picture has none. Dots
+// that would touch one of `labels` (the picture's footer) pass under it.
+void describeParticles(Picture& picture, const ParticleSystem& system, TColor colour,
+                       const std::vector<QRect>& labels = {});
 
 } // namespace vortan

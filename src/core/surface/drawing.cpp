@@ -71,6 +71,7 @@ void drawFooter(Picture& picture, int boxWidth, std::initializer_list<FooterText
     picture.setPen(clBlack, 1);
     picture.rectangle(0, 570, boxWidth, 600);
     picture.textRow(573, row.data(), row.size());
+    picture.markLabel(QRect(0, 570, boxWidth, 30));
 }
 
 void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> texts)

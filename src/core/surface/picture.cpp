@@ -133,6 +133,7 @@ void Picture::clear()
     vertices_.clear();
     texts_.clear();
     dots_.clear();
+    labels_.clear();
     owners_.clear();
     pen_ = clBlack;
     width_ = 1;

@@ -10,6 +10,7 @@
 #include "surface/canvas.h"
 
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -85,6 +86,11 @@ public:
     // classic, a 4 x 4 stamp without its corners; smooth, a disc of diameter 4.
     void dots(const QPointF* centres, std::size_t count);
 
+    // A box of text laid over the flow (a footer): things that move with the
+    // flow pass under it, so that it stays readable.
+    void markLabel(const QRect& box) { labels_.push_back(box); }
+    const std::vector<QRect>& labels() const { return labels_; }
+
     // Items so far: a later painting can start where an earlier one stopped.
     std::size_t size() const { return items_.size(); }
     // The centres of every dot, in drawing order: a view repaints round them.
@@ -111,6 +117,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<TextAt> texts_;
     std::vector<QPointF> dots_;
+    std::vector<QRect> labels_;
     std::vector<std::shared_ptr<const void>> owners_;
     TColor pen_ = clBlack;
     int width_ = 1;

@@ -5,6 +5,7 @@
 
 #include "ellipse/circulation.h"
 #include "ellipse/kernel.h"
+#include "ellipse/plot.h"
 #include "ellipse/probe.h"
 #include "sphere/stokes.h"
 #include "surface/numbers.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -337,6 +339,29 @@ TEST(ParticleDots, ClassicStampAndSmoothDiscInOnePlace)
         EXPECT_EQ(middle.rgb(), qRgb(0, 0, 255)) << format;
         EXPECT_EQ(image.pixelColor(2 * 16, 2 * 301).rgb(), qRgb(255, 255, 255)) << format;
     }
+}
+
+// A dot that would touch the footer passes under it; the one above it shows.
+TEST(ParticleDots, PassUnderTheFooter)
+{
+    EllipsePlotter plotter;
+    const Picture& plot = plotter.describe({200, 100, 16, 0}, false);
+    ASSERT_EQ(plot.labels().size(), 1u);
+    EXPECT_EQ(plot.labels().front(), QRect(0, 570, 395, 30));
+    // At time 0 the timeline stands at picture X = 20, Y = 20, 34, ..., 580.
+    ParticleSystem system(ParticleFlow::ellipse(200, 100, 16, 0), ParticleKind::Timelines);
+    Picture over, under;
+    describeParticles(over, system, clBlue);
+    describeParticles(under, system, clBlue, plot.labels());
+    auto at = [](const Picture& p, double Y) {
+        return std::any_of(p.dotCentres().begin(), p.dotCentres().end(),
+                           [Y](const QPointF& c) { return std::abs(c.y() - Y) < 1e-9; });
+    };
+    EXPECT_EQ(over.dotCentres().size(), std::size_t(TimelineCount));
+    EXPECT_TRUE(at(over, 580));
+    EXPECT_EQ(under.dotCentres().size(), std::size_t(TimelineCount - 1));
+    EXPECT_FALSE(at(under, 580));
+    EXPECT_TRUE(at(under, 566));
 }
 
 } // namespace
