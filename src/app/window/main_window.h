@@ -17,7 +17,6 @@
 class QAction;
 class QComboBox;
 class QDoubleSpinBox;
-class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;

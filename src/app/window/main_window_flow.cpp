@@ -34,8 +34,7 @@ void MainWindow::createFlowControls()
     flowButton->setGeometry(0, 0, 62, 23);
     flowSpeedBox = new QComboBox(flowBox);
     flowSpeedBox->setObjectName(QStringLiteral("flowSpeedBox"));
-    flowSpeedBox->setGeometry(66, 0, 63, 23);
-    flowSpeedBox->setCurrentIndex(NormalSpeed);
+    flowSpeedBox->setGeometry(66, 0, 63, 23);  // filled in the language's numbers by retranslateFlow()
     flowKindBox = new QComboBox(flowBox);
     flowKindBox->setObjectName(QStringLiteral("flowKindBox"));
     flowKindBox->setGeometry(0, 25, 129, 23);

@@ -192,17 +192,21 @@ void PlotView::overlayChanged()
     uchar* to = frameClassic_ ? nullptr : smoothFrame_.bits();
     const uchar* from = frameClassic_ ? nullptr : smooth_.constBits();
     const qsizetype toLine = smoothFrame_.bytesPerLine(), fromLine = smooth_.bytesPerLine();
+    // A tile is dirty where a dot was or is.
+    auto dirty = [&](int r, int k) {
+        const std::size_t i = std::size_t(r) * tileColumns_ + k;
+        return (now[i] | inkedTiles_[i]) != 0;
+    };
     // Runs of dirty tiles, row by row: the banded rectangles a region is made of.
     QVector<QRect> runs;
     for (int r = 0; r < rows; ++r) {
         for (int k = 0; k < tileColumns_;) {
-            const std::size_t i = std::size_t(r) * tileColumns_ + k;
-            if (!(now[i] | inkedTiles_[i])) {
+            if (!dirty(r, k)) {
                 ++k;
                 continue;
             }
             int end = k + 1;
-            while (end < tileColumns_ && (now[std::size_t(r) * tileColumns_ + end] | inkedTiles_[std::size_t(r) * tileColumns_ + end]))
+            while (end < tileColumns_ && dirty(r, end))
                 ++end;
             const QRect run(k * TileSize, r * TileSize, (end - k) * TileSize, TileSize);
             runs.push_back(run);
@@ -225,9 +229,9 @@ void PlotView::overlayChanged()
     inkedTiles_.swap(now);
     if (runs.isEmpty())
         return;
-    QRegion dirty;
-    dirty.setRects(runs.constData(), int(runs.size()));
-    update(dirty);
+    QRegion region;
+    region.setRects(runs.constData(), int(runs.size()));
+    update(region);
 }
 
 void PlotView::paintEvent(QPaintEvent* event)
