@@ -3,6 +3,11 @@
 #   make test   install what is missing, build, run every test headless
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Compile results are kept outside the clone (ccache), so a fresh clone on a
+# machine that built before, CI's included, compiles only what changed.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: all deps configure build run test bench sanitize screenshots install package package-check clean
 
@@ -12,7 +17,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(LAUNCHER) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -32,7 +37,7 @@ bench: configure
 # reports name their lines and the build takes half the time of -O2 -g.
 sanitize: deps
 	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1" \
-	  -DVORTAN_SANITIZE=ON -DVORTAN_BUILD_BENCH=OFF >/dev/null
+	  -DVORTAN_SANITIZE=ON -DVORTAN_BUILD_BENCH=OFF $(LAUNCHER) >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen \
 	  UBSAN_OPTIONS=print_stacktrace=1 \
