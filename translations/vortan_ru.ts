@@ -29,6 +29,141 @@
     </message>
 </context>
 <context>
+    <name>Flows</name>
+    <message>
+        <source>Flow past an elliptic cylinder</source>
+        <translation>Обтекание эллиптического цилиндра</translation>
+    </message>
+    <message>
+        <source>Semi-axis a</source>
+        <translation>Полуось a</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>пкс</translation>
+    </message>
+    <message>
+        <source>Semi-axis b</source>
+        <translation>Полуось b</translation>
+    </message>
+    <message>
+        <source>Number of streamlines</source>
+        <translation>Число линий тока</translation>
+    </message>
+    <message>
+        <source>Angle of attack</source>
+        <translation>Угол атаки</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Circulation Γ</source>
+        <translation>Циркуляция Γ</translation>
+    </message>
+    <message>
+        <source>within ±4π·5·(a + b)/2</source>
+        <translation>в пределах ±4π·5·(a + b)/2</translation>
+    </message>
+    <message>
+        <source>Kutta circulation</source>
+        <translation>Циркуляция по условию Кутта</translation>
+    </message>
+    <message>
+        <source>Pressure at infinity</source>
+        <translation>Давление на бесконечности</translation>
+    </message>
+    <message>
+        <source>the Kutta circulation needs a trailing end: a &gt; b and an angle between -90 and 90</source>
+        <translation>для циркуляции по условию Кутта нужна задняя кромка: a &gt; b и угол между -90 и 90</translation>
+    </message>
+    <message>
+        <source>Lift coefficient c_y</source>
+        <translation>Коэффициент подъёмной силы c_y</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Кадр</translation>
+    </message>
+    <message>
+        <source>from 1 to the animation&apos;s tick count at radius R</source>
+        <translation>от 1 до числа тактов анимации при радиусе R</translation>
+    </message>
+    <message>
+        <source>Flow past a fixed deforming cylinder</source>
+        <translation>Обтекание неподвижного деформирующегося цилиндра</translation>
+    </message>
+    <message>
+        <source>Radius R</source>
+        <translation>Радиус R</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Число кадров</translation>
+    </message>
+    <message>
+        <source>Deforming cylinder moving through fluid at rest</source>
+        <translation>Деформирующийся цилиндр, движущийся в покоящейся жидкости</translation>
+    </message>
+    <message>
+        <source>Flow past a fixed sphere</source>
+        <translation>Обтекание неподвижного шара</translation>
+    </message>
+    <message>
+        <source>Speed of the stream</source>
+        <translation>Скорость потока</translation>
+    </message>
+    <message>
+        <source>cm/s</source>
+        <translation>см/с</translation>
+    </message>
+    <message>
+        <source>Fluid</source>
+        <translation>Жидкость</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>воздух</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>вода</translation>
+    </message>
+    <message>
+        <source>mercury</source>
+        <translation>ртуть</translation>
+    </message>
+    <message>
+        <source>alcohol</source>
+        <translation>спирт</translation>
+    </message>
+    <message>
+        <source>Pressure at infinity P∞ (0.01 to 0.1 MPa)</source>
+        <translation>Давление на бесконечности P∞ (от 0,01 до 0,1 МПа)</translation>
+    </message>
+    <message>
+        <source>Diameter d</source>
+        <translation>Диаметр d</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>Reynolds number Re</source>
+        <translation>Число Рейнольдса Re</translation>
+    </message>
+    <message>
+        <source>Stokes drag</source>
+        <translation>Сила сопротивления по Стоксу</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>Н</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Picture copied to the clipboard</source>
@@ -404,6 +539,207 @@
     <message>
         <source>Parameters : </source>
         <translation>Параметры : </translation>
+    </message>
+</context>
+<context>
+    <name>Render</name>
+    <message>
+        <source>-o FILE is required (a .png, .bmp, .svg or .pdf file)</source>
+        <translation>нужен -o ФАЙЛ (файл .png, .bmp, .svg или .pdf)</translation>
+    </message>
+    <message>
+        <source>-o must name a .png, .bmp, .svg or .pdf file</source>
+        <translation>-o должен называть файл .png, .bmp, .svg или .pdf</translation>
+    </message>
+    <message>
+        <source>--scale goes with a .png file only</source>
+        <translation>--scale применим только к файлу .png</translation>
+    </message>
+    <message>
+        <source>--probe must be X,Y with X from 0 to %1 and Y from 0 to %2</source>
+        <translation>--probe должен быть X,Y, где X от 0 до %1 и Y от 0 до %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>--print-particles needs --particles T or --timelines T</source>
+        <translation>--print-particles требует --particles T или --timelines T</translation>
+    </message>
+    <message>
+        <source>-o FILE.csv is required</source>
+        <translation>нужен -o ФАЙЛ.csv</translation>
+    </message>
+    <message>
+        <source>-o must name a .csv file</source>
+        <translation>-o должен называть файл .csv</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 задан больше одного раза</translation>
+    </message>
+    <message>
+        <source>--lang takes ru or en</source>
+        <translation>--lang принимает ru или en</translation>
+    </message>
+    <message>
+        <source>unknown picture &apos;%1&apos; (see --help)</source>
+        <translation>неизвестный рисунок «%1» (см. --help)</translation>
+    </message>
+    <message>
+        <source>click at pixel (X, Y) after drawing, as the window&apos;s probe does, and print &apos;probe X Y VX VY&apos; (full precision) or &apos;probe X Y none&apos;; repeatable, X from 0 to 799, Y from 0 to 599</source>
+        <translation>щелчок в пиксель (X, Y) после рисования, как зонд окна, и вывод «probe X Y VX VY» (с полной точностью) или «probe X Y none»; можно повторять, X от 0 до 799, Y от 0 до 599</translation>
+    </message>
+    <message>
+        <source>dots released every 10 units of flow time where each streamline enters the picture, drawn after T units (far from the body the stream moves 5 plot units per unit)</source>
+        <translation>точки, выпускаемые каждые 10 единиц времени там, где линии тока входят в рисунок, через T единиц (вдали от тела поток проходит 5 единиц рисунка за единицу времени)</translation>
+    </message>
+    <message>
+        <source>lines of 41 particles at x = -380, y = -280..280, released every 40 units, drawn after T units</source>
+        <translation>линии из 41 частицы при x = -380, y = -280..280, выпускаемые каждые 40 единиц, через T единиц</translation>
+    </message>
+    <message>
+        <source>one line &apos;particle X Y X0 Y0&apos; (plot coordinates, full precision) per particle in the picture, in release order, after any probe lines</source>
+        <translation>по строке «particle X Y X0 Y0» (координаты рисунка, полная точность) на каждую частицу рисунка в порядке выпуска, после строк зонда</translation>
+    </message>
+    <message>
+        <source>points along the surface</source>
+        <translation>число точек вдоль поверхности</translation>
+    </message>
+    <message>
+        <source>the file to write; its ending (any case) sets its type: .png, .bmp, .svg or .pdf for a picture (SVG and PDF are the smooth picture on an 800 x 600 page), .csv for numbers</source>
+        <translation>файл для записи; его расширение (в любом регистре) задаёт тип: .png, .bmp, .svg или .pdf для рисунка (SVG и PDF — сглаженный рисунок на странице 800 x 600), .csv для чисел</translation>
+    </message>
+    <message>
+        <source>with .png: the smooth picture at 800*S x 600*S pixels</source>
+        <translation>с .png: сглаженный рисунок размером 800*S x 600*S пикселей</translation>
+    </message>
+    <message>
+        <source>draw N times and print &apos;ms_per_drawing MEDIAN&apos; last</source>
+        <translation>нарисовать N раз и последней строкой вывести «ms_per_drawing МЕДИАНА»</translation>
+    </message>
+    <message>
+        <source>streamlines past the ellipse; each probe clicks at pixel (X, Y)</source>
+        <translation>линии тока при обтекании эллипса; каждый зонд щёлкает в пиксель (X, Y)</translation>
+    </message>
+    <message>
+        <source>pressure on the ellipse&apos;s surface</source>
+        <translation>давление на поверхности эллипса</translation>
+    </message>
+    <message>
+        <source>the pressure coefficient along the surface to a .csv file: theta,x,y,vx,vy,cp at theta = 2 pi k / N</source>
+        <translation>коэффициент давления вдоль поверхности в файл .csv: theta,x,y,vx,vy,cp при theta = 2 pi k / N</translation>
+    </message>
+    <message>
+        <source>the deforming fixed cylinder after K ticks of its animation</source>
+        <translation>деформирующийся неподвижный цилиндр после K тактов анимации</translation>
+    </message>
+    <message>
+        <source>the moving cylinder after K ticks of its animation</source>
+        <translation>движущийся цилиндр после K тактов анимации</translation>
+    </message>
+    <message>
+        <source>pressure on the moving cylinder paused after K ticks</source>
+        <translation>давление на движущемся цилиндре, остановленном после K тактов</translation>
+    </message>
+    <message>
+        <source>Stokes flow past a sphere</source>
+        <translation>течение Стокса около шара</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>целое число</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>a switch</source>
+        <translation>переключатель</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>одно из: %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 от %2 до %3</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (see --help)</source>
+        <translation>неизвестный параметр %1 (см. --help)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 exclude each other</source>
+        <translation>%1 и %2 исключают друг друга</translation>
+    </message>
+    <message>
+        <source>unknown flow &apos;%1&apos;</source>
+        <translation>неизвестное течение «%1»</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not %3</source>
+        <translation>%1 принимает %2, а не %3</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 требует значения</translation>
+    </message>
+    <message>
+        <source>, step %1</source>
+        <translation>, шаг %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>; not with %1</source>
+        <translation>; не вместе с %1</translation>
+    </message>
+    <message>
+        <source>usage: vortan-render PICTURE [OPTIONS] -o FILE.png|.bmp|.svg|.pdf [--scale S] [--bench N]
+       vortan-render ellipse-cp [OPTIONS] -o FILE.csv
+       vortan-render --version | --help
+
+Draws a picture of Vortan 2 to a file: a PNG or BMP pixel for pixel as the window draws it
+at its designed size, or the smooth picture as a PNG at any scale, an SVG or a PDF.
+Options left out take the window&apos;s defaults (in brackets).
+</source>
+        <translation>использование: vortan-render РИСУНОК [ПАРАМЕТРЫ] -o ФАЙЛ.png|.bmp|.svg|.pdf [--scale S] [--bench N]
+       vortan-render ellipse-cp [ПАРАМЕТРЫ] -o ФАЙЛ.csv
+       vortan-render --version | --help
+
+Рисует рисунок Vortan 2 в файл: PNG или BMP пиксель в пиксель, как окно рисует его
+в расчётном размере, или сглаженный рисунок в PNG любого масштаба, SVG или PDF.
+Пропущенные параметры берут значения окна по умолчанию (в скобках).
+</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Команды:</translation>
+    </message>
+    <message>
+        <source>Other options:</source>
+        <translation>Прочие параметры:</translation>
+    </message>
+    <message>
+        <source>the language of the texts in the picture (ru); printed numbers always have a &apos;.&apos; whatever the language</source>
+        <translation>язык текстов на рисунке (ru); в выводимых числах всегда точка, каков бы ни был язык</translation>
+    </message>
+    <message>
+        <source>The circulation and --kutta print &apos;circulation G&apos; and &apos;cl CL&apos; first. A bad or out-of-range value ends with status 2 and a line naming the option.</source>
+        <translation>С циркуляцией и --kutta сначала выводятся строки «circulation G» и «cl CL». Неверное значение или значение вне диапазона завершает работу с кодом 2 и строкой, называющей параметр.</translation>
     </message>
 </context>
 <context>

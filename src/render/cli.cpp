@@ -1,94 +1,28 @@
 #include "render/cli.h"
 
+#include "common/format.h"
+#include "flows/models.h"
+#include "particles/particles.h"
 #include "surface/picture_file.h"
 
-#include "common/format.h"
-
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <cmath>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 namespace vortan::render {
 
-Args::Args(const QString& command, int argc, char** argv, const std::vector<QString>& known,
-           const std::vector<QString>& flags)
-    : command_(command)
-{
-    for (int i = 0; i < argc; ++i) {
-        const QString name = QString::fromLocal8Bit(argv[i]);
-        if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
-            values_.emplace(name, QString());
-            continue;
-        }
-        const bool isKnown = name == QLatin1String("-o") || name == QLatin1String("--bench")
-            || name == QLatin1String("--scale")
-            || std::find(known.begin(), known.end(), name) != known.end();
-        if (!isKnown)
-            fail(QStringLiteral("unknown option %1 (see --help)").arg(name));
-        if (i + 1 >= argc)
-            fail(QStringLiteral("%1 needs a value").arg(name));
-        values_.emplace(name, QString::fromLocal8Bit(argv[++i]));
-    }
-}
+namespace {
 
-void Args::fail(const QString& line) const
-{
-    std::fprintf(stderr, "vortan-render %s: %s\n", qPrintable(command_), qPrintable(line));
-    std::exit(BadUsage);
-}
+QString path(const Parsed& p) { return QString::fromLocal8Bit(p.text("o").c_str()); }
 
-int Args::integer(const QString& name, int def, int lo, int hi) const
+Output output(const Parsed& p)
 {
-    auto it = values_.find(name);
-    if (it == values_.end())
-        return def;
-    bool ok = false;
-    const int v = it->second.toInt(&ok);
-    if (!ok || v < lo || v > hi)
-        fail(QStringLiteral("%1 must be an integer from %2 to %3").arg(name).arg(lo).arg(hi));
-    return v;
-}
-
-double Args::real(const QString& name, double def, double lo, double hi) const
-{
-    auto it = values_.find(name);
-    if (it == values_.end())
-        return def;
-    bool ok = false;
-    const double v = it->second.toDouble(&ok);
-    if (!ok || !(v >= lo && v <= hi))
-        fail(QStringLiteral("%1 must be a number from %2 to %3").arg(name).arg(lo).arg(hi));
-    return v;
-}
-
-std::vector<QPoint> Args::probes() const
-{
-    std::vector<QPoint> out;
-    auto range = values_.equal_range(QStringLiteral("--probe"));
-    for (auto it = range.first; it != range.second; ++it) {
-        const QStringList parts = it->second.split(QLatin1Char(','));
-        bool okX = false, okY = false;
-        const int x = parts.size() == 2 ? parts[0].trimmed().toInt(&okX) : -1;
-        const int y = parts.size() == 2 ? parts[1].trimmed().toInt(&okY) : -1;
-        if (!okX || !okY || x < 0 || x >= Canvas::Width || y < 0 || y >= Canvas::Height)
-            fail(QStringLiteral("--probe must be X,Y with X from 0 to %1 and Y from 0 to %2")
-                     .arg(Canvas::Width - 1)
-                     .arg(Canvas::Height - 1));
-        out.emplace_back(x, y);
-    }
-    return out;
-}
-
-Args::Output Args::output() const
-{
-    auto it = values_.find(QStringLiteral("-o"));
-    if (it == values_.end())
-        fail(QStringLiteral("-o FILE is required (a .png, .bmp, .svg or .pdf file)"));
-    const QString suffix = QFileInfo(it->second).suffix().toLower();
-    Output out{Output::Type::Png, it->second, 0};
+    if (!p.has("o"))
+        p.fail(QCoreApplication::translate("Render", "-o FILE is required (a .png, .bmp, .svg or .pdf file)"));
+    const QString suffix = QFileInfo(path(p)).suffix().toLower();
+    Output out{Output::Type::Png, path(p), 0};
     if (suffix == QLatin1String("png"))
         out.type = Output::Type::Png;
     else if (suffix == QLatin1String("bmp"))
@@ -98,48 +32,90 @@ Args::Output Args::output() const
     else if (suffix == QLatin1String("pdf"))
         out.type = Output::Type::Pdf;
     else
-        fail(QStringLiteral("-o must name a .png, .bmp, .svg or .pdf file"));
-    if (values_.count(QStringLiteral("--scale"))) {
+        p.fail(QCoreApplication::translate("Render", "-o must name a .png, .bmp, .svg or .pdf file"));
+    if (p.has("scale")) {
         if (out.type != Output::Type::Png)
-            fail(QStringLiteral("--scale goes with a .png file only"));
-        out.scale = real(QStringLiteral("--scale"), 1, 1, 8);
+            p.fail(QCoreApplication::translate("Render", "--scale goes with a .png file only"));
+        out.scale = p.number("scale", 1);
     }
     return out;
 }
 
-QString Args::csvOutput() const
+PictureFormat formatOf(const Output& out)
 {
-    auto it = values_.find(QStringLiteral("-o"));
-    if (it == values_.end())
-        fail(QStringLiteral("-o FILE.csv is required"));
-    if (QFileInfo(it->second).suffix().toLower() != QLatin1String("csv"))
-        fail(QStringLiteral("-o must name a .csv file"));
-    return it->second;
-}
-
-int Args::bench() const { return integer(QStringLiteral("--bench"), 0, 1, 100000); }
-
-namespace {
-
-PictureFormat formatOf(const Args::Output& out)
-{
-    using Type = Args::Output::Type;
     switch (out.type) {
-    case Type::Bmp: return PictureFormat::Bmp;
-    case Type::Svg: return PictureFormat::Svg;
-    case Type::Pdf: return PictureFormat::Pdf;
+    case Output::Type::Bmp: return PictureFormat::Bmp;
+    case Output::Type::Svg: return PictureFormat::Svg;
+    case Output::Type::Pdf: return PictureFormat::Pdf;
     default: return PictureFormat::Png;
     }
 }
 
+std::vector<QPoint> probes(const Parsed& p)
+{
+    std::vector<QPoint> out;
+    for (const std::string& text : p.all("probe")) {
+        const QStringList parts = QString::fromStdString(text).split(QLatin1Char(','));
+        bool okX = false, okY = false;
+        const int x = parts.size() == 2 ? parts[0].trimmed().toInt(&okX) : -1;
+        const int y = parts.size() == 2 ? parts[1].trimmed().toInt(&okY) : -1;
+        if (!okX || !okY || x < 0 || x >= Canvas::Width || y < 0 || y >= Canvas::Height)
+            p.fail(QCoreApplication::translate("Render", "--probe must be X,Y with X from 0 to %1 and Y from 0 to %2")
+                       .arg(Canvas::Width - 1)
+                       .arg(Canvas::Height - 1));
+        out.emplace_back(x, y);
+    }
+    return out;
+}
+
+void printProbe(QPoint pixel, bool drawn, double vx, double vy)
+{
+    if (drawn)
+        std::printf("probe %d %d %s %s\n", pixel.x(), pixel.y(), formatReal(vx).c_str(), formatReal(vy).c_str());
+    else
+        std::printf("probe %d %d none\n", pixel.x(), pixel.y());
+}
+
+// The particles after the asked flow time, drawn over the picture and the
+// canvas; with --print-particles one line per particle in release order.
+void addParticles(const Parsed& p, const flows::FlowState& state, Picture& picture, Canvas& canvas)
+{
+    const bool lines = p.has("timelines");
+    if (!lines && !p.has("particles"))
+        return;
+    ParticleSystem system(*flows::particleFlow(state), lines ? ParticleKind::Timelines : ParticleKind::Dots);
+    system.tick(p.number(lines ? "timelines" : "particles", 0));
+    const std::size_t from = picture.size();
+    describeParticles(picture, system, ParticleColour, picture.labels());
+    paintClassic(picture, canvas, from);
+    if (!p.has("print-particles"))
+        return;
+    for (const Particle& q : system.particles())
+        std::printf("particle %s %s %s %s\n", formatReal(q.x).c_str(), formatReal(q.y).c_str(),
+                    formatReal(q.x0).c_str(), formatReal(q.y0).c_str());
+}
+
+// "circulation G" and "cl CL", where a circulation or Kutta was asked for.
+void printCirculation(const Parsed& p)
+{
+    if (!p.gave("kutta") && !p.gave("circulation"))
+        return;
+    for (const flows::Derived& d : p.state().model().derive(p.state()))
+        std::printf("%s %s\n", d.key, formatReal(d.value).c_str());
+}
+
 } // namespace
 
-int writePicture(const Picture& picture, const Canvas& canvas, const Args::Output& out)
+int writePicture(const Picture& picture, const Canvas& canvas, const Output& out)
 {
     QString error;
     const QByteArray bytes = encodePicture(picture, canvas, formatOf(out), out.scale, &error);
     if (bytes.isEmpty() || !writeFileAtomically(out.path, bytes, &error)) {
-        std::fprintf(stderr, "vortan-render: cannot write %s: %s\n", qPrintable(out.path), qPrintable(error));
+        std::fprintf(stderr, "vortan-render: %s\n",
+                     QCoreApplication::translate("Render", "cannot write %1: %2")
+                         .arg(out.path, error)
+                         .toLocal8Bit()
+                         .constData());
         return 1;
     }
     return 0;
@@ -160,66 +136,66 @@ void runBench(int times, const std::function<void()>& draw)
     std::printf("ms_per_drawing %.4f\n", median);
 }
 
-void benchPicture(int times, const Args::Output& out, const std::function<void(Canvas&)>& drawClassic,
-                  const std::function<const Picture&()>& describeSmooth)
+int runPicture(const Parsed& p)
 {
-    if (times <= 0)
-        return;
-    if (!out.smooth()) {
-        Canvas scratch;
-        runBench(times, [&] { drawClassic(scratch); });
-        return;
+    const flows::FlowState& state = p.state();
+    const flows::PictureKind kind = p.command().picture;
+    const std::vector<QPoint> clicks = probes(p);
+    const Output out = output(p);
+    if (p.has("print-particles") && !p.has("particles") && !p.has("timelines"))
+        p.fail(QCoreApplication::translate("Render", "--print-particles needs --particles T or --timelines T"));
+    printCirculation(p);
+
+    Canvas canvas;
+    flows::FlowPictures pictures;
+    Picture& picture = pictures.describe(state, kind, out.smooth());
+    paintClassic(picture, canvas);
+    // Each click sees the picture as the clicks before it left it.
+    for (const QPoint& at : clicks) {
+        double vx, vy;
+        const bool drawn = flows::probe(state, canvas, picture, at.x(), at.y(), vx, vy);
+        printProbe(at, drawn, vx, vy);
     }
-    Canvas unused;
-    runBench(times, [&] {
-        const Picture& picture = describeSmooth();
-        if (out.scale > 0) {
-            smoothImage(picture, out.scale);
+    addParticles(p, state, picture, canvas);
+
+    if (const int times = static_cast<int>(p.number("bench", 0)); times > 0) {
+        // Other buffers, so the picture above keeps its streamlines; they are
+        // kept between drawings as in the window.
+        flows::FlowPictures again;
+        Canvas scratch;
+        if (!out.smooth()) {
+            runBench(times, [&] { again.draw(scratch, state, kind); });
         } else {
-            encodePicture(picture, unused, formatOf(out), out.scale, nullptr);
+            runBench(times, [&] {
+                const Picture& drawn = again.describe(state, kind, true);
+                if (out.scale > 0)
+                    smoothImage(drawn, out.scale);
+                else
+                    encodePicture(drawn, scratch, formatOf(out), out.scale, nullptr);
+            });
         }
-    });
+    }
+    return writePicture(picture, canvas, out);
 }
 
-ParticleRequest particleRequest(const Args& args)
+int runSurfaceCp(const Parsed& p)
 {
-    ParticleRequest r;
-    const bool dots = args.has(QStringLiteral("--particles")), lines = args.has(QStringLiteral("--timelines"));
-    r.print = args.flag(QStringLiteral("--print-particles"));
-    if (dots && lines)
-        args.fail(QStringLiteral("--particles and --timelines exclude each other"));
-    if (r.print && !dots && !lines)
-        args.fail(QStringLiteral("--print-particles needs --particles T or --timelines T"));
-    r.wanted = dots || lines;
-    r.kind = lines ? ParticleKind::Timelines : ParticleKind::Dots;
-    if (r.wanted)
-        r.time = args.real(lines ? QStringLiteral("--timelines") : QStringLiteral("--particles"), 0, 0, 10000);
-    return r;
-}
-
-void addParticles(const ParticleRequest& request, const ParticleFlow& flow, TColor colour, Picture& picture,
-                  Canvas& canvas)
-{
-    if (!request.wanted)
-        return;
-    ParticleSystem system(flow, request.kind);
-    system.tick(request.time);
-    const std::size_t from = picture.size();
-    describeParticles(picture, system, colour, picture.labels());
-    paintClassic(picture, canvas, from);
-    if (!request.print)
-        return;
-    for (const Particle& p : system.particles())
-        std::printf("particle %s %s %s %s\n", formatReal(p.x).c_str(), formatReal(p.y).c_str(),
-                    formatReal(p.x0).c_str(), formatReal(p.y0).c_str());
-}
-
-void printProbe(QPoint pixel, bool drawn, double vx, double vy)
-{
-    if (drawn)
-        std::printf("probe %d %d %s %s\n", pixel.x(), pixel.y(), formatReal(vx).c_str(), formatReal(vy).c_str());
-    else
-        std::printf("probe %d %d none\n", pixel.x(), pixel.y());
+    if (!p.has("o"))
+        p.fail(QCoreApplication::translate("Render", "-o FILE.csv is required"));
+    const QString file = path(p);
+    if (QFileInfo(file).suffix().toLower() != QLatin1String("csv"))
+        p.fail(QCoreApplication::translate("Render", "-o must name a .csv file"));
+    printCirculation(p);
+    QString error;
+    if (!saveSurfaceCpCsv(file, flows::surfaceCp(p.state(), static_cast<int>(p.number("points", 360))), &error)) {
+        std::fprintf(stderr, "vortan-render: %s\n",
+                     QCoreApplication::translate("Render", "cannot write %1: %2")
+                         .arg(file, error)
+                         .toLocal8Bit()
+                         .constData());
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace vortan::render

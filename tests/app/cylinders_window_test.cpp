@@ -3,6 +3,7 @@
 // rules, movingPressureButton comes and goes with the pause, the probe shows the flow of
 // the frame on the screen.
 #include "cylinders/animation.h"
+#include "cylinders/frames.h"
 #include "ellipse/probe.h"
 #include "support/fptraps.h"
 #include "surface/numbers.h"
@@ -224,7 +225,11 @@ private slots:
         form.movingCylinderModeAction->trigger();
         form.pauseButton->click();
         ticks(form, 1, true);
-        QCOMPARE(picture(form), movingFrame(200, 7));
+        // The renderer takes the moving body's radius up to 150 only: the core draws this one.
+        vortan::Canvas expected;
+        vortan::SegmentList scratch;
+        vortan::drawMovingFrame(expected, vortan::playedFor<vortan::MovingCylinder>(200, 7).frame(), scratch);
+        QCOMPARE(picture(form), expected.image());
         form.fixedCylinderTimer->stop();
         form.movingCylinderTimer->stop();
     }

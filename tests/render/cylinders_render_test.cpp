@@ -68,8 +68,7 @@ TEST(RenderCylinders, MovingFrameAndPressureAsTheCore)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // R = 200 stays allowed: the spin edit can still hold it from the fixed mode.
-    for (const auto& [R, K] : {std::pair{100, 1}, std::pair{150, 449}, std::pair{200, 260}}) {
+    for (const auto& [R, K] : {std::pair{100, 1}, std::pair{150, 449}, std::pair{50, 491}}) {
         SCOPED_TRACE(testing::Message() << R << " " << K);
         MovingCylinder s;
         s.start(R);
@@ -101,6 +100,10 @@ TEST(RenderCylinders, BadValuesEndWithStatus2)
         {"moving-pressure", "--radius", "50", "--frame", "492"},   // 491 ticks
         {"moving-cylinder", "--probe", "10,10"},
         {"moving-cylinder", "--radius", "x"},
+        // The moving body's radius ends at 150, as its field does; the fixed one's at 200.
+        {"moving-cylinder", "--radius", "151"},
+        {"moving-pressure", "--radius", "200"},
+        {"moving-cylinder", "--radius", "49"},
     };
     for (const QStringList& args : bad) {
         SCOPED_TRACE(args.join(' ').toStdString());

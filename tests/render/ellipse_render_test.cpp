@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -37,7 +38,9 @@ TEST(RenderEllipse, SamePictureAndProbesAsTheCore)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const EllipsePlotInput cases[] = {{200, 100, 16, 0}, {100, 200, 30, 45}, {150, 150, 16, 90}, {300, 50, 64, -60}};
+    // Whole degrees between the multiples of 5 too: the slider moves by 1.
+    const EllipsePlotInput cases[] = {{200, 100, 16, 0}, {100, 200, 30, 45}, {150, 150, 16, 90}, {300, 50, 64, -60},
+                                      {200, 40, 16, 7},  {250, 100, 20, -13}, {120, 60, 16, 89}, {90, 300, 16, -1}};
     int k = 0;
     for (const EllipsePlotInput& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.n << " " << c.angle);
@@ -77,7 +80,8 @@ TEST(RenderEllipse, PressureSamePictureAsTheCore)
 {
     QTemporaryDir dir;
     const EllipsePressureInput cases[] = {{200, 100, 0, 7},  {100, 200, 90, 40}, {500, 300, -90, 1},
-                                          {500, 57, 90, 12}, {200, 100, 30, 7},  {150, 150, -65, 20}};
+                                          {500, 57, 90, 12}, {200, 100, 30, 7},  {150, 150, -65, 20},
+                                          {200, 40, 7, 7},   {300, 120, -33, 10}, {100, 200, 89, 7}};
     int k = 0;
     for (const EllipsePressureInput& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.angle << " " << c.pInf);
@@ -101,9 +105,9 @@ TEST(RenderEllipse, BadValuesEndWithStatusTwoAndOneLine)
     const QString file = dir.filePath(QStringLiteral("x.png"));
     const std::pair<QString, QStringList> bad[] = {
         {"ellipse", {"--a", "0"}},          {"ellipse", {"--a", "501"}},        {"ellipse", {"--b", "401"}},
-        {"ellipse", {"--n", "0"}},          {"ellipse", {"--n", "201"}},        {"ellipse", {"--angle", "7"}},
+        {"ellipse", {"--n", "0"}},          {"ellipse", {"--n", "201"}},        {"ellipse", {"--angle", "7.5"}},
         {"ellipse", {"--angle", "95"}},     {"ellipse", {"--probe", "3"}},      {"ellipse", {"--p-inf", "7"}},
-        {"ellipse-pressure", {"--angle", "47"}}, {"ellipse-pressure", {"--p-inf", "0"}},
+        {"ellipse-pressure", {"--angle", "47.5"}}, {"ellipse-pressure", {"--p-inf", "0"}},
         {"ellipse-pressure", {"--p-inf", "41"}}, {"ellipse-pressure", {"--n", "16"}},
     };
     for (const auto& [picture, args] : bad) {
@@ -171,7 +175,8 @@ TEST(RenderEllipse, CirculationRefusedWithAReason)
         {"ellipse-cp", {"--circulation", "x", "-o", csv}},
         {"ellipse-cp", {"--points", "3", "-o", csv}},
         {"ellipse-cp", {"--points", "100001", "-o", csv}},
-        {"ellipse-cp", {"--angle", "12", "-o", csv}},
+        {"ellipse-cp", {"--angle", "12.5", "-o", csv}},
+        {"ellipse-cp", {"--angle", "-91", "-o", csv}},
         {"ellipse-cp", {"-o", png}},
         {"ellipse-cp", {"--scale", "2", "-o", csv}},
     };
@@ -210,6 +215,26 @@ TEST(RenderEllipse, SurfaceCpFile)
         const QList<QByteArray> f = lines[k].split(',');
         const double theta = f[0].toDouble(), cp = f[5].toDouble();
         EXPECT_NEAR(cp, 1 - 4 * std::sin(theta) * std::sin(theta), 1e-12) << k;
+    }
+    // At whole degrees, the closed form of the ellipse in a stream at alpha = A / 57.3 to its own axis:
+    // |V| = V (a + b) |sin(theta - alpha)| / sqrt(a^2 sin^2 theta + b^2 cos^2 theta).
+    for (const auto& [a, b, angle] : {std::tuple{200, 40, 7}, std::tuple{150, 90, -13}, std::tuple{60, 300, 89}}) {
+        SCOPED_TRACE(testing::Message() << a << " " << b << " " << angle);
+        const Outcome whole = render(QStringLiteral("ellipse-cp"), {"--a", QString::number(a), "--b", QString::number(b),
+                                                                     "--angle", QString::number(angle), "--points",
+                                                                     "24", "-o", csv});
+        ASSERT_EQ(whole.status, 0) << qPrintable(whole.err);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = file.readAll().trimmed().split('\n');
+        file.close();
+        ASSERT_EQ(rows.size(), 25);
+        const double alpha = angle / 57.3;
+        for (int k = 1; k <= 24; ++k) {
+            const QList<QByteArray> f = rows[k].split(',');
+            const double theta = f[0].toDouble(), s = std::sin(theta), c = std::cos(theta);
+            const double v = (a + b) * std::sin(theta - alpha) / std::sqrt(a * a * s * s + b * b * c * c);
+            EXPECT_NEAR(f[5].toDouble(), 1 - v * v, 1e-9) << k;
+        }
     }
     // The defaults: 360 lines, Cp = 1 at both ends and 1 - (1 + b/a)^2 on top.
     const Outcome defaults = render(QStringLiteral("ellipse-cp"), {"-o", csv});

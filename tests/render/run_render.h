@@ -3,6 +3,7 @@
 // back what it printed.
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +15,15 @@ struct Outcome {
     QString err;
 };
 
-inline Outcome runRender(const QStringList& args)
+// Messages follow the user's language: the tests pin it to C (English)
+// unless they ask for another.
+inline Outcome runRender(const QStringList& args, const QString& language = QStringLiteral("C"))
 {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.insert(QStringLiteral("LC_ALL"), language);
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(VORTAN_RENDER), args);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),

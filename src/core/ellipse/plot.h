@@ -14,7 +14,7 @@ struct EllipsePlotInput {
     int a = 200;     // semi-axis along the ellipse's own x, 1..500
     int b = 100;     // semi-axis along its own y, 1..400
     int n = 16;      // number of streamlines asked for, 1..200
-    int angle = 0;   // angle of attack in degrees, a multiple of 5 in -90..90
+    int angle = 0;   // angle of attack in whole degrees, -90..90
     double circulation = 0;  // Gamma in the plot's units (stream speed 5), counter-clockwise positive
 };
 

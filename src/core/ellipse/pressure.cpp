@@ -57,7 +57,7 @@ bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input)
 bool drawEllipsePressure(Picture& picture, const EllipsePressureInput& input)
 {
     const int a = std::abs(input.a), b = std::abs(input.b);
-    if (a == 0 || b == 0 || input.angle % 5 != 0 || std::abs(input.angle) > 90)
+    if (a == 0 || b == 0 || std::abs(input.angle) > 90)
         return false;
     clearSurface(picture, -1, -1, 1060, 1060);
     drawAxes(picture);

@@ -14,7 +14,7 @@ namespace vortan {
 struct EllipsePressureInput {
     int a = 200;     // semi-axis along the ellipse's own x, 1..500
     int b = 100;     // semi-axis along its own y, 1..400
-    int angle = 0;   // angle of attack in degrees, a multiple of 5 in -90..90
+    int angle = 0;   // angle of attack in whole degrees, -90..90
     int pInf = 7;    // pressure at infinity, 1..40
     double circulation = 0;  // Gamma, as the streamline plot takes it
 };
@@ -22,7 +22,7 @@ struct EllipsePressureInput {
 // The whole picture on the pressure area: clear, axes, letters, outline
 // turned as the streamline plot turns it, bars on its outward normal with
 // the stream's own speed 5 as the speed at infinity, footer. Draws nothing
-// and answers false for an angle that is not a multiple of 5 in -90..90.
+// and answers false for an angle outside -90..90.
 bool drawEllipsePressure(Picture& picture, const EllipsePressureInput& input);
 bool drawEllipsePressure(Canvas& canvas, const EllipsePressureInput& input);
 

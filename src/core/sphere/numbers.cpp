@@ -1,6 +1,5 @@
 #include "sphere/numbers.h"
 
-#include "sphere/stokes.h"
 
 #include <cmath>
 
@@ -18,6 +17,22 @@ constexpr Fluid Fluids[] = {{1.2, 1.8e-5}, {1000, 1.0e-3}, {13546, 1.6e-3}, {789
 const Fluid& fluidOf(int fluid) { return Fluids[fluid >= 1 && fluid <= 4 ? fluid - 1 : 0]; }
 
 } // namespace
+
+bool stokesVelocity(double x, double y, int radius, double speed, double& vx, double& vy)
+{
+    const double r = std::sqrt(x * x + y * y);
+    // r > 0 too: the probe reads R from a spin edit that may hold any typed number.
+    if (!(r > radius) || !(r > 0))
+        return false;
+    const double c = x / r, s = y / r;
+    const double q = radius / r;
+    const double q3 = q * q * q;
+    const double vr = speed * c * (1 - 1.5 * q + 0.5 * q3);
+    const double vt = -speed * s * (1 - 0.75 * q - 0.25 * q3);
+    vx = vr * c - vt * s;
+    vy = vr * s + vt * c;
+    return true;
+}
 
 double sphereFluidDensity(int fluid) { return fluidOf(fluid).density; }
 double sphereFluidViscosity(int fluid) { return fluidOf(fluid).viscosity; }

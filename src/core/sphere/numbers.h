@@ -10,6 +10,11 @@ namespace vortan {
 // The diameter's spin edit: 0.01 to 10 mm, 1 to start with.
 constexpr double SphereDiameterMinMm = 0.01, SphereDiameterMaxMm = 10, SphereDiameterDefaultMm = 1;
 
+// Stokes velocity at plot point (x, y) outside the sphere, stream `speed`
+// along +x. False (velocity untouched) at r <= R, where it is not the flow's,
+// and at the centre whatever R.
+bool stokesVelocity(double x, double y, int radius, double speed, double& vx, double& vy);
+
 // Fluid 1..4 (air, water, mercury, alcohol); out of range reads as air.
 double sphereFluidDensity(int fluid);    // kg/m^3
 double sphereFluidViscosity(int fluid);  // Pa s, the values the viscosity label shows

@@ -305,22 +305,6 @@ QString sphereSpeedLabel(int pos) { return sphereSpeedLabel(pos, localeSeparator
 QString spherePressureLabel(int pos) { return spherePressureLabel(pos, localeSeparator()); }
 QString sphereViscosityLabel(int fluid) { return sphereViscosityLabel(fluid, localeSeparator()); }
 
-bool stokesVelocity(double x, double y, int radius, double speed, double& vx, double& vy)
-{
-    const double r = std::sqrt(x * x + y * y);
-    // r > 0 too: the probe reads R from a spin edit that may hold any typed number.
-    if (!(r > radius) || !(r > 0))
-        return false;
-    const double c = x / r, s = y / r;
-    const double q = radius / r;
-    const double q3 = q * q * q;
-    const double vr = speed * c * (1 - 1.5 * q + 0.5 * q3);
-    const double vt = -speed * s * (1 - 0.75 * q - 0.25 * q3);
-    vx = vr * c - vt * s;
-    vy = vr * s + vt * c;
-    return true;
-}
-
 bool sphereProbe(Canvas& canvas, int X, int Y, int radius, double* vxOut, double* vyOut)
 {
     Picture arrow;

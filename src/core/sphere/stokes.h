@@ -2,6 +2,7 @@
 // Slow (Stokes) flow of a viscous fluid past a sphere of radius R: the
 // streamline and pressure drawing, the slider texts and the velocity probe.
 
+#include "sphere/numbers.h"
 #include "surface/canvas.h"
 #include "surface/picture.h"
 
@@ -70,11 +71,6 @@ QString sphereFluidLabel(int fluid);
 QString sphereSpeedLabel(int position);
 QString spherePressureLabel(int position);
 QString sphereViscosityLabel(int fluid);
-
-// Stokes velocity at plot point (x, y) outside the sphere, stream `speed`
-// along +x. False (velocity untouched) at r <= R, where it is not the flow's,
-// and at the centre whatever R.
-bool stokesVelocity(double x, double y, int radius, double speed, double& vx, double& vy);
 
 // The probe: on a black pixel (X, Y) outside the sphere, draws the velocity
 // arrow of the stream of speed 5 there (20 pixels per unit) and gives the

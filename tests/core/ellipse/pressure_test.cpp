@@ -50,16 +50,17 @@ TEST(EllipsePressure, NormalDirection)
     EXPECT_EQ(surfaceNormalAngle(57.0001, 57, 500, 1, 9), 9);
 }
 
-TEST(EllipsePressure, EveryMultipleOfFive)
+// The angle moves in whole degrees; beyond +-90 nothing is drawn.
+TEST(EllipsePressure, EveryWholeDegree)
 {
-    for (int degrees = -90; degrees <= 90; degrees += 5) {
+    for (int degrees = -90; degrees <= 90; ++degrees) {
         Canvas canvas;
         EXPECT_TRUE(drawEllipsePressure(canvas, {200, 100, degrees, 7})) << degrees;
     }
     Canvas canvas;
     const QImage before = canvas.image().copy();
-    EXPECT_FALSE(drawEllipsePressure(canvas, {200, 100, 17, 7}));
     EXPECT_FALSE(drawEllipsePressure(canvas, {200, 100, 95, 7}));
+    EXPECT_FALSE(drawEllipsePressure(canvas, {200, 100, -91, 7}));
     EXPECT_TRUE(canvas.image() == before);
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+// What each flow model draws and answers: its pictures (one description for
+// both painters), the probe, the readout under the cursor, Cp along the
+// surface and the particles' field. Made from a FlowState alone; the window,
+// vortan-render and the tests all come through here.
+
+#include "common/readout.h"
+#include "ellipse/surface_cp.h"
+#include "flows/model.h"
+#include "particles/particles.h"
+#include "surface/canvas.h"
+#include "surface/picture.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vortan::flows {
+
+enum class PictureKind { Streamlines, Pressure };
+
+// Which pictures a flow has: every flow its streamlines; the ellipse and the
+// moving cylinder their surface pressure too.
+bool hasPicture(const FlowModel& model, PictureKind kind);
+// Which flows answer a probe click, give Cp along the surface, carry particles.
+bool hasProbe(const FlowModel& model);
+bool hasSurfaceCp(const FlowModel& model);
+bool hasParticles(const FlowModel& model);
+
+// Keeps the tracers' buffers between drawings, as a view redraws the same
+// flow again and again; a picture refers to them, so it lives until the next
+// describe() of the same object.
+class FlowPictures {
+public:
+    FlowPictures();
+    ~FlowPictures();
+    FlowPictures(const FlowPictures&) = delete;
+    FlowPictures& operator=(const FlowPictures&) = delete;
+
+    // With `smooth` the streamlines keep their traced points for the smooth painter.
+    Picture& describe(const FlowState& state, PictureKind kind, bool smooth);
+    // The classic picture straight onto a canvas (what a redraw costs).
+    void draw(Canvas& canvas, const FlowState& state, PictureKind kind);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// A click at pixel (X, Y) of the streamline picture on `canvas` (the picture
+// as the clicks before left it): on a line of the flow, the velocity there
+// (plot axes, stream speed 5) and its arrow added to the canvas and the picture.
+bool probe(const FlowState& state, Canvas& canvas, Picture& picture, int X, int Y, double& vx, double& vy);
+
+// The numbers under the cursor at plot point (x, y) of the streamline picture.
+FlowReadout readout(const FlowState& state, double x, double y);
+
+// Cp along the surface at `points` points (the ellipse; the moving cylinder's
+// frame); empty for the others.
+std::vector<SurfaceSample> surfaceCp(const FlowState& state, int points);
+
+// The velocity the particles follow, where the flow carries them.
+std::optional<ParticleFlow> particleFlow(const FlowState& state);
+
+} // namespace vortan::flows

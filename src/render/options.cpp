@@ -1,0 +1,392 @@
+#include "render/options.h"
+
+#include "common/format.h"
+#include "common/language.h"
+#include "flows/models.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <charconv>
+#include <cmath>
+#include <set>
+
+namespace vortan::render {
+
+using flows::Input;
+using flows::Kind;
+using flows::Refusal;
+
+namespace {
+
+Input option(const char* key, const char* label, Kind kind, double min = 0, double max = 0, double def = 0)
+{
+    Input in;
+    in.key = key;
+    in.label = label;
+    in.kind = kind;
+    in.min = min;
+    in.max = max;
+    in.def = def;
+    in.step = kind == Kind::Whole ? 1 : 0;
+    return in;
+}
+
+Extra particles(const char* key, const char* label, const char* excludes)
+{
+    Extra e{option(key, label, Kind::Real, 0, 10000, 0), "T"};
+    e.input.excludes = excludes;
+    return e;
+}
+
+// Messages and help speak the user's language while the picture's texts
+// speak --lang: this translator answers for the contexts of messages and
+// inputs only, and is searched before the picture's.
+class MessageTranslator : public QTranslator {
+public:
+    bool load(const QString& code)
+    {
+        return code == QLatin1String("en") || inner_.load(QStringLiteral(":/i18n/vortan_") + code);
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        if (std::strcmp(context, "Render") != 0 && std::strcmp(context, "Flows") != 0)
+            return {};
+        const QString t = inner_.isEmpty() ? QString() : inner_.translate(context, source, disambiguation, n);
+        return t.isEmpty() ? QString::fromUtf8(source) : t;
+    }
+
+private:
+    QTranslator inner_;
+};
+
+} // namespace
+
+const std::vector<Extra>& extraOptions()
+{
+    static const std::vector<Extra> list = {
+        {option("probe",
+                QT_TRANSLATE_NOOP("Render", "click at pixel (X, Y) after drawing, as the window's probe does, and "
+                                            "print 'probe X Y VX VY' (full precision) or 'probe X Y none'; "
+                                            "repeatable, X from 0 to 799, Y from 0 to 599"),
+                Kind::Text),
+         "X,Y", true},
+        particles("particles",
+                  QT_TRANSLATE_NOOP("Render", "dots released every 10 units of flow time where each streamline "
+                                              "enters the picture, drawn after T units (far from the body the "
+                                              "stream moves 5 plot units per unit)"),
+                  "timelines"),
+        particles("timelines",
+                  QT_TRANSLATE_NOOP("Render", "lines of 41 particles at x = -380, y = -280..280, released every 40 "
+                                              "units, drawn after T units"),
+                  "particles"),
+        {option("print-particles",
+                QT_TRANSLATE_NOOP("Render", "one line 'particle X Y X0 Y0' (plot coordinates, full precision) per "
+                                            "particle in the picture, in release order, after any probe lines"),
+                Kind::Bool),
+         ""},
+        {option("points", QT_TRANSLATE_NOOP("Render", "points along the surface"), Kind::Whole, 4, 100000, 360), "N",
+         false, true},
+        {option("o",
+                QT_TRANSLATE_NOOP("Render", "the file to write; its ending (any case) sets its type: .png, .bmp, "
+                                            ".svg or .pdf for a picture (SVG and PDF are the smooth picture on an "
+                                            "800 x 600 page), .csv for numbers"),
+                Kind::Text),
+         "FILE"},
+        {option("scale",
+                QT_TRANSLATE_NOOP("Render", "with .png: the smooth picture at 800*S x 600*S pixels"), Kind::Real, 1, 8,
+                1),
+         "S"},
+        {option("bench", QT_TRANSLATE_NOOP("Render", "draw N times and print 'ms_per_drawing MEDIAN' last"),
+                Kind::Whole, 1, 1000, 1),
+         "N"},
+    };
+    return list;
+}
+
+namespace {
+
+const Extra* extra(const std::string& key)
+{
+    for (const Extra& e : extraOptions())
+        if (key == e.input.key)
+            return &e;
+    return nullptr;
+}
+
+} // namespace
+
+const std::vector<Command>& commands()
+{
+    using flows::PictureKind;
+    using W = Command::Writes;
+    static const std::vector<std::string> picture = {"o", "scale", "bench"};
+    auto with = [](std::vector<std::string> own) {
+        own.insert(own.end(), picture.begin(), picture.end());
+        return own;
+    };
+    static const std::vector<Command> list = {
+        {"ellipse", &flows::ellipseModel(), W::Picture, PictureKind::Streamlines,
+         {"a", "b", "n", "angle", "circulation", "kutta"},
+         with({"probe", "particles", "timelines", "print-particles"}),
+         QT_TRANSLATE_NOOP("Render", "streamlines past the ellipse; each probe clicks at pixel (X, Y)")},
+        {"ellipse-pressure", &flows::ellipseModel(), W::Picture, PictureKind::Pressure,
+         {"a", "b", "angle", "p-inf", "circulation", "kutta"}, with({}),
+         QT_TRANSLATE_NOOP("Render", "pressure on the ellipse's surface")},
+        {"ellipse-cp", &flows::ellipseModel(), W::Csv, PictureKind::Streamlines,
+         {"a", "b", "angle", "circulation", "kutta"}, {"points", "o"},
+         QT_TRANSLATE_NOOP("Render", "the pressure coefficient along the surface to a .csv file: theta,x,y,vx,vy,cp "
+                                     "at theta = 2 pi k / N")},
+        {"fixed-cylinder", &flows::fixedCylinderModel(), W::Picture, PictureKind::Streamlines, {"radius", "frame"},
+         with({"probe"}), QT_TRANSLATE_NOOP("Render", "the deforming fixed cylinder after K ticks of its animation")},
+        {"moving-cylinder", &flows::movingCylinderModel(), W::Picture, PictureKind::Streamlines, {"radius", "frame"},
+         with({}), QT_TRANSLATE_NOOP("Render", "the moving cylinder after K ticks of its animation")},
+        {"moving-pressure", &flows::movingCylinderModel(), W::Picture, PictureKind::Pressure, {"radius", "frame"},
+         with({}), QT_TRANSLATE_NOOP("Render", "pressure on the moving cylinder paused after K ticks")},
+        {"sphere", &flows::sphereModel(), W::Picture, PictureKind::Streamlines,
+         {"radius", "speed", "fluid", "p0", "diameter"}, with({"probe", "particles", "timelines", "print-particles"}),
+         QT_TRANSLATE_NOOP("Render", "Stokes flow past a sphere")},
+    };
+    return list;
+}
+
+void useMessageLanguage()
+{
+    static MessageTranslator translator;
+    static bool installed = false;
+    if (installed)
+        QCoreApplication::removeTranslator(&translator);
+    installed = translator.load(languageFor(QLocale::system().uiLanguages()));
+    if (installed)
+        QCoreApplication::installTranslator(&translator);
+}
+
+namespace {
+
+QString number(double v) { return QString::fromStdString(formatReal(v)); }
+// Help's numbers: the shortest text that reads back as the same double.
+QString shortest(double v)
+{
+    if (v == std::floor(v) && std::abs(v) < 1e15)
+        return QString::number(static_cast<qint64>(v));
+    char buffer[32];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return QString::fromLatin1(buffer, static_cast<int>(r.ptr - buffer));
+}
+QString dashed(const std::string& key) { return QString::fromStdString(key == "o" ? "-o" : "--" + key); }
+
+// "a whole number from 1 to 500", "one of 1 (air), 2 (water) …".
+QString allowed(const Input& in, flows::Range range, bool formula, QString (*print)(double) = number)
+{
+    QString kind;
+    switch (in.kind) {
+    case Kind::Whole: kind = QCoreApplication::translate("Render", "a whole number"); break;
+    case Kind::Real: kind = QCoreApplication::translate("Render", "a number"); break;
+    case Kind::Bool: return QCoreApplication::translate("Render", "a switch");
+    case Kind::Text: return QCoreApplication::translate("Render", "text");
+    case Kind::Choice: {
+        QStringList keys;
+        for (const flows::Option& o : in.options)
+            keys << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(o.key), QCoreApplication::translate("Flows", o.label));
+        return QCoreApplication::translate("Render", "one of %1").arg(keys.join(QStringLiteral(", ")));
+    }
+    }
+    if (formula && in.formula)
+        return kind + QLatin1Char(' ') + QCoreApplication::translate("Flows", in.formula);
+    return QCoreApplication::translate("Render", "%1 from %2 to %3").arg(kind, print(range.min), print(range.max));
+}
+
+} // namespace
+
+QString describeRefusal(const Refusal& r)
+{
+    const QString key = dashed(r.key);
+    switch (r.why) {
+    case Refusal::Why::UnknownKey:
+        return QCoreApplication::translate("Render", "unknown option %1 (see --help)").arg(key);
+    case Refusal::Why::Excludes:
+        return QCoreApplication::translate("Render", "%1 and %2 exclude each other").arg(key, dashed(r.other));
+    case Refusal::Why::Repeated:
+        return QCoreApplication::translate("Render", "%1 is given more than once").arg(key);
+    case Refusal::Why::Unavailable:
+        return QStringLiteral("%1: %2").arg(key, QCoreApplication::translate("Flows", r.reason));
+    case Refusal::Why::UnknownFlow:
+        return QCoreApplication::translate("Render", "unknown flow '%1'").arg(QString::fromStdString(r.given));
+    default:
+        break;
+    }
+    const QString takes = r.input ? allowed(*r.input, r.range, false) : QString();
+    return QCoreApplication::translate("Render", "%1 takes %2, not %3").arg(key, takes, QString::fromStdString(r.given));
+}
+
+const std::vector<std::string>& Parsed::all(const std::string& key) const
+{
+    static const std::vector<std::string> none;
+    auto it = extras_.find(key);
+    return it == extras_.end() ? none : it->second;
+}
+
+double Parsed::number(const std::string& key, double def) const
+{
+    auto it = extras_.find(key);
+    if (it == extras_.end())
+        return def;
+    flows::Value v;
+    (void)flows::parseValue(extra(key)->input, it->second.front(), v);
+    return v.number;
+}
+
+std::string Parsed::text(const std::string& key) const
+{
+    auto it = extras_.find(key);
+    return it == extras_.end() ? std::string() : it->second.front();
+}
+
+void Parsed::fail(const QString& line) const
+{
+    std::fprintf(stderr, "vortan-render %s: %s\n", command_->name, line.toLocal8Bit().constData());
+    std::exit(BadUsage);
+}
+
+Parsed parse(const Command& command, int argc, char** argv)
+{
+    Parsed out;
+    out.command_ = &command;
+    auto takes = [](const std::vector<std::string>& keys, const std::string& key) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    std::vector<flows::Given> given;
+    std::set<std::string> seen;
+    for (int i = 0; i < argc; ++i) {
+        const std::string token = argv[i];
+        std::string key;
+        if (token == "-o")
+            key = "o";
+        else if (token.size() > 2 && token.compare(0, 2, "--") == 0 && token != "--o")
+            key = token.substr(2);
+        const bool input = !key.empty() && takes(command.inputs, key);
+        const Extra* own = !key.empty() && takes(command.extras, key) ? extra(key) : nullptr;
+        if (!input && !own)
+            out.fail(QCoreApplication::translate("Render", "unknown option %1 (see --help)").arg(QString::fromLocal8Bit(argv[i])));
+        const Kind kind = input ? command.model->input(key)->kind : own->input.kind;
+        std::string value = "1";
+        if (kind != Kind::Bool) {
+            if (i + 1 >= argc)
+                out.fail(QCoreApplication::translate("Render", "%1 needs a value").arg(dashed(key)));
+            value = argv[++i];
+        }
+        if (!seen.insert(key).second && !(own && own->repeatable))
+            out.fail(QCoreApplication::translate("Render", "%1 is given more than once").arg(dashed(key)));
+        if (input) {
+            given.push_back({key, value});
+            out.given_.insert(key);
+            continue;
+        }
+        flows::Value checked;
+        if (auto r = flows::parseValue(own->input, value, checked))
+            out.fail(describeRefusal(*r));
+        out.extras_[key].push_back(value);
+    }
+    for (const std::string& key : command.extras) {
+        const Extra* own = extra(key);
+        if (own->input.excludes && out.has(key) && out.has(own->input.excludes))
+            out.fail(QCoreApplication::translate("Render", "%1 and %2 exclude each other").arg(dashed(key), dashed(own->input.excludes)));
+    }
+    if (auto r = flows::buildState(*command.model, given, out.state_))
+        out.fail(describeRefusal(*r));
+    return out;
+}
+
+namespace {
+
+QString inputLine(const Input& in, const char* value)
+{
+    const QString unit = in.unit && *in.unit ? QStringLiteral(", ") + QCoreApplication::translate("Flows", in.unit) : QString();
+    QString what = QCoreApplication::translate("Flows", in.label) + unit + QStringLiteral(": ") + allowed(in, {in.min, in.max}, true, shortest);
+    if (in.kind == Kind::Whole || in.kind == Kind::Real) {
+        if (in.step > 0)
+            what += QCoreApplication::translate("Render", ", step %1").arg(shortest(in.step));
+        what += QStringLiteral(" (%1)").arg(shortest(in.def));
+    } else if (in.kind == Kind::Bool) {
+        what += QStringLiteral(" (%1)").arg(in.def != 0 ? QCoreApplication::translate("Render", "on")
+                                                        : QCoreApplication::translate("Render", "off"));
+    } else if (in.kind == Kind::Choice) {
+        what += QStringLiteral(" (%1)").arg(QString::fromUtf8(in.defaultKey()));
+    }
+    if (in.excludes)
+        what += QCoreApplication::translate("Render", "; not with %1").arg(dashed(in.excludes));
+    QString name = dashed(in.key);
+    if (*value)
+        name += QLatin1Char(' ') + QString::fromUtf8(value);
+    return QStringLiteral("  %1 %2\n").arg(name, -20).arg(what);
+}
+
+const char* valueName(const Input& in)
+{
+    switch (in.kind) {
+    case Kind::Whole: return "N";
+    case Kind::Real: return "X";
+    case Kind::Choice: return "K";
+    case Kind::Text: return "TEXT";
+    case Kind::Bool: break;
+    }
+    return "";
+}
+
+} // namespace
+
+QString helpText()
+{
+    QString text = QCoreApplication::translate("Render", "usage: vortan-render PICTURE [OPTIONS] -o FILE.png|.bmp|.svg|.pdf [--scale S] [--bench N]\n"
+                       "       vortan-render ellipse-cp [OPTIONS] -o FILE.csv\n"
+                       "       vortan-render --version | --help\n\n"
+                       "Draws a picture of Vortan 2 to a file: a PNG or BMP pixel for pixel as the window draws it\n"
+                       "at its designed size, or the smooth picture as a PNG at any scale, an SVG or a PDF.\n"
+                       "Options left out take the window's defaults (in brackets).\n");
+    text += QLatin1Char('\n') + QCoreApplication::translate("Render", "Commands:") + QLatin1Char('\n');
+    for (const Command& c : commands()) {
+        QStringList options;
+        for (const std::string& k : c.inputs)
+            options << dashed(k);
+        for (const std::string& k : c.extras)
+            options << dashed(k);
+        text += QStringLiteral("  %1 %2\n  %3 %4\n")
+                    .arg(QString::fromUtf8(c.name), -18)
+                    .arg(QCoreApplication::translate("Render", c.help))
+                    .arg(QString(), -18)
+                    .arg(options.join(QLatin1Char(' ')));
+    }
+    for (const flows::FlowModel* m : flows::allModels()) {
+        QStringList names;
+        for (const Command& c : commands())
+            if (c.model == m)
+                names << QString::fromUtf8(c.name);
+        text += QStringLiteral("\n%1 (%2):\n").arg(QCoreApplication::translate("Flows", m->title()), names.join(QStringLiteral(", ")));
+        for (const Input& in : m->inputs())
+            text += inputLine(in, valueName(in));
+    }
+    text += QLatin1Char('\n') + QCoreApplication::translate("Render", "Other options:") + QLatin1Char('\n');
+    for (const Extra& e : extraOptions())
+        text += QStringLiteral("  %1 %2\n")
+                    .arg(dashed(e.input.key) + (*e.value ? QLatin1Char(' ') + QString::fromUtf8(e.value) : QString()),
+                         -20)
+                    .arg(QCoreApplication::translate("Render", e.input.label) +
+                         (e.input.kind == Kind::Text || e.input.kind == Kind::Bool
+                              ? QString()
+                              : QStringLiteral(": ") + allowed(e.input, {e.input.min, e.input.max}, false, shortest) +
+                                    (e.shownDefault ? QStringLiteral(" (%1)").arg(shortest(e.input.def)) : QString())));
+    text += QStringLiteral("  %1 %2\n").arg(QStringLiteral("--lang ru|en"), -20).arg(
+        QCoreApplication::translate("Render", "the language of the texts in the picture (ru); printed numbers always have a '.' whatever the "
+            "language"));
+    text += QLatin1Char('\n') +
+            QCoreApplication::translate("Render", "The circulation and --kutta print 'circulation G' and 'cl CL' first. A bad or out-of-range value "
+                "ends with status 2 and a line naming the option.") +
+            QLatin1Char('\n');
+    return text;
+}
+
+} // namespace vortan::render
