@@ -1,6 +1,7 @@
 // A display frame of moving particles: advance by one frame's flow time at
 // speed x1 and draw over the flow's picture, the way the window does.
 #include "ellipse/circulation.h"
+#include "surface/painters.h"
 #include "ellipse/plot.h"
 #include "particles/particles.h"
 #include "sphere/stokes.h"

@@ -2,6 +2,7 @@
 // repaint or a resize of the window), a fixed-cylinder frame traced and drawn
 // at scale 2 (an animation in full screen), and the SVG of a dense picture.
 #include "cylinders/animation.h"
+#include "surface/painters.h"
 #include "cylinders/frames.h"
 #include "ellipse/plot.h"
 #include "ellipse/tracer.h"

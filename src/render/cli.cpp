@@ -1,4 +1,5 @@
 #include "render/cli.h"
+#include "surface/painters.h"
 
 #include "common/format.h"
 #include "flows/models.h"

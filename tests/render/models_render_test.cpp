@@ -4,6 +4,7 @@
 // what the command draws with no options.
 
 #include "common/language.h"
+#include "surface/painters.h"
 #include "flows/models.h"
 #include "flows/pictures.h"
 #include "render/options.h"

@@ -1,6 +1,7 @@
 // vortan-render ellipse|sphere --particles/--timelines: the core's particles
 // over the core's picture, their lines after the probes', and the refusals.
 #include "common/format.h"
+#include "surface/painters.h"
 #include "ellipse/circulation.h"
 #include "ellipse/plot.h"
 #include "ellipse/probe.h"

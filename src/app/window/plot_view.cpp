@@ -1,4 +1,5 @@
 #include "window/plot_view.h"
+#include "surface/painters.h"
 
 #include "surface/numbers.h"
 
@@ -155,7 +156,7 @@ void PlotView::markOverlayTiles(std::vector<unsigned char>& marks) const
     // The smooth disc reaches its radius and half a pixel of antialiasing
     // from its centre; at scale 1 that is the classic stamp's 3 pixels too.
     const double reach = vortan::DotDiameter / 2 * scale + 1.5;
-    for (const QPointF& c : overlay_.dotCentres()) {
+    for (const vortan::PointF& c : overlay_.dotCentres()) {
         const double x = origin.x() + (c.x() + 0.5) * scale;
         const double y = origin.y() + (c.y() + 0.5) * scale;
         if (!(x > -reach && y > -reach && x < width() + reach && y < height() + reach))

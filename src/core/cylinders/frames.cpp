@@ -1,4 +1,5 @@
 #include "cylinders/frames.h"
+#include "surface/painters.h"
 
 #include "common/helper_thread.h"
 #include "ellipse/kernel.h"

@@ -1,4 +1,5 @@
 #include "cylinders/moving_pressure.h"
+#include "surface/painters.h"
 
 #include "ellipse/kernel.h"
 #include "ellipse/pressure.h"

@@ -1,4 +1,5 @@
 #include "ellipse/plot.h"
+#include "surface/painters.h"
 
 #include "ellipse/circulation.h"
 #include "ellipse/tracer.h"
@@ -46,11 +47,11 @@ void drawEllipseLabels(Picture& picture, const EllipsePlotInput& input)
 {
     const StreamlineSetup s = makeStreamlineSetup(input);
     if (s.angle == 0) {
-        picture.textOut(400 - truncate(s.a / 2.0), 305, QStringLiteral("a"));
-        picture.textOut(405, 300 - truncate(s.b / 2.0 + 7), QStringLiteral("b"));
+        picture.textOut(400 - truncate(s.a / 2.0), 305, "a");
+        picture.textOut(405, 300 - truncate(s.b / 2.0 + 7), "b");
     } else if (s.angle == 90 || s.angle == -90) {
-        picture.textOut(400 - truncate(s.b / 2.0), 305, QStringLiteral("b"));
-        picture.textOut(405, 300 - truncate(s.a / 2.0 + 7), QStringLiteral("a"));
+        picture.textOut(400 - truncate(s.b / 2.0), 305, "b");
+        picture.textOut(405, 300 - truncate(s.a / 2.0 + 7), "a");
     }
     drawFooter(picture, 395,
                {{10, footerTitle()},

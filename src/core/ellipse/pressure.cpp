@@ -1,4 +1,5 @@
 #include "ellipse/pressure.h"
+#include "surface/painters.h"
 
 #include "ellipse/circulation.h"
 #include "surface/drawing.h"
@@ -68,11 +69,11 @@ bool drawEllipsePressure(Picture& picture, const EllipsePressureInput& input)
     const double vInf2 = PlotStreamSpeed * PlotStreamSpeed;
 
     if (input.angle == 0) {
-        picture.textOut(400 - truncate(a / 2.0), 305, QStringLiteral("a"));
-        picture.textOut(405, 300 - truncate(b / 2.0 + 7), QStringLiteral("b"));
+        picture.textOut(400 - truncate(a / 2.0), 305, "a");
+        picture.textOut(405, 300 - truncate(b / 2.0 + 7), "b");
     } else if (input.angle == 90 || input.angle == -90) {
-        picture.textOut(400 - truncate(b / 2.0), 305, QStringLiteral("b"));
-        picture.textOut(405, 300 - truncate(a / 2.0 + 7), QStringLiteral("a"));
+        picture.textOut(400 - truncate(b / 2.0), 305, "b");
+        picture.textOut(405, 300 - truncate(a / 2.0 + 7), "a");
     }
 
     double startX, startY;

@@ -1,4 +1,5 @@
 #include "ellipse/probe.h"
+#include "surface/painters.h"
 
 #include "surface/drawing.h"
 #include "surface/numbers.h"

@@ -420,16 +420,16 @@ void ParticleSystem::tick(double dt)
 }
 
 void describeParticles(Picture& picture, const ParticleSystem& system, TColor colour,
-                       const std::vector<QRect>& labels)
+                       const std::vector<Rect>& labels)
 {
     const std::vector<Particle>& particles = system.particles();
-    std::vector<QPointF> centres;
+    std::vector<PointF> centres;
     centres.reserve(particles.size());
     // A dot reaches half its diameter and the pixel its centre lies in.
     constexpr double Reach = DotDiameter / 2 + 1;
     for (const Particle& p : particles) {
         const double X = OriginX + p.x, Y = OriginY - p.y;
-        const bool under = std::any_of(labels.begin(), labels.end(), [&](const QRect& box) {
+        const bool under = std::any_of(labels.begin(), labels.end(), [&](const Rect& box) {
             return X + Reach > box.left() && X - Reach < box.right() + 1 && Y + Reach > box.top() &&
                    Y - Reach < box.bottom() + 1;
         });

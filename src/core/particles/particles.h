@@ -133,6 +133,6 @@ constexpr TColor ParticleColour = clBlue;
 // them in a picture of their own, so that a saved picture has none. Dots
 // that would touch one of `labels` (the picture's footer) pass under it.
 void describeParticles(Picture& picture, const ParticleSystem& system, TColor colour,
-                       const std::vector<QRect>& labels = {});
+                       const std::vector<Rect>& labels = {});
 
 } // namespace vortan

@@ -1,5 +1,6 @@
 // Stokes flow past a sphere: streamlines, surface pressure, probe.
 #include "sphere/stokes.h"
+#include "surface/painters.h"
 
 #include "sphere/lanes.h"
 #include "sphere/rules.h"

@@ -1,4 +1,5 @@
 #include "surface/canvas.h"
+#include "surface/painters.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -83,7 +84,7 @@ void Canvas::copyRect(const Canvas& from, int X1, int Y1, int X2, int Y2)
         std::copy(source + Y * Width + X1, source + Y * Width + X2, to + Y * Width + X1);
 }
 
-void Canvas::drawDots(const QPointF* centres, std::size_t count, TColor c)
+void Canvas::drawDots(const PointF* centres, std::size_t count, TColor c)
 {
     const std::uint32_t argb = toArgb(c);
     std::uint32_t* px = bits();
@@ -163,7 +164,7 @@ void Canvas::ellipse(int X1, int Y1, int X2, int Y2)
 
 void Canvas::textOut(int X, int Y, const QString& text)
 {
-    const TextAt one{X, text};
+    const TextAt one{X, text.toStdString()};
     textOutRow(Y, &one, 1);
 }
 
@@ -172,7 +173,7 @@ void Canvas::textOutRow(int Y, const TextAt* texts, std::size_t count)
     // One painter for the row: starting a painter on the picture costs more
     // than drawing a short text with it.
     std::size_t i = 0;
-    while (i < count && texts[i].text.isEmpty())
+    while (i < count && texts[i].text.empty())
         ++i;
     if (i == count)
         return;
@@ -183,12 +184,12 @@ void Canvas::textOutRow(int Y, const TextAt* texts, std::size_t count)
     const QColor ink = QColor::fromRgb(toArgb(clBlack));
     const int height = metrics_.height(), ascent = metrics_.ascent();
     for (; i < count; ++i) {
-        const TextAt& t = texts[i];
-        if (t.text.isEmpty())
+        if (texts[i].text.empty())
             continue;
-        painter.fillRect(QRect(t.x, Y, metrics_.horizontalAdvance(t.text), height), box);
+        const QString text = QString::fromStdString(texts[i].text);
+        painter.fillRect(QRect(texts[i].x, Y, metrics_.horizontalAdvance(text), height), box);
         painter.setPen(ink);
-        painter.drawText(QPoint(t.x, Y + ascent), t.text);
+        painter.drawText(QPoint(texts[i].x, Y + ascent), text);
     }
 }
 
@@ -376,6 +377,45 @@ void nearestPixelOf(const Canvas& canvas, TColor c, int reach, int& X, int& Y)
         }
     X = bestX;
     Y = bestY;
+}
+
+// ---- the classic painter ----
+
+void paintClassic(const Picture& picture, Canvas& canvas, std::size_t fromItem)
+{
+    for (std::size_t i = fromItem; i < picture.items().size(); ++i) {
+        const Picture::Item& it = picture.items()[i];
+        canvas.setPenColor(it.color);
+        canvas.setPenWidth(it.width);
+        switch (it.kind) {
+        case Picture::Kind::Polyline: {
+            const Vertex* v = picture.vertices().data() + it.first;
+            canvas.moveTo(v[0].X, v[0].Y);
+            for (std::size_t k = 1; k < it.count; ++k)
+                canvas.lineTo(v[k].X, v[k].Y);
+            break;
+        }
+        case Picture::Kind::Rectangle:
+            canvas.rectangle(it.X1, it.Y1, it.X2, it.Y2);
+            break;
+        case Picture::Kind::Ellipse:
+            canvas.ellipse(it.X1, it.Y1, it.X2, it.Y2);
+            break;
+        case Picture::Kind::Pixel:
+            canvas.setPixel(it.X1, it.Y1, it.color);
+            break;
+        case Picture::Kind::Text: {
+            canvas.textOutRow(it.Y1, picture.textItems().data() + it.first, it.count);
+            break;
+        }
+        case Picture::Kind::Segments:
+            canvas.drawSegments(it.segments, it.count);
+            break;
+        case Picture::Kind::Dots:
+            canvas.drawDots(picture.dotItems().data() + it.first, it.count, it.color);
+            break;
+        }
+    }
 }
 
 } // namespace vortan

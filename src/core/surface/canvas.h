@@ -2,8 +2,9 @@
 // The drawing surface: an 800 x 600 picture with the canvas conventions that
 // every drawing of the program relies on (see DESIGN.md, "Pixel conventions").
 
+#include "surface/types.h"
+
 #include <QImage>
-#include <QPointF>
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
@@ -11,28 +12,6 @@
 #include <cstdint>
 
 namespace vortan {
-
-// A colour as the canvas reads it back: 24 bits, red in the low byte.
-using TColor = std::uint32_t;
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clGreen = 0x008000;
-constexpr TColor clBlue = 0xFF0000;
-// What pixel() answers outside the picture: no colour a drawing ever uses.
-constexpr TColor clInvalid = 0xFFFFFFFF;
-
-// One straight piece of a polyline in pixels, drawn from (x0, y0) up to but
-// not including (x1, y1). Tracers fill arrays of these and hand them over at once.
-struct Segment {
-    std::int16_t x0, y0, x1, y1;
-};
-
-// A text with the left of its box at column x.
-struct TextAt {
-    int x;
-    QString text;
-};
 
 // The 19-pixel face of every text drawn in a picture.
 QFont canvasFont();
@@ -68,7 +47,7 @@ public:
 
     // Round dots of 4 x 4 pixels without their corners, each covering the
     // pixels round the one its centre lies in, clipped to the picture.
-    void drawDots(const QPointF* centres, std::size_t count, TColor c);
+    void drawDots(const PointF* centres, std::size_t count, TColor c);
 
     // Draws many segments with the current pen; the current position is left alone.
     void drawSegments(const Segment* segments, std::size_t count);
@@ -99,15 +78,5 @@ private:
 // the first from the top left), or (X, Y) itself when none is. A click on a picture larger than the classic one means the
 // classic line within a pixel of it, since the smooth line is not exactly there.
 void nearestPixelOf(const Canvas& canvas, TColor c, int reach, int& X, int& Y);
-
-// 0x00BBGGRR as the image stores it (0xFFRRGGBB) and back.
-constexpr std::uint32_t toArgb(TColor c)
-{
-    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
-constexpr TColor fromArgb(std::uint32_t argb)
-{
-    return ((argb & 0xFFu) << 16) | (argb & 0xFF00u) | ((argb >> 16) & 0xFFu);
-}
 
 } // namespace vortan

@@ -1,4 +1,5 @@
 #include "surface/drawing.h"
+#include "surface/painters.h"
 
 #include "surface/numbers.h"
 
@@ -70,8 +71,11 @@ void drawFooter(Picture& picture, int boxWidth, std::initializer_list<FooterText
     const std::vector<FooterText> row = footerLayout(texts, boxWidth);
     picture.setPen(clBlack, 1);
     picture.rectangle(0, 570, boxWidth, 600);
-    picture.textRow(573, row.data(), row.size());
-    picture.markLabel(QRect(0, 570, boxWidth, 30));
+    std::vector<TextAt> laid;
+    for (const FooterText& t : row)
+        laid.push_back({t.x, t.text.toStdString()});
+    picture.textRow(573, laid.data(), laid.size());
+    picture.markLabel(Rect(0, 570, boxWidth, 30));
 }
 
 void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> texts)

@@ -23,7 +23,11 @@ inline void clearPlot(Canvas& canvas) { clearSurface(canvas, -10, -10, 810, 610)
 void drawAxes(Picture& picture);
 void drawAxes(Canvas& canvas);
 
-using FooterText = TextAt;
+// A footer's text with the left of its box at column x.
+struct FooterText {
+    int x;
+    QString text;
+};
 // The parameter footer: white box (0, 570)-(boxWidth, 600) in a black pen of
 // width 1, then the texts with their top at y = 573. A text that would run
 // into the one before it starts after it, with the footer's usual gap, and

@@ -34,7 +34,7 @@ void Polylines::add(double x, double y)
     points_.emplace_back(x, y);
 }
 
-const QPointF* Polylines::line(std::size_t i, std::size_t& count) const
+const PointF* Polylines::line(std::size_t i, std::size_t& count) const
 {
     const std::size_t first = starts_[i];
     const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : points_.size();
@@ -46,7 +46,7 @@ namespace {
 
 // Douglas and Peucker's simplification of points [first, last], both kept;
 // marks the kept ones. Iterative, so that a line of a million points needs no deep stack.
-void markKept(const std::vector<QPointF>& p, std::size_t first, std::size_t last, double tol2,
+void markKept(const std::vector<PointF>& p, std::size_t first, std::size_t last, double tol2,
               std::vector<char>& keep, std::vector<std::pair<std::size_t, std::size_t>>& stack)
 {
     stack.clear();
@@ -120,8 +120,8 @@ void Polylines::append(const Polylines& other, bool mirrorX, bool mirrorY)
     const auto offset = static_cast<std::uint32_t>(points_.size());
     for (std::uint32_t s : other.starts_)
         starts_.push_back(s + offset);
-    for (const QPointF& q : other.points_)
-        points_.emplace_back(mirrorX ? Canvas::Width - q.x() : q.x(), mirrorY ? Canvas::Height - q.y() : q.y());
+    for (const PointF& q : other.points_)
+        points_.emplace_back(mirrorX ? PictureWidth - q.x() : q.x(), mirrorY ? PictureHeight - q.y() : q.y());
     open_ = false;
 }
 
@@ -185,7 +185,7 @@ void Picture::setPixel(int X, int Y, TColor c)
     open_ = false;
 }
 
-void Picture::textOut(int X, int Y, const QString& text) { textRow(Y, {{X, text}}); }
+void Picture::textOut(int X, int Y, const std::string& text) { textRow(Y, {{X, text}}); }
 
 void Picture::textRow(int Y, const TextAt* texts, std::size_t count)
 {
@@ -204,58 +204,19 @@ void Picture::segments(const Segment* data, std::size_t count, const Polylines* 
     open_ = false;
 }
 
-void Picture::dots(const QPointF* centres, std::size_t count)
+void Picture::dots(const PointF* centres, std::size_t count)
 {
     items_.push_back({Kind::Dots, pen_, 1, 0, 0, 0, 0, dots_.size(), count, nullptr, nullptr});
     dots_.insert(dots_.end(), centres, centres + count);
     open_ = false;
 }
 
-std::vector<QString> Picture::texts() const
+std::vector<std::string> Picture::texts() const
 {
-    std::vector<QString> out;
+    std::vector<std::string> out;
     for (const TextAt& t : texts_)
         out.push_back(t.text);
     return out;
-}
-
-// ---- the classic painter ----
-
-void paintClassic(const Picture& picture, Canvas& canvas, std::size_t fromItem)
-{
-    for (std::size_t i = fromItem; i < picture.items_.size(); ++i) {
-        const Picture::Item& it = picture.items_[i];
-        canvas.setPenColor(it.color);
-        canvas.setPenWidth(it.width);
-        switch (it.kind) {
-        case Picture::Kind::Polyline: {
-            const Vertex* v = picture.vertices_.data() + it.first;
-            canvas.moveTo(v[0].X, v[0].Y);
-            for (std::size_t k = 1; k < it.count; ++k)
-                canvas.lineTo(v[k].X, v[k].Y);
-            break;
-        }
-        case Picture::Kind::Rectangle:
-            canvas.rectangle(it.X1, it.Y1, it.X2, it.Y2);
-            break;
-        case Picture::Kind::Ellipse:
-            canvas.ellipse(it.X1, it.Y1, it.X2, it.Y2);
-            break;
-        case Picture::Kind::Pixel:
-            canvas.setPixel(it.X1, it.Y1, it.color);
-            break;
-        case Picture::Kind::Text: {
-            canvas.textOutRow(it.Y1, picture.texts_.data() + it.first, it.count);
-            break;
-        }
-        case Picture::Kind::Segments:
-            canvas.drawSegments(it.segments, it.count);
-            break;
-        case Picture::Kind::Dots:
-            canvas.drawDots(picture.dots_.data() + it.first, it.count, it.color);
-            break;
-        }
-    }
 }
 
 } // namespace vortan

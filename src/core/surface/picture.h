@@ -1,24 +1,21 @@
 #pragma once
 // What a drawing shows, once, for two painters: the classic one (the
 // canvas's integer rules at 800 x 600, today's pixels exactly) and the
-// smooth one (QPainter, antialiased, any scale, any paint device).
+// smooth one (QPainter, antialiased, any scale, any paint device); both in
+// surface/painters.h. The description itself uses no Qt, so that it builds
+// wherever the physics does.
 //
 // Each point carries where it really is and the pixel the classic rules
 // put it on; the drawing code decides both, in one place. Coordinates are
 // picture pixels: (0, 0) is the top left of the 800 x 600 picture, y down.
 
-#include "surface/canvas.h"
+#include "surface/types.h"
 
-#include <QPointF>
-#include <QRect>
-#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <vector>
-
-class QPainter;
 
 namespace vortan {
 
@@ -50,10 +47,10 @@ public:
 
     std::size_t lineCount() const { return starts_.size(); }
     std::size_t pointCount() const { return points_.size(); }
-    const QPointF* line(std::size_t i, std::size_t& count) const;
+    const PointF* line(std::size_t i, std::size_t& count) const;
 
 private:
-    std::vector<QPointF> points_;
+    std::vector<PointF> points_;
     std::vector<std::uint32_t> starts_;
     bool open_ = false;
 };
@@ -74,7 +71,7 @@ public:
     void ellipse(int X1, int Y1, int X2, int Y2);
     void setPixel(int X, int Y, TColor c);
     // Texts in the canvas font on opaque white boxes, top left at (X, Y).
-    void textOut(int X, int Y, const QString& text);
+    void textOut(int X, int Y, const std::string& text);
     void textRow(int Y, const TextAt* texts, std::size_t count);
     void textRow(int Y, std::initializer_list<TextAt> texts) { textRow(Y, texts.begin(), texts.size()); }
     // Streamlines: the classic painter draws the segments (which must stay
@@ -84,19 +81,19 @@ public:
                   std::shared_ptr<const void> owner = {});
     // Small filled round dots in the pen's colour, centred on real points:
     // classic, a 4 x 4 stamp without its corners; smooth, a disc of diameter 4.
-    void dots(const QPointF* centres, std::size_t count);
+    void dots(const PointF* centres, std::size_t count);
 
     // A box of text laid over the flow (a footer): things that move with the
     // flow pass under it, so that it stays readable.
-    void markLabel(const QRect& box) { labels_.push_back(box); }
-    const std::vector<QRect>& labels() const { return labels_; }
+    void markLabel(const Rect& box) { labels_.push_back(box); }
+    const std::vector<Rect>& labels() const { return labels_; }
 
     // Items so far: a later painting can start where an earlier one stopped.
     std::size_t size() const { return items_.size(); }
     // The centres of every dot, in drawing order: a view repaints round them.
-    const std::vector<QPointF>& dotCentres() const { return dots_; }
+    const std::vector<PointF>& dotCentres() const { return dots_; }
     // Every text of the picture in drawing order, for checks.
-    std::vector<QString> texts() const;
+    std::vector<std::string> texts() const;
 
     enum class Kind : std::uint8_t { Polyline, Rectangle, Ellipse, Pixel, Text, Segments, Dots };
     struct Item {
@@ -109,27 +106,27 @@ public:
         const Polylines* smooth;
     };
 
-private:
-    friend void paintClassic(const Picture&, Canvas&, std::size_t);
-    friend void paintSmooth(const Picture&, QPainter&, double, std::size_t);
+    // What the painters read.
+    const std::vector<Item>& items() const { return items_; }
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<TextAt>& textItems() const { return texts_; }
+    const std::vector<PointF>& dotItems() const { return dots_; }
 
+private:
     std::vector<Item> items_;
     std::vector<Vertex> vertices_;
     std::vector<TextAt> texts_;
-    std::vector<QPointF> dots_;
-    std::vector<QRect> labels_;
+    std::vector<PointF> dots_;
+    std::vector<Rect> labels_;
     std::vector<std::shared_ptr<const void>> owners_;
     TColor pen_ = clBlack;
     int width_ = 1;
     bool open_ = false;  // the last item is a polyline that lineTo extends
 };
 
-// The canvas's pixels, exactly as drawing on the canvas directly gives them.
-void paintClassic(const Picture& picture, Canvas& canvas, std::size_t fromItem = 0);
-
-// Antialiased on any device; `scale` device units per picture pixel. Pens
-// keep their widths times the scale, texts stay text. Clipped to the picture.
-void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::size_t fromItem = 0);
+// The picture's size in pixels.
+constexpr int PictureWidth = 800;
+constexpr int PictureHeight = 600;
 
 // The polyline thinning the smooth figures use: 0.1 device pixel at the
 // largest scale a figure is drawn at.

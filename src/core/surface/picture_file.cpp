@@ -1,4 +1,5 @@
 #include "surface/picture_file.h"
+#include "surface/painters.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,6 +1,6 @@
 // The smooth painter: the picture's description through QPainter, with
 // antialiasing, at any scale, on images, screens, SVG and PDF alike.
-#include "surface/picture.h"
+#include "surface/painters.h"
 #include "surface/stroke_raster.h"
 
 #include <QFontInfo>
@@ -91,7 +91,7 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
     QPointF shift;
     const std::unique_ptr<StrokeRaster> raster = rasterFor(painter, deviceScale, shift);
     // A polyline in picture pixels through the raster, offset for its pen.
-    auto rasterLine = [&](const QPointF* p, std::size_t n, double off, int width) {
+    auto rasterLine = [&](const auto* p, std::size_t n, double off, int width) {
         const double w = width * deviceScale;
         for (std::size_t k = 0; k + 1 < n; ++k)
             raster->segment(shift.x() + (p[k].x() + off) * deviceScale, shift.y() + (p[k].y() + off) * deviceScale,
@@ -99,12 +99,12 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
                             shift.y() + (p[k + 1].y() + off) * deviceScale, w);
     };
 
-    for (std::size_t i = fromItem; i < picture.items_.size(); ++i) {
-        const Picture::Item& it = picture.items_[i];
+    for (std::size_t i = fromItem; i < picture.items().size(); ++i) {
+        const Picture::Item& it = picture.items()[i];
         const double off = penOffset(it.width);
         switch (it.kind) {
         case Picture::Kind::Polyline: {
-            const Vertex* v = picture.vertices_.data() + it.first;
+            const Vertex* v = picture.vertices().data() + it.first;
             line.resize(static_cast<int>(it.count));
             for (std::size_t k = 0; k < it.count; ++k)
                 line[static_cast<int>(k)] = QPointF(v[k].x + off, v[k].y + off);
@@ -147,9 +147,13 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
         case Picture::Kind::Text: {
             painter.setPen(colour(clBlack));
             for (std::size_t k = 0; k < it.count; ++k) {
-                const TextAt& t = picture.texts_[it.first + k];
-                if (t.text.isEmpty())
+                const TextAt& at = picture.textItems()[it.first + k];
+                if (at.text.empty())
                     continue;
+                const struct {
+                    int x;
+                    QString text;
+                } t{at.x, QString::fromStdString(at.text)};
                 painter.fillRect(QRectF(t.x, it.Y1, classicMetrics.horizontalAdvance(t.text), classicMetrics.height()),
                                  white);
                 // Word by word at the classic columns, each stretched to its
@@ -180,7 +184,7 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
                 if (it.smooth) {
                     for (std::size_t l = 0; l < it.smooth->lineCount(); ++l) {
                         std::size_t n;
-                        const QPointF* p = it.smooth->line(l, n);
+                        const PointF* p = it.smooth->line(l, n);
                         rasterLine(p, n, off, it.width);
                     }
                 } else {
@@ -194,7 +198,7 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
             } else if (it.smooth) {
                 for (std::size_t l = 0; l < it.smooth->lineCount(); ++l) {
                     std::size_t n;
-                    const QPointF* p = it.smooth->line(l, n);
+                    const PointF* p = it.smooth->line(l, n);
                     line.resize(static_cast<int>(n));
                     for (std::size_t k = 0; k < n; ++k)
                         line[static_cast<int>(k)] = QPointF(p[k].x() + off, p[k].y() + off);
@@ -213,7 +217,7 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
         }
         case Picture::Kind::Dots: {
             // Centred where the classic stamp is: half a pixel right of and below the point.
-            const QPointF* c = picture.dots_.data() + it.first;
+            const PointF* c = picture.dotItems().data() + it.first;
             if (raster) {
                 for (std::size_t k = 0; k < it.count; ++k)
                     raster->disc(shift.x() + (c[k].x() + 0.5) * deviceScale,

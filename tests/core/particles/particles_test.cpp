@@ -2,6 +2,7 @@
 // RK4, never inside the body, releases, symmetry, the Kutta timeline, and
 // the dots on both painters.
 #include "particles/particles.h"
+#include "surface/painters.h"
 
 #include "ellipse/circulation.h"
 #include "ellipse/kernel.h"
@@ -315,7 +316,7 @@ TEST(ParticleDots, ClassicStampAndSmoothDiscInOnePlace)
     EXPECT_EQ(canvas.pixel(20, 20), clBlue);
 
     // A dot on the edge is cut, not wrapped round.
-    const QPointF edge[] = {QPointF(0, 0), QPointF(799.5, 599.5)};
+    const PointF edge[] = {PointF(0, 0), PointF(799.5, 599.5)};
     Picture corners;
     corners.setPen(clRed, 1);
     corners.dots(edge, 2);
@@ -347,7 +348,7 @@ TEST(ParticleDots, PassUnderTheFooter)
     EllipsePlotter plotter;
     const Picture& plot = plotter.describe({200, 100, 16, 0}, false);
     ASSERT_EQ(plot.labels().size(), 1u);
-    EXPECT_EQ(plot.labels().front(), QRect(0, 570, 395, 30));
+    EXPECT_EQ(plot.labels().front(), Rect(0, 570, 395, 30));
     // At time 0 the timeline stands at picture X = 20, Y = 20, 34, ..., 580.
     ParticleSystem system(ParticleFlow::ellipse(200, 100, 16, 0), ParticleKind::Timelines);
     Picture over, under;
@@ -355,7 +356,7 @@ TEST(ParticleDots, PassUnderTheFooter)
     describeParticles(under, system, clBlue, plot.labels());
     auto at = [](const Picture& p, double Y) {
         return std::any_of(p.dotCentres().begin(), p.dotCentres().end(),
-                           [Y](const QPointF& c) { return std::abs(c.y() - Y) < 1e-9; });
+                           [Y](const PointF& c) { return std::abs(c.y() - Y) < 1e-9; });
     };
     EXPECT_EQ(over.dotCentres().size(), std::size_t(TimelineCount));
     EXPECT_TRUE(at(over, 580));

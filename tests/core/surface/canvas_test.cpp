@@ -233,12 +233,12 @@ TEST(Canvas, TextRowAsDrawnOneByOne)
     c.moveTo(0, 290);
     c.lineTo(800, 330);
     QImage expected = c.image().copy();
-    const TextAt texts[] = {{10, footerTitle()}, {130, QStringLiteral("a = 506")},
-                            {200, QStringLiteral("b = 79")}, {260, QString()},
-                            {790, QStringLiteral("o = 1,5")}};
-    for (const TextAt& t : texts) {
-        if (t.text.isEmpty())
+    const TextAt texts[] = {{10, footerTitle().toStdString()}, {130, "a = 506"}, {200, "b = 79"}, {260, ""},
+                            {790, "o = 1,5"}};
+    for (const TextAt& at : texts) {
+        if (at.text.empty())
             continue;
+        const FooterText t{at.x, QString::fromStdString(at.text)};
         const QFontMetrics m(c.font());
         QPainter p(&expected);
         p.setRenderHint(QPainter::TextAntialiasing, false);

@@ -2,6 +2,7 @@
 // pixels, and the smooth one puts every line and text where the classic
 // picture has them, on an image, in SVG and at any scale.
 #include "cylinders/animation.h"
+#include "surface/painters.h"
 #include "cylinders/frames.h"
 #include "cylinders/moving_pressure.h"
 #include "ellipse/plot.h"
@@ -172,8 +173,8 @@ TEST(Picture, SmoothRenderingsShowTheClassicPicture)
         SCOPED_TRACE("SVG");
         const QByteArray svg = svgOf(picture);
         // Texts stay text, word by word.
-        for (const QString& t : picture.texts())
-            for (const QString& word : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        for (const std::string& t : picture.texts())
+            for (const QString& word : QString::fromStdString(t).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 EXPECT_TRUE(svg.contains(word.toHtmlEscaped().toUtf8())) << qPrintable(word);
         QSvgRenderer renderer(svg);
         ASSERT_TRUE(renderer.isValid());
@@ -202,17 +203,17 @@ TEST(Picture, ThinningKeepsTheLineWithinItsTolerance)
     lines.thin(0.1);
     ASSERT_EQ(lines.lineCount(), 2u);
     std::size_t n;
-    const QPointF* arc = lines.line(0, n);
+    const PointF* arc = lines.line(0, n);
     EXPECT_LT(n, 200u);
-    EXPECT_EQ(arc[0], QPointF(100, 0));
+    EXPECT_EQ(arc[0], PointF(100, 0));
     for (std::size_t k = 0; k + 1 < n; ++k) {
         // The middle of each kept chord lies within the tolerance of the circle.
-        const QPointF mid = (arc[k] + arc[k + 1]) / 2;
+        const PointF mid((arc[k].x() + arc[k + 1].x()) / 2, (arc[k].y() + arc[k + 1].y()) / 2);
         EXPECT_LT(100 - std::hypot(mid.x(), mid.y()), 0.1);
     }
-    const QPointF* back = lines.line(1, n);
+    const PointF* back = lines.line(1, n);
     ASSERT_EQ(n, 3u);
-    EXPECT_EQ(back[1], QPointF(20, 0));
+    EXPECT_EQ(back[1], PointF(20, 0));
 }
 
 TEST(Picture, RecordingLeavesTheClassicPictureAsItWas)
