@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -125,6 +126,25 @@ TEST(RenderFiles, BadScaleEndsWithStatusTwoNamingIt)
     }
     const Outcome gif = test::runRender({"ellipse", "-o", dir.filePath("x.gif")});
     EXPECT_EQ(gif.status, 2);
+}
+
+// A zero reached from below reads 0, in a printed line and in a CSV field:
+// the Kutta condition at 0 degrees asks for a circulation of -0.
+TEST(RenderFiles, NoNumberReadsMinusZero)
+{
+    QTemporaryDir dir;
+    const Outcome kutta = test::runRender({"ellipse", "--kutta", "-o", dir.filePath("k.png")});
+    ASSERT_EQ(kutta.status, 0) << qPrintable(kutta.err);
+    EXPECT_TRUE(kutta.out.split('\n').contains("circulation 0")) << qPrintable(kutta.out);
+    for (const QStringList& args : {QStringList{"--kutta"}, QStringList{"--angle", "90"}, QStringList{"--b", "1"}}) {
+        const QString path = dir.filePath("cp.csv");
+        const Outcome run = test::runRender(QStringList{"ellipse-cp", "-o", path} + args);
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const QString text = QString::fromLatin1(contents(path)) + run.out;
+        for (const QString& line : text.split('\n'))
+            for (const QString& field : line.split(QRegularExpression("[, ]")))
+                EXPECT_NE(field, "-0") << qPrintable(args.join(' ') + ": " + line);
+    }
 }
 
 // Runs vortan-render in a child whose files may grow to `limit` bytes at most,
