@@ -22,8 +22,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
-
 void say(const QString& line) { std::fprintf(stderr, "vortan: %s\n", line.toLocal8Bit().constData()); }
 
 // Qt's own options, which QApplication reads from the same command line
@@ -79,7 +77,7 @@ int readCommandLine(int argc, char* argv[])
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            say(tr("unknown option %1 (see vortan --help)").arg(typedOption(arguments, unknown.first())));
+            say(QCoreApplication::translate("CommandLine", "unknown option %1 (see vortan --help)").arg(typedOption(arguments, unknown.first())));
         else
             say(parser.errorText());
         return 2;
@@ -89,7 +87,7 @@ int readCommandLine(int argc, char* argv[])
         return 0;
     }
     if (parser.isSet(help)) {
-        std::printf("%s", tr("usage: vortan [QT-OPTION]... [FILE]\n"
+        std::printf("%s", QCoreApplication::translate("CommandLine", "usage: vortan [QT-OPTION]... [FILE]\n"
                              "       vortan --version | --help\n\n"
                              "Vortan 2 draws the streamlines of four classical flows for a course on fluid\n"
                              "mechanics; everything starts from the window's main menu, in Russian or English\n"
@@ -102,7 +100,7 @@ int readCommandLine(int argc, char* argv[])
     }
     for (const QString& file : parser.positionalArguments()) {
         if (const QString reason = unreadable(file); !reason.isEmpty()) {
-            say(tr("cannot open %1: %2").arg(file, reason));
+            say(QCoreApplication::translate("CommandLine", "cannot open %1: %2").arg(file, reason));
             return 1;
         }
     }
@@ -121,7 +119,7 @@ void whileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
         return;
     }
     Q_UNUSED(context);
-    say(tr("no display to open the window on; vortan-render draws the same pictures into files without one"));
+    say(QCoreApplication::translate("CommandLine", "no display to open the window on; vortan-render draws the same pictures into files without one"));
     std::fflush(stderr);
     ::_exit(1);
 }
