@@ -359,6 +359,7 @@ void ParticleFlow::findEntries(const std::vector<Point>& seeds)
     // Streamlines come in from the tracer's square, up to 600 units away:
     // longer steps than a particle's on screen, as accurate where the flow is smooth.
     constexpr double StepTime = 4, StepMove = 16;
+    constexpr int MostEntrySteps = 5000;
     entries_.clear();
     for (const Point& seed : seeds) {
         if (inBody(seed.x, seed.y))
@@ -368,7 +369,10 @@ void ParticleFlow::findEntries(const std::vector<Point>& seeds)
             continue;
         }
         double x = seed.x, y = seed.y;
-        for (double t = 0; t < Longest;) {
+        // A streamline that circles the body (strong circulation) would take
+        // tiny steps for the whole time: one not in after this many never comes.
+        int steps = 0;
+        for (double t = 0; t < Longest && steps < MostEntrySteps; ++steps) {
             const double px = x, py = y;
             const double h = step(x, y, StepTime, StepTime, StepMove);
             if (h == 0 || std::abs(x) > Far || std::abs(y) > Far)
