@@ -9,7 +9,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build run test bench sanitize screenshots install package package-check clean
+.PHONY: all deps configure build run test bench soak sanitize screenshots install package package-check clean
 
 all: build
 
@@ -31,6 +31,12 @@ test: build
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; $$b --benchmark_min_time=0.5 || exit 1; done
+
+# Memory that stays put: 10,000 random window actions in the release build,
+# the resident size at the end at most 30 MB above that after the first 1,000.
+soak: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target window_random_test
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen VORTAN_SOAK=1 VORTAN_RANDOM_STEPS=10000 tests/app/window_random_test
 
 # The core and window tests once more under AddressSanitizer (leaks
 # included) and UndefinedBehaviorSanitizer. -O1 with line tables: the

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1 (see vortan --help)</source>
+        <translation>неизвестный параметр %1 (см. vortan --help)</translation>
+    </message>
+    <message>
+        <source>usage: vortan [QT-OPTION]... [FILE]
+       vortan --version | --help
+
+Vortan 2 draws the streamlines of four classical flows for a course on fluid
+mechanics; everything starts from the window&apos;s main menu, in Russian or English
+(the system&apos;s language at first, then the one chosen in its Language menu).
+Qt&apos;s options are understood, for example -platform offscreen, -style Fusion,
+-reverse. See vortan(1); vortan-render(1) draws the same pictures into files.
+</source>
+        <translation>использование: vortan [ПАРАМЕТР-QT]... [ФАЙЛ]
+       vortan --version | --help
+
+Vortan 2 рисует линии тока четырёх классических течений для курса механики
+жидкости; всё начинается из главного меню окна, на русском или английском языке
+(сначала на языке системы, затем на выбранном в меню «Язык»).
+Понимаются параметры Qt, например -platform offscreen, -style Fusion,
+-reverse. См. vortan(1); vortan-render(1) рисует те же рисунки в файлы.
+</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>no display to open the window on; vortan-render draws the same pictures into files without one</source>
+        <translation>нет дисплея, на котором можно открыть окно; vortan-render рисует те же рисунки в файлы и без него</translation>
+    </message>
+</context>
+<context>
     <name>CpChart</name>
     <message>
         <source>upper side</source>
@@ -161,6 +196,13 @@
     <message>
         <source>N</source>
         <translation>Н</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>not a regular file (a device, a pipe or a socket)</source>
+        <translation>не обычный файл (устройство, канал или сокет)</translation>
     </message>
 </context>
 <context>
@@ -352,10 +394,6 @@
     <message>
         <source>Picture saved to the file %1</source>
         <translation>Рисунок сохранён в файл %1</translation>
-    </message>
-    <message>
-        <source>Could not write the file &quot;%1&quot;.</source>
-        <translation>Не удалось записать файл &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Set a, b, n and the angle of attack and press &quot;Draw&quot; (F5); a click on a streamline shows the velocity</source>

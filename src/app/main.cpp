@@ -1,51 +1,142 @@
-// The program entry: the application, its title, the main window
-// at its designed place, the message loop until it is closed.
+// The program entry: the command line read before the display is touched,
+// then the application, its title, the main window at its designed place,
+// the message loop until it is closed.
 
 #include "common/language.h"
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
 #include <QIcon>
 #include <QLocale>
 #include <QScreen>
 #include <QSettings>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// Answered before the application object exists, so that they need no
-// display. Returns -1 when the window is wanted.
-int answerWithoutDisplay(int argc, char* argv[])
+void say(const QString& line) { std::fprintf(stderr, "vortan: %s\n", line.toLocal8Bit().constData()); }
+
+// Qt's own options, which QApplication reads from the same command line
+// (each with one dash or two).
+const char* const QtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "style", "stylesheet",
+                                      "session", "qwindowgeometry", "qwindowtitle", "qwindowicon", "display",
+                                      "geometry", "title", "name", "visual"};
+const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// A file named on the command line, opened to see that it can be read (a
+// pipe would not block: no reader waits on it). Empty when it can.
+QString unreadable(const QString& name)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--version")) {
-            std::printf("vortan %s\n", VORTAN_VERSION);
-            return 0;
-        }
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            std::printf("usage: vortan [QT-OPTION]...\n"
-                        "       vortan --version | --help\n\n"
-                        "Vortan 2 draws the streamlines of four classical flows for a course on fluid\n"
-                        "mechanics; everything starts from the window's main menu, in Russian or English\n"
-                        "(the system's language at first, then the one chosen in its Language menu).\n"
-                        "Other options go to Qt, for example -platform offscreen. See vortan(1);\n"
-                        "vortan-render(1) draws the same pictures into files.\n");
-            return 0;
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    struct stat st {};
+    const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    ::close(fd);
+    return folder ? QString::fromLocal8Bit(std::strerror(EISDIR)) : QString();
+}
+
+// The command line as typed, for a message that names an option.
+QString typedOption(const QStringList& arguments, const QString& name)
+{
+    for (const QString& a : arguments) {
+        const QString bare = a.section(QLatin1Char('='), 0, 0);
+        if (bare == QLatin1Char('-') + name || bare == QStringLiteral("--") + name)
+            return bare;
+    }
+    return QLatin1Char('-') + name;
+}
+
+// Answers what needs no window (help, version, a mistake on the command
+// line) in the user's language, before Qt looks for a display. Returns -1
+// when the window is wanted.
+int readCommandLine(int argc, char* argv[])
+{
+    QCoreApplication core(argc, argv);
+    vortan::useLanguage(vortan::languageFor(QLocale::system().uiLanguages()));
+    QCommandLineParser parser;
+    // -platform and --platform alike, as Qt reads its own options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : QtValueOptions)
+        parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
+    for (const char* name : QtFlags)
+        parser.addOption(QCommandLineOption(QLatin1String(name)));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            say(QCoreApplication::translate("CommandLine", "unknown option %1 (see vortan --help)").arg(typedOption(arguments, unknown.first())));
+        else
+            say(parser.errorText());
+        return 2;
+    }
+    if (parser.isSet(version)) {
+        std::printf("vortan %s\n", VORTAN_VERSION);
+        return 0;
+    }
+    if (parser.isSet(help)) {
+        std::printf("%s", QCoreApplication::translate("CommandLine", "usage: vortan [QT-OPTION]... [FILE]\n"
+                             "       vortan --version | --help\n\n"
+                             "Vortan 2 draws the streamlines of four classical flows for a course on fluid\n"
+                             "mechanics; everything starts from the window's main menu, in Russian or English\n"
+                             "(the system's language at first, then the one chosen in its Language menu).\n"
+                             "Qt's options are understood, for example -platform offscreen, -style Fusion,\n"
+                             "-reverse. See vortan(1); vortan-render(1) draws the same pictures into files.\n")
+                              .toLocal8Bit()
+                              .constData());
+        return 0;
+    }
+    for (const QString& file : parser.positionalArguments()) {
+        if (const QString reason = unreadable(file); !reason.isEmpty()) {
+            say(QCoreApplication::translate("CommandLine", "cannot open %1: %2").arg(file, reason));
+            return 1;
         }
     }
     return -1;
 }
 
-} // namespace
+// Qt's messages while it looks for a display: kept back, and when none can
+// be had (Qt then gives up with a fatal message), replaced by one line.
+QList<QPair<QtMsgType, QString>> startMessages;
+QMessageLogContext noContext;
 
-#include <algorithm>
+void whileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        startMessages.append({type, text});
+        return;
+    }
+    Q_UNUSED(context);
+    say(QCoreApplication::translate("CommandLine", "no display to open the window on; vortan-render draws the same pictures into files without one"));
+    std::fflush(stderr);
+    ::_exit(1);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    if (const int status = answerWithoutDisplay(argc, argv); status >= 0)
+    if (const int status = readCommandLine(argc, argv); status >= 0)
         return status;
+    const QString systemLanguage = vortan::currentLanguage();
+    const QtMessageHandler usual = qInstallMessageHandler(whileStarting);
     QApplication app(argc, argv);
+    qInstallMessageHandler(usual);
+    for (const auto& [type, text] : std::as_const(startMessages))
+        usual(type, noContext, text);
+    startMessages.clear();
     QApplication::setApplicationName(QStringLiteral("Vortan"));
     QApplication::setOrganizationName(QStringLiteral("Vortan"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vortan 2"));
@@ -57,7 +148,7 @@ int main(int argc, char* argv[])
     // follow it where Qt's translations are installed.
     const QString remembered = QSettings().value(QStringLiteral("language")).toString();
     if (!vortan::useLanguage(remembered))
-        vortan::useLanguage(vortan::languageFor(QLocale::system().uiLanguages()));
+        vortan::useLanguage(systemLanguage);
     MainWindow form;
     // The designed size and place where the screen has room (a projector at
     // a scale factor of 2 may offer less): the window shrinks to fit.

@@ -15,6 +15,14 @@
 #include <QTextBlock>
 #include <QtEndian>
 #include <QtTest>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class WindowHelpSaveTest : public QObject {
     Q_OBJECT
@@ -27,6 +35,8 @@ private slots:
     void saveKeepsAGivenEnding();
     void saveAsksBeforeReplacing();
     void saveReportsAnUnwritableFile();
+    void aFailedSaveLeavesTheOldFile();
+    void saveRefusesWhatIsNotARegularFile();
     void saveCancelled();
     void savePressureArea();
     void saveRightAfterStart();
@@ -249,6 +259,135 @@ void WindowHelpSaveTest::saveReportsAnUnwritableFile()
     form.savePicture();
     QVERIFY(form.lastMessage.contains(QStringLiteral("taken.bmp")));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("taken.bmp"))).isDir());
+}
+
+// Files may grow to `limit` bytes while it lives, and a write past that
+// fails (SIGXFSZ ignored) instead of ending the program.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &old);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit lim{limit, old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    rlimit old{};
+    void (*oldHandler)(int) = nullptr;
+};
+
+// Every kind the window saves, small ones (held whole in Qt's write buffer)
+// and large ones, under a limit of a few hundred bytes and one a byte short
+// of the file: the message gives the system's reason and the old file stays.
+void WindowHelpSaveTest::aFailedSaveLeavesTheOldFile()
+{
+    QTemporaryDir dir;
+    MainWindow form;
+    form.chooseEllipseMode();
+    form.drawEllipse();
+    form.ellipsePressureButton->click();
+    form.drawPressure();
+    form.confirmOverwrite = [](const QString&) { return true; };
+    const QByteArray old = QByteArray("the old file ").repeated(40);
+    struct Case {
+        const char* name;
+        int kind;  // -1: the Cp chart's numbers
+    } cases[] = {{"small.png", 0}, {"large.png", 1}, {"p.svg", 3}, {"p.pdf", 4}, {"p.bmp", 5}, {"cp.csv", -1}};
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QLatin1String(c.name));
+        auto save = [&] {
+            form.lastMessage.clear();
+            if (c.kind < 0) {
+                form.saveCpCsvAs(path);
+            } else {
+                form.saveKind = c.kind;
+                form.chooseSaveFileName = [&] { return path; };
+                form.plotArea->show();
+                form.pressureArea->hide();
+                form.savePicture();
+            }
+        };
+        save();
+        const qint64 size = QFileInfo(path).size();
+        QVERIFY2(size > 300, c.name);
+        for (const rlim_t limit : {rlim_t(300), rlim_t(size - 1)}) {
+            const QString trace = QStringLiteral("%1 (%2 bytes) under %3").arg(QLatin1String(c.name)).arg(size).arg(limit);
+            {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(old);
+            }
+            {
+                const FileSizeLimit limited(limit);
+                save();
+            }
+            QVERIFY2(form.lastMessage.contains(QDir::toNativeSeparators(path)), qPrintable(trace + form.lastMessage));
+            QVERIFY2(form.lastMessage.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+                     qPrintable(trace + form.lastMessage));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(f.readAll() == old, qPrintable(trace));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+        }
+        QFile::remove(path);
+    }
+}
+
+// A device, a pipe or a socket (or a link to one) is refused with the
+// reason and left as it was; a link to a regular file is written through.
+void WindowHelpSaveTest::saveRefusesWhatIsNotARegularFile()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.png")), socketName = dir.filePath(QStringLiteral("socket.svg"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(socketName);
+    QVERIFY(encoded.size() < int(sizeof address.sun_path));
+    std::strcpy(address.sun_path, encoded.constData());
+    QCOMPARE(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // A device node of its own where the system allows making one (root,
+    // who could otherwise replace /dev/null itself were the refusal lost).
+    const QString device = dir.filePath(QStringLiteral("device"));
+    const bool own = mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    QVERIFY(QFile::link(own ? device : QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("null.pdf"))));
+    QVERIFY(QFile::link(fifo, dir.filePath(QStringLiteral("fifo-link.bmp"))));
+    MainWindow form;
+    form.chooseEllipseMode();
+    form.drawEllipse();
+    form.confirmOverwrite = [](const QString&) { return true; };
+    for (const char* name : {"fifo.png", "socket.svg", "null.pdf", "fifo-link.bmp"}) {
+        const QString path = dir.filePath(QLatin1String(name));
+        const bool link = QFileInfo(path).isSymLink();
+        form.lastMessage.clear();
+        form.chooseSaveFileName = [&] { return path; };
+        form.savePicture();
+        QVERIFY2(form.lastMessage.contains(QDir::toNativeSeparators(path)), qPrintable(name + form.lastMessage));
+        QVERIFY2(form.lastMessage.contains(
+                     QCoreApplication::translate("Files", "not a regular file (a device, a pipe or a socket)")),
+                 qPrintable(form.lastMessage));
+        QCOMPARE(QFileInfo(path).isSymLink(), link);
+        QVERIFY2(!QFileInfo(QFileInfo(path).canonicalFilePath()).isFile(), name);
+    }
+    ::close(sock);
+    {
+        QFile f(dir.filePath(QStringLiteral("target.png")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("target.png")), dir.filePath(QStringLiteral("link.png"))));
+    form.lastMessage.clear();
+    form.chooseSaveFileName = [&] { return dir.filePath(QStringLiteral("link.png")); };
+    form.savePicture();
+    QVERIFY2(form.lastMessage.isEmpty(), qPrintable(form.lastMessage));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("link.png"))).isSymLink());
+    QCOMPARE(QImage(dir.filePath(QStringLiteral("target.png"))).convertToFormat(QImage::Format_RGB32),
+             form.plotArea->canvas().image());
 }
 
 void WindowHelpSaveTest::saveCancelled()

@@ -46,6 +46,7 @@ private slots:
     void modesAndDrawing();
     void enterInASpinEditDraws();
     void spacePausesWithoutPressingTheButton();
+    void spacePausesTheParticles();
     void textFieldKeepsSpace();
     void copy();
     void saveHelpFullScreenQuit();
@@ -127,6 +128,41 @@ void WindowKeyboardTest::spacePausesWithoutPressingTheButton()
     QVERIFY(form.fixedCylinderTimer->isActive());
     QCOMPARE(form.fixedCylinder().FixedTick, tick);
     form.fixedCylinderTimer->stop();
+}
+
+// In the steady modes what moves is the particles: Space stops and resumes
+// them as F6 does, once they have been set going, and the focused draw
+// button is not pressed meanwhile.
+void WindowKeyboardTest::spacePausesTheParticles()
+{
+    for (QAction* MainWindow::*mode : {&MainWindow::ellipseModeAction, &MainWindow::sphereModeAction}) {
+        MainWindow form;
+        open(form);
+        (form.*mode)->trigger();
+        form.drawAction->trigger();
+        QVERIFY(!form.pauseAction->isEnabled());
+        QTest::keyClick(&form, Qt::Key_F6);
+        QVERIFY(form.flowTimer->isActive());
+        QVERIFY(form.pauseAction->isEnabled());
+        for (int i = 0; i < 5; ++i)
+            form.flowTick();
+        const double t = form.particles().time();
+        const std::size_t drawn = form.plotArea->picture().size();
+        QPushButton* draw = (form.*mode == form.ellipseModeAction) ? form.drawEllipseButton : form.drawSphereButton;
+        draw->setFocus();
+        QTest::keyClick(draw, Qt::Key_Space);
+        QVERIFY(!form.flowTimer->isActive());
+        QVERIFY(!form.flowAction->isChecked());
+        QCOMPARE(form.particles().time(), t);
+        QVERIFY(form.plotArea->overlay().size() > 0);  // they stay where they stopped
+        QCOMPARE(form.plotArea->picture().size(), drawn);
+        QVERIFY(form.pauseAction->isEnabled());
+        QTest::keyClick(&form, Qt::Key_Space);
+        QVERIFY(form.flowTimer->isActive());
+        QVERIFY(form.flowButton->isChecked());
+        QCOMPARE(form.particles().time(), t);
+        form.flowTimer->stop();
+    }
 }
 
 void WindowKeyboardTest::textFieldKeepsSpace()

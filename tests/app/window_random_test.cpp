@@ -6,6 +6,9 @@
 // infinity in a readout, or the event loop not coming back within 5 s.
 //
 // VORTAN_RANDOM_SEED and VORTAN_RANDOM_STEPS replay or lengthen a run.
+// VORTAN_SOAK checks that memory stays put: the resident size after the
+// last step at most 30 MB above that after the first 1,000 (`make soak`
+// runs 10,000 steps in the release build).
 #include "support/fptraps.h"
 #include "window/main_window.h"
 #include "window/plot_view.h"
@@ -33,6 +36,8 @@
 #include <mutex>
 #include <random>
 #include <thread>
+#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,6 +112,18 @@ void typeInto(QWidget* w, const QString& text)
     }
 }
 
+// The process's resident size in bytes.
+long long residentBytes()
+{
+    long long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
 int fromEnvironment(const char* name, int fallback)
 {
     bool ok = false;
@@ -164,8 +181,16 @@ void WindowRandomTest::randomActions()
                                "500", "501", "-500", "99999999999", "2147483647", "-2147483648", "1e9", "abc",
                                "5,5", "5.5", "  7", "\u0661\u0662", "00000000000000000000017"};
 
+    const bool soak = qEnvironmentVariableIsSet("VORTAN_SOAK");
+    constexpr int SettledAfter = 1000;
+    long long settled = 0;
     Watchdog watchdog;
     for (int step = 0; step < steps; ++step) {
+        if (soak && step == SettledAfter)
+            settled = residentBytes();
+        if (soak && step % 1000 == 0)
+            std::fprintf(stderr, "step %d: resident %.1f MB, heap in use %.1f MB\n", step, residentBytes() / 1e6,
+                         (mallinfo2().uordblks + mallinfo2().hblkhd) / 1e6);
         QString what;
         std::function<void()> act = [] {};
         switch (below(11)) {
@@ -300,6 +325,12 @@ void WindowRandomTest::randomActions()
                 watchdog.dump();
                 QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3").arg(seed).arg(step).arg(l->text())));
             }
+    }
+    if (soak && steps > SettledAfter) {
+        const long long last = residentBytes();
+        std::fprintf(stderr, "resident after %d steps %.1f MB, after %d steps %.1f MB, grown %.1f MB\n", SettledAfter,
+                     settled / 1e6, steps, last / 1e6, (last - settled) / 1e6);
+        QVERIFY2(last - settled <= 30LL * 1024 * 1024, "the window's memory grows with use");
     }
 }
 

@@ -1,6 +1,6 @@
 // vortan-render's files: the type from the extension in any case, the smooth
-// picture at a scale, SVG and PDF read back by other renderers, and writes
-// that fail leaving the old file as it was.
+// picture at a scale, SVG and PDF read back by other renderers, writes that
+// fail leaving the old file as it was, and what is not a regular file.
 #include "ellipse/plot.h"
 
 #include "render/run_render.h"
@@ -9,13 +9,20 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,6 +128,25 @@ TEST(RenderFiles, BadScaleEndsWithStatusTwoNamingIt)
     EXPECT_EQ(gif.status, 2);
 }
 
+// A zero reached from below reads 0, in a printed line and in a CSV field:
+// the Kutta condition at 0 degrees asks for a circulation of -0.
+TEST(RenderFiles, NoNumberReadsMinusZero)
+{
+    QTemporaryDir dir;
+    const Outcome kutta = test::runRender({"ellipse", "--kutta", "-o", dir.filePath("k.png")});
+    ASSERT_EQ(kutta.status, 0) << qPrintable(kutta.err);
+    EXPECT_TRUE(kutta.out.split('\n').contains("circulation 0")) << qPrintable(kutta.out);
+    for (const QStringList& args : {QStringList{"--kutta"}, QStringList{"--angle", "90"}, QStringList{"--b", "1"}}) {
+        const QString path = dir.filePath("cp.csv");
+        const Outcome run = test::runRender(QStringList{"ellipse-cp", "-o", path} + args);
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const QString text = QString::fromLatin1(contents(path)) + run.out;
+        for (const QString& line : text.split('\n'))
+            for (const QString& field : line.split(QRegularExpression("[, ]")))
+                EXPECT_NE(field, "-0") << qPrintable(args.join(' ') + ": " + line);
+    }
+}
+
 // Runs vortan-render in a child whose files may grow to `limit` bytes at most,
 // with SIGXFSZ ignored so that the write fails instead of killing it.
 int renderLimited(const QStringList& args, rlim_t limit, QByteArray& err)
@@ -157,30 +183,116 @@ int renderLimited(const QStringList& args, rlim_t limit, QByteArray& err)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Every type of file, small ones that fit in Qt's 16 KiB write buffer (whose
+// failure shows only at the flush) and large ones, under a limit of a few
+// hundred bytes, of a few KiB, and one byte short of the whole file.
 TEST(RenderFiles, AFailedWriteLeavesTheOldFileAndSaysSo)
 {
+    struct Case {
+        const char* name;
+        QStringList args;
+    };
+    const Case cases[] = {
+        {"small.png", {"ellipse"}},
+        {"large.png", {"ellipse", "--scale", "2"}},
+        {"old.bmp", {"ellipse", "--n", "100"}},
+        {"old.svg", {"ellipse", "--n", "100"}},
+        {"small.pdf", {"ellipse", "--n", "2"}},
+        {"large.pdf", {"ellipse", "--n", "100"}},
+        {"small.csv", {"ellipse-cp", "--points", "8"}},
+        {"large.csv", {"ellipse-cp", "--points", "2000"}},
+    };
     QTemporaryDir dir;
-    for (const QString name : {"old.png", "old.bmp", "old.svg", "old.pdf"}) {
+    const QByteArray old = QByteArray("the old file ").repeated(40);
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(c.name);
+        ASSERT_EQ(test::runRender(c.args + QStringList{"-o", path}).status, 0) << c.name;
+        const qint64 size = QFileInfo(path).size();
+        QFile::remove(path);
+        EXPECT_EQ(size < 16384, QString(c.name).startsWith("small")) << c.name << " is " << size << " bytes";
+        for (const rlim_t limit : {rlim_t(300), rlim_t(4096), rlim_t(size - 1)}) {
+            if (limit >= rlim_t(size))
+                continue;
+            SCOPED_TRACE(testing::Message() << c.name << " (" << size << " bytes) under a limit of " << limit);
+            {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(old);
+            }
+            QByteArray err;
+            const int status = renderLimited(c.args + QStringList{"-o", path}, limit, err);
+            EXPECT_EQ(status, 1) << err.constData();
+            EXPECT_EQ(contents(path), old);
+            const QList<QByteArray> lines = err.split('\n');
+            int named = 0;
+            for (const QByteArray& l : lines)
+                named += l.startsWith("vortan-render") && l.contains(path.toLocal8Bit()) && l.contains("File too large");
+            EXPECT_EQ(named, 1) << err.constData();
+            // No partial file is left beside it.
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << qPrintable(QDir(dir.path()).entryList().join(' '));
+            QFile::remove(path);
+        }
+    }
+}
+
+// -o naming what is not a regular file, or a link to one, is refused before
+// it is opened (a pipe would block the program) and left as it was; a link
+// to a regular file is written through and stays a link.
+TEST(RenderFiles, OnlyRegularFilesAreWritten)
+{
+    QTemporaryDir dir;
+    const auto at = [&](const char* name) { return dir.filePath(name); };
+    const QByteArray fifo = QFile::encodeName(at("fifo.png"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0644), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(at("socket.png"));
+    ASSERT_LT(socketName.size(), int(sizeof address.sun_path));
+    std::strcpy(address.sun_path, socketName.constData());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // A device node of its own where the system allows making one (root,
+    // who could otherwise replace /dev/null itself were the refusal lost).
+    const bool device = mknod(QFile::encodeName(at("device.svg")).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    ASSERT_TRUE(QFile::link(device ? at("device.svg") : QStringLiteral("/dev/null"), at("null.png")));
+    ASSERT_TRUE(QFile::link(at("fifo.png"), at("fifo-link.csv")));
+    ASSERT_TRUE(QFile::link(at("socket.png"), at("socket-link.pdf")));
+
+    QStringList refused = {"fifo.png", "socket.png", "null.png", "fifo-link.csv", "socket-link.pdf"};
+    if (device)
+        refused << "device.svg";
+    for (const QString& name : refused) {
         SCOPED_TRACE(qPrintable(name));
         const QString path = dir.filePath(name);
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("the old file");
-        }
-        QByteArray err;
-        const int status = renderLimited({"ellipse", "--n", "100", "-o", path}, 4096, err);
-        EXPECT_EQ(status, 1) << err.constData();
-        EXPECT_EQ(contents(path), QByteArray("the old file"));
-        const QList<QByteArray> lines = err.split('\n');
-        int named = 0;
-        for (const QByteArray& l : lines)
-            named += l.startsWith("vortan-render") && l.contains(path.toLocal8Bit());
-        EXPECT_EQ(named, 1) << err.constData();
-        // No partial file is left beside it.
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << qPrintable(QDir(dir.path()).entryList().join(' '));
-        QFile::remove(path);
+        const QFileInfo before(path);
+        const QString picture = name.endsWith(".csv") ? "ellipse-cp" : "ellipse";
+        const Outcome run = test::runRender({picture, "-o", path});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains("vortan-render") && run.err.contains(path)) << qPrintable(run.err);
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_FALSE(QFileInfo(after.canonicalFilePath()).isFile()) << "replaced by a regular file";
     }
+    ::close(sock);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), refused.size()) << "a file left beside them";
+
+    // Through a link to a regular file, and through one to a new name.
+    {
+        QFile f(at("target.png"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    ASSERT_TRUE(QFile::link(at("target.png"), at("link.png")));
+    ASSERT_TRUE(QFile::link(at("new.png"), at("to-new.png")));
+    for (const char* name : {"link.png", "to-new.png"}) {
+        SCOPED_TRACE(name);
+        const Outcome run = test::runRender({"ellipse", "-o", at(name)});
+        EXPECT_EQ(run.status, 0) << qPrintable(run.err);
+        EXPECT_TRUE(QFileInfo(at(name)).isSymLink());
+        EXPECT_TRUE(contents(at(name)).startsWith("\x89PNG"));
+    }
+    EXPECT_TRUE(contents(at("target.png")).startsWith("\x89PNG"));
+    EXPECT_TRUE(contents(at("new.png")).startsWith("\x89PNG"));
 }
 
 TEST(RenderFiles, AFolderWithoutWritePermissionIsReported)

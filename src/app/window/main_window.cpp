@@ -38,6 +38,7 @@
 
 #include <cmath>
 #include <functional>
+#include <malloc.h>
 
 #ifdef VORTAN_HAVE_RESOURCES
 // A static library's resources must be asked for by name, outside any namespace.
@@ -47,6 +48,21 @@ static void initVortanResources() {}
 #endif
 
 namespace {
+
+// The window allocates and frees many large blocks (smooth images at every
+// size of the window, pictures, particles). glibc raises its threshold for
+// giving a block its own pages each time such a block is freed, after which
+// large blocks come from the heap and its freed gaps stay resident: the
+// window grew by tens of megabytes over thousands of actions. A fixed
+// threshold gives every large block back when it is freed.
+void keepLargeBlocksApart()
+{
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+        return true;
+    }();
+    (void)done;
+}
 
 // The designed client area: the plot (800 x 600) with the panel to its
 // right (from x = 808) and the formula strip under it.
@@ -234,6 +250,7 @@ void setStripCaption(QLabel* label, const QString& text)
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     initVortanResources();
+    keepLargeBlocksApart();
 
     setWindowTitle(QStringLiteral("Vortan 2"));
     setFont(sansFont(11));

@@ -55,8 +55,11 @@ void MainWindow::startMovingCylinder()
 
 void MainWindow::pauseOrResume()
 {
-    if (pauseButton->isHidden())
+    if (pauseButton->isHidden()) {
+        if (pauseAction->isEnabled())
+            toggleFlow(!flowButton->isChecked());
         return;
+    }
     if (mode_ == Mode::FixedCylinder) {
         fixedCylinder_.toggle();
         follow(fixedCylinderTimer, fixedCylinder_.running());

@@ -126,6 +126,7 @@ void MainWindow::stopFlow()
     plotArea->overlay().clear();
     plotArea->overlayChanged();
     flowTimer->stop();
+    followPauseButton();
 }
 
 // While the particles move, a change of the body or of the circulation draws
@@ -144,6 +145,7 @@ void MainWindow::followFlow()
         flowTimer->start();
     else if (!run)
         flowTimer->stop();
+    followPauseButton();
 }
 
 void MainWindow::flowTick()
@@ -164,4 +166,5 @@ void MainWindow::showFlowControls(bool shown)
 {
     flowBox->setVisible(shown);
     flowAction->setEnabled(shown);
+    followPauseButton();
 }

@@ -196,5 +196,5 @@ void MainWindow::writePicture(PlotView* picture, const QString& fileName, int ki
     if (ok)
         statusBar()->showMessage(tr("Picture saved to the file %1").arg(QDir::toNativeSeparators(fileName)));
     else
-        showMessage(tr("Could not write the file \"%1\".").arg(QDir::toNativeSeparators(fileName)));
+        showMessage(tr("Could not write the file \"%1\": %2").arg(QDir::toNativeSeparators(fileName), error));
 }

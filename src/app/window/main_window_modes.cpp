@@ -238,4 +238,11 @@ void MainWindow::updateFormulaStrip()
     movingAngleNote->setVisible(mode_ == Mode::MovingCylinder);
 }
 
-void MainWindow::followPauseButton() { pauseAction->setEnabled(!pauseButton->isHidden()); }
+// Space stops and resumes what moves: a cylinder's animation, or the
+// particles once they have been set going (as F6 does). Otherwise it is free
+// to press a focused button.
+void MainWindow::followPauseButton()
+{
+    const bool particles = flowAction->isEnabled() && (flowButton->isChecked() || plotArea->overlay().size() > 0);
+    pauseAction->setEnabled(!pauseButton->isHidden() || particles);
+}

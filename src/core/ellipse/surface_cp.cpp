@@ -3,8 +3,8 @@
 #include "common/format.h"
 #include "ellipse/circulation.h"
 #include "ellipse/kernel.h"
+#include "surface/picture_file.h"
 
-#include <QSaveFile>
 #include <cmath>
 #include <cstdlib>
 
@@ -58,14 +58,7 @@ QByteArray surfaceCpCsv(const std::vector<SurfaceSample>& samples)
 
 bool saveSurfaceCpCsv(const QString& path, const std::vector<SurfaceSample>& samples, QString* error)
 {
-    QSaveFile file(path);
-    const QByteArray text = surfaceCpCsv(samples);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, surfaceCpCsv(samples), error);
 }
 
 } // namespace vortan

@@ -22,9 +22,6 @@ constexpr double ShortestMove = 0.5;
 // Halvings of a step that would reach into the body before the particle
 // waits for the next tick where it is.
 constexpr int Halvings = 30;
-// Steps of one advance; only a particle pressed against the body for a
-// whole long tick comes near it.
-constexpr int MostSteps = 100000;
 
 bool inPicture(double x, double y) { return x >= -HalfWidth && x <= HalfWidth && y >= -HalfHeight && y <= HalfHeight; }
 
@@ -136,6 +133,38 @@ void ParticleFlow::fieldAt(double x, double y, double& vx, double& vy) const
     }
 }
 
+// No step of this length from (x, y) can reach the body: a thin body's
+// short steps are needed only within that of it. The distance to the box
+// around the ellipse (in its own axes) is never more than that to the ellipse.
+template <ParticleFlow::Body B>
+double ParticleFlow::moveLimitAt(double x, double y) const
+{
+    if (!(maxMove_ < LongestMove))
+        return maxMove_;
+    double clearance;
+    if constexpr (B == Body::Ellipse) {
+        const double xi = x * ch_ - y * sh_, eta = x * sh_ + y * ch_;
+        const double dx = std::max(std::abs(xi) - a_, 0.0), dy = std::max(std::abs(eta) - b_, 0.0);
+        clearance = std::sqrt(dx * dx + dy * dy);
+    } else {
+        clearance = std::sqrt(x * x + y * y) - a_;
+    }
+    return std::clamp(clearance, maxMove_, LongestMove);
+}
+
+double ParticleFlow::moveLimit(double x, double y) const
+{
+    switch (body_) {
+    case Body::Ellipse:
+        return moveLimitAt<Body::Ellipse>(x, y);
+    case Body::Circle:
+        return moveLimitAt<Body::Circle>(x, y);
+    case Body::Sphere:
+        return moveLimitAt<Body::Sphere>(x, y);
+    }
+    return maxMove_;
+}
+
 bool ParticleFlow::inBody(double x, double y) const
 {
     switch (body_) {
@@ -216,8 +245,9 @@ bool ParticleFlow::advance(double& x, double& y, double dt) const
 constexpr std::size_t Lanes = 16;
 
 template <ParticleFlow::Body B>
-void ParticleFlow::advanceBlock(Particle* particles, std::size_t count, double dt, bool* alive) const
+long long ParticleFlow::advanceBlock(Particle* particles, std::size_t count, double dt, bool* alive) const
 {
+    long long taken = 0;
     double x[Lanes], y[Lanes], left[Lanes], h[Lanes];
     double k1x[Lanes], k1y[Lanes], k2x[Lanes], k2y[Lanes], k3x[Lanes], k3y[Lanes], k4x[Lanes], k4y[Lanes];
     bool bad[Lanes];
@@ -248,8 +278,9 @@ void ParticleFlow::advanceBlock(Particle* particles, std::size_t count, double d
             fieldAt<B>(x[i], y[i], k1x[i], k1y[i]);
             const double speed = std::sqrt(k1x[i] * k1x[i] + k1y[i] * k1y[i]);
             double hi = std::min(left[i], 1.0);
-            if (speed * hi > maxMove_)
-                hi = maxMove_ / speed;
+            const double farthest = moveLimitAt<B>(x[i], y[i]);
+            if (speed * hi > farthest)
+                hi = farthest / speed;
             h[i] = hi;
             bad[i] = false;
         }
@@ -267,6 +298,7 @@ void ParticleFlow::advanceBlock(Particle* particles, std::size_t count, double d
                 ny = y[i];
                 hi = step(nx, ny, left[i]);
             }
+            ++taken;
             bool done = hi == 0 || ++steps[i] >= MostSteps;
             x[i] = nx;
             y[i] = ny;
@@ -290,23 +322,25 @@ void ParticleFlow::advanceBlock(Particle* particles, std::size_t count, double d
         }
         m = kept;
     }
+    return taken;
 }
 
-void ParticleFlow::advanceMany(std::vector<Particle>& particles, double dt) const
+long long ParticleFlow::advanceMany(std::vector<Particle>& particles, double dt) const
 {
+    long long taken = 0;
     std::size_t kept = 0;
     for (std::size_t first = 0; first < particles.size(); first += Lanes) {
         const std::size_t n = std::min(Lanes, particles.size() - first);
         bool alive[Lanes];
         switch (body_) {
         case Body::Ellipse:
-            advanceBlock<Body::Ellipse>(particles.data() + first, n, dt, alive);
+            taken += advanceBlock<Body::Ellipse>(particles.data() + first, n, dt, alive);
             break;
         case Body::Circle:
-            advanceBlock<Body::Circle>(particles.data() + first, n, dt, alive);
+            taken += advanceBlock<Body::Circle>(particles.data() + first, n, dt, alive);
             break;
         case Body::Sphere:
-            advanceBlock<Body::Sphere>(particles.data() + first, n, dt, alive);
+            taken += advanceBlock<Body::Sphere>(particles.data() + first, n, dt, alive);
             break;
         }
         for (std::size_t i = 0; i < n; ++i)
@@ -314,6 +348,7 @@ void ParticleFlow::advanceMany(std::vector<Particle>& particles, double dt) cons
                 particles[kept++] = particles[first + i];
     }
     particles.resize(kept);
+    return taken;
 }
 
 void ParticleFlow::findEntries(const std::vector<Point>& seeds)
@@ -324,6 +359,7 @@ void ParticleFlow::findEntries(const std::vector<Point>& seeds)
     // Streamlines come in from the tracer's square, up to 600 units away:
     // longer steps than a particle's on screen, as accurate where the flow is smooth.
     constexpr double StepTime = 4, StepMove = 16;
+    constexpr int MostEntrySteps = 5000;
     entries_.clear();
     for (const Point& seed : seeds) {
         if (inBody(seed.x, seed.y))
@@ -333,7 +369,10 @@ void ParticleFlow::findEntries(const std::vector<Point>& seeds)
             continue;
         }
         double x = seed.x, y = seed.y;
-        for (double t = 0; t < Longest;) {
+        // A streamline that circles the body (strong circulation) would take
+        // tiny steps for the whole time: one not in after this many never comes.
+        int steps = 0;
+        for (double t = 0; t < Longest && steps < MostEntrySteps; ++steps) {
             const double px = x, py = y;
             const double h = step(x, y, StepTime, StepTime, StepMove);
             if (h == 0 || std::abs(x) > Far || std::abs(y) > Far)
@@ -374,14 +413,16 @@ void ParticleSystem::restart()
     particles_.clear();
     time_ = 0;
     releases_ = 0;
+    steps_ = 0;
     release();
 }
 
-void ParticleSystem::release()
+std::vector<ParticleFlow::Point> ParticleSystem::releasePoints() const
 {
-    auto add = [this](double x, double y) {
+    std::vector<ParticleFlow::Point> points;
+    auto add = [&](double x, double y) {
         if (!flow_.inBody(x, y))
-            particles_.push_back({x, y, x, y, time_});
+            points.push_back({x, y});
     };
     if (kind_ == ParticleKind::Dots) {
         for (const ParticleFlow::Point& p : flow_.streamlineEntries())
@@ -392,14 +433,23 @@ void ParticleSystem::release()
         for (int k = 0; k < TimelineCount; ++k)
             add(TimelineX, top - k * spacing);
     }
+    return points;
+}
+
+void ParticleSystem::release()
+{
+    for (const ParticleFlow::Point& p : releasePoints())
+        particles_.push_back({p.x, p.y, p.x, p.y, time_});
     ++releases_;
 }
 
-void ParticleSystem::advanceAll(double dt)
+void ParticleSystem::advanceAll(std::vector<Particle>& particles, double dt)
 {
     if (dt > 0)
-        flow_.advanceMany(particles_, dt);
+        steps_ += flow_.advanceMany(particles, dt);
 }
+
+void ParticleSystem::advanceAll(double dt) { advanceAll(particles_, dt); }
 
 void ParticleSystem::tick(double dt)
 {
@@ -407,6 +457,13 @@ void ParticleSystem::tick(double dt)
         return;
     const double end = time_ + dt;
     const double period = kind_ == ParticleKind::Dots ? DotPeriod : TimelinePeriod;
+    long long count = 0;  // releases within this tick
+    while (static_cast<double>(releases_ + count) * period <= end)
+        ++count;
+    if (count > 1) {
+        tickAcrossReleases(end, count);
+        return;
+    }
     for (;;) {
         const double next = static_cast<double>(releases_) * period;
         if (next > end)
@@ -415,6 +472,55 @@ void ParticleSystem::tick(double dt)
         time_ = next;
         release();
     }
+    advanceAll(end - time_);
+    time_ = end;
+}
+
+// A long tick releases many times. The flow is steady, and every particle
+// released within the tick is moved in the same pieces (whole periods, then
+// what is left of the tick), so those from one point differ only in how many
+// periods they have had: one particle from each point is followed period by
+// period, and each release takes its place from there. The particles land
+// exactly where moving them all, period by period, would put them, for far
+// fewer steps.
+void ParticleSystem::tickAcrossReleases(double end, long long count)
+{
+    const double period = kind_ == ParticleKind::Dots ? DotPeriod : TimelinePeriod;
+    const double first = static_cast<double>(releases_) * period;
+    const double last = static_cast<double>(releases_ + count - 1) * period;
+    // Those already there: to the first release, then every period.
+    advanceAll(first - time_);
+    for (long long k = 1; k < count; ++k)
+        advanceAll(static_cast<double>(releases_ + k) * period - static_cast<double>(releases_ + k - 1) * period);
+
+    // One particle from each point, `born` holding the point's number; after
+    // m periods it is where the particles released m periods before the last
+    // release are, and those from points whose particle has left are gone.
+    const std::vector<ParticleFlow::Point> points = releasePoints();
+    std::vector<Particle> followed;
+    followed.reserve(points.size());
+    for (std::size_t e = 0; e < points.size(); ++e)
+        followed.push_back({points[e].x, points[e].y, points[e].x, points[e].y, static_cast<double>(e)});
+    std::vector<std::vector<Particle>> after{followed};
+    for (long long m = 1; m < count && !followed.empty(); ++m) {
+        advanceAll(followed, period);
+        after.push_back(followed);
+    }
+    for (long long j = 0; j < count; ++j) {
+        const std::size_t m = static_cast<std::size_t>(count - 1 - j);
+        if (m >= after.size())
+            continue;
+        const double born = static_cast<double>(releases_ + j) * period;
+        for (Particle p : after[m]) {
+            const ParticleFlow::Point& from = points[static_cast<std::size_t>(p.born)];
+            p.x0 = from.x;
+            p.y0 = from.y;
+            p.born = born;
+            particles_.push_back(p);
+        }
+    }
+    releases_ += count;
+    time_ = last;
     advanceAll(end - time_);
     time_ = end;
 }

@@ -42,10 +42,14 @@ public:
     bool advance(double& x, double& y, double dt) const;
     // Moves many particles by dt, exactly as advance moves each, but side by
     // side, so that their independent steps overlap; those that leave the
-    // picture are dropped, the others keep their order.
-    void advanceMany(std::vector<Particle>& particles, double dt) const;
-    // The longest move of one step: short enough that no step crosses the
-    // body's thinnest part.
+    // picture are dropped, the others keep their order. Returns the steps taken.
+    long long advanceMany(std::vector<Particle>& particles, double dt) const;
+    // A particle takes at most this many steps in one advance, whatever dt:
+    // one caught where the steps are tiny waits for the next.
+    static constexpr int MostSteps = 20000;
+    // The longest move of one step beside the body: short enough that no
+    // step crosses its thinnest part. Steps that start farther from the body
+    // than the usual longest move (4 units) take that.
     double maxMove() const { return maxMove_; }
 
     // Where each streamline of the flow's picture enters the picture: its
@@ -60,7 +64,12 @@ private:
     enum class Body { Ellipse, Circle, Sphere };
     // One step from (x, y) of at most `most` units; the time it took, 0 where
     // no step short of the body could be found (the particle stays).
-    double step(double& x, double& y, double most) const { return step(x, y, most, 1, maxMove_); }
+    double step(double& x, double& y, double most) const { return step(x, y, most, 1, moveLimit(x, y)); }
+    // The longest move of a step from (x, y): maxMove() near a thin body,
+    // longer where the body is farther than that.
+    double moveLimit(double x, double y) const;
+    template <Body B>
+    double moveLimitAt(double x, double y) const;
     // The same with other limits to the step's time and move.
     double step(double& x, double& y, double most, double longest, double farthest) const;
     // The field where the caller knows it is defined (outside the body, or
@@ -70,7 +79,7 @@ private:
     template <Body B>
     bool inBodyAt(double x, double y) const;
     template <Body B>
-    void advanceBlock(Particle* particles, std::size_t count, double dt, bool* alive) const;
+    long long advanceBlock(Particle* particles, std::size_t count, double dt, bool* alive) const;
     void findEntries(const std::vector<Point>& seeds);
 
     Body body_ = Body::Ellipse;
@@ -114,15 +123,21 @@ public:
     const ParticleFlow& flow() const { return flow_; }
     // In release order.
     const std::vector<Particle>& particles() const { return particles_; }
+    // The particles' steps since the last reset or restart: the work done.
+    long long steps() const { return steps_; }
 
 private:
+    std::vector<ParticleFlow::Point> releasePoints() const;
     void release();
     void advanceAll(double dt);
+    void advanceAll(std::vector<Particle>& particles, double dt);
+    void tickAcrossReleases(double end, long long count);
 
     ParticleFlow flow_ = ParticleFlow::ellipse(200, 100, 16, 0);
     ParticleKind kind_ = ParticleKind::Dots;
     double time_ = 0;
     long long releases_ = 0;  // releases so far; the next one is at releases_ * period
+    long long steps_ = 0;
     std::vector<Particle> particles_;
 };
 

@@ -2,13 +2,18 @@
 #include "surface/painters.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace vortan {
 
@@ -56,14 +61,65 @@ QByteArray encodePicture(const Picture& picture, const Canvas& canvas, PictureFo
     return bytes;
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+namespace {
+
+// What stands at `path` now, decided before anything is opened there: a
+// device, a pipe or a socket is never opened (a pipe would block until a
+// reader came), a folder is not replaced. A link is judged by what it names.
+bool writablePlace(const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return true;  // a new name, or a folder that is not there: the open tells
+    if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0)
+        return true;  // a link to a new name: written through, as editors do
+    if (S_ISREG(st.st_mode))
         return true;
     if (error)
-        *error = file.errorString();
+        *error = S_ISDIR(st.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                                     : QCoreApplication::translate("Files", "not a regular file (a device, a pipe or a socket)");
     return false;
+}
+
+QString systemReason(int code, const QString& fallback)
+{
+    return code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : fallback;
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    if (!writablePlace(path, error))
+        return false;
+    // QSaveFile writes through a link to its target and keeps the old
+    // file's permissions. Its buffer holds up to 16 KiB: a write that fails
+    // shows only at the flush, which commit() does not report, so the bytes
+    // are flushed and checked here first.
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = systemReason(errno, file.errorString());
+        return false;
+    }
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int code = errno;
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        if (error)
+            *error = systemReason(code, reason);
+        return false;
+    }
+    errno = 0;
+    if (!file.commit()) {
+        if (error)
+            *error = systemReason(errno, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 } // namespace vortan

@@ -25,7 +25,9 @@ QByteArray encodePicture(const Picture& picture, const Canvas& canvas, PictureFo
 
 // Writes the bytes to a temporary file beside `path`, then puts it in
 // place: on failure the old file is as it was, no partial file is left, and
-// `error` says why.
+// `error` gives the system's reason. Every file the programs write goes
+// through here. A device, a pipe or a socket at `path` (or behind a link
+// there) is refused untouched; a link to a regular file is written through.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
 } // namespace vortan

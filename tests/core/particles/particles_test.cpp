@@ -137,6 +137,69 @@ TEST(ParticleSystem, ManyAtOnceMoveExactlyAsOne)
     }
 }
 
+// A tick across many releases follows one particle from each point instead
+// of every particle: it must land each exactly where ticking from release to
+// release does, with far fewer steps.
+TEST(ParticleSystem, ALongTickIsTheSameAsTickingReleaseByRelease)
+{
+    test::FpTraps traps;
+    const ParticleFlow flows[] = {ParticleFlow::ellipse(200, 100, 40, 0), ParticleFlow::ellipse(500, 1, 60, 45),
+                                  ParticleFlow::ellipse(1, 400, 60, -90),
+                                  ParticleFlow::ellipse(200, 40, 30, 10, kuttaCirculation(200, 40, 10)),
+                                  ParticleFlow::ellipse(150, 150, 30, 0, -4000), ParticleFlow::sphere(120)};
+    for (const ParticleFlow& flow : flows) {
+        for (ParticleKind kind : {ParticleKind::Dots, ParticleKind::Timelines}) {
+            SCOPED_TRACE(testing::Message() << &flow - flows << (kind == ParticleKind::Dots ? " dots" : " timelines"));
+            const double period = kind == ParticleKind::Dots ? DotPeriod : TimelinePeriod;
+            ParticleSystem once(flow, kind), pieces(flow, kind);
+            // Started between releases, with particles already about.
+            once.tick(13.25);
+            pieces.tick(13.25);
+            const long long before = pieces.steps();
+            once.tick(1234.5);
+            double next = std::ceil(pieces.time() / period) * period;
+            for (; next <= 13.25 + 1234.5; next += period)
+                pieces.tick(next - pieces.time());
+            pieces.tick(13.25 + 1234.5 - pieces.time());
+            EXPECT_EQ(once.time(), pieces.time());
+            ASSERT_EQ(once.particles().size(), pieces.particles().size());
+            ASSERT_GT(once.particles().size(), 0u);
+            for (std::size_t i = 0; i < once.particles().size(); ++i) {
+                const Particle &p = once.particles()[i], &q = pieces.particles()[i];
+                ASSERT_EQ(p.x, q.x) << i;
+                ASSERT_EQ(p.y, q.y) << i;
+                ASSERT_EQ(p.x0, q.x0) << i;
+                ASSERT_EQ(p.y0, q.y0) << i;
+                ASSERT_EQ(p.born, q.born) << i;
+            }
+            EXPECT_LT(4 * (once.steps() - before), pieces.steps() - before);
+        }
+    }
+}
+
+// The work of an advance is bounded whatever its length: a particle that
+// circles the body for ever (a circulation stronger than the window allows
+// closes the streamlines near it) takes MostSteps steps and waits there.
+TEST(ParticleFlow, StepsOfAnAdvanceAreCapped)
+{
+    const ParticleFlow flow = ParticleFlow::ellipse(150, 150, 4, 0, 40000);
+    std::vector<Particle> one{{0, 160, 0, 160, 0}};
+    EXPECT_EQ(flow.advanceMany(one, 1e9), ParticleFlow::MostSteps);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_NEAR(std::hypot(one[0].x, one[0].y), 160, 20);  // still going round
+    double x = 0, y = 160;
+    EXPECT_TRUE(flow.advance(x, y, 1e9));
+    EXPECT_EQ(x, one[0].x);
+    EXPECT_EQ(y, one[0].y);
+    // A system about such a body: every particle's advance is capped.
+    ParticleSystem system(flow, ParticleKind::Timelines);
+    system.tick(5);
+    const std::size_t there = system.particles().size();
+    const long long before = system.steps();
+    system.tick(30);  // no release on the way
+    EXPECT_LE(system.steps() - before, static_cast<long long>(there) * ParticleFlow::MostSteps);
+}
+
 // Strictly outside the outline, by the plot's own turn of the ellipse.
 bool outsideEllipse(int a, int b, int angle, double x, double y)
 {
