@@ -59,6 +59,146 @@ StreamlineSetup makeStreamlineSetup(const EllipsePlotInput& input)
     return s;
 }
 
+double streamFunction(const StreamlineSetup& s, double p, double q)
+{
+    if (s.circle) {
+        // chi = z + a^2 / z - i g log z
+        const double r2 = p * p + q * q;
+        return q - s.a2 * q / r2 - s.g * 0.5 * std::log(r2);
+    }
+    // chi = 1/2 conj(V) (z + S) + 1/2 t V (z - S) - i g log((z + S) / 2), S = sqrt(z^2 - c^2)
+    double qr, qi, F, E, rootW;
+    zOverRoot(p, q, s.c2, qr, qi, F, E, rootW);
+    const double Sr = rootW * F, Si = rootW * E;
+    const double Ar = p + Sr, Ai = q + Si, Br = p - Sr, Bi = q - Si;
+    const double t = static_cast<double>(s.a + s.b) * (s.a + s.b) / s.c2;
+    double psi = 0.5 * (s.cosA * Ai - s.sinA * Ar) + 0.5 * t * (s.cosA * Bi + s.sinA * Br);
+    if (s.g != 0)
+        psi -= s.g * std::log(0.5 * std::hypot(Ar, Ai));
+    return psi;
+}
+
+namespace {
+
+// Bounds of the field at distance r or more from the centre (r^2 > |c^2|):
+// how far the velocity strays from the stream, and the largest |dw/dz|,
+// which bounds the stream function's curvature.
+struct FarField {
+    double k1, c2, g;
+    bool circle;
+    double a2;
+    double deviation(double r) const
+    {
+        if (circle)
+            return a2 / (r * r) + g / r;
+        const double w = std::sqrt(r * r - c2);
+        return k1 / (r * w) + g / w;
+    }
+    double curvature(double r) const
+    {
+        if (circle)
+            return 2 * a2 / (r * r * r) + g / (r * r);
+        const double w = r * r - c2;
+        return (k1 + g * r) / (w * std::sqrt(w));
+    }
+};
+
+// Every traced point lies within the tracing square |p|, |q| < 1000.
+constexpr double TracedReach = 1415;
+// Outside Q the field strays from the stream by at most this much.
+constexpr double MaxDeviation = 0.9;
+
+} // namespace
+
+// Q holds the picture (with two pixels to spare: a drawn step starts within
+// a pixel of it, and a step is shorter than a pixel out there) and the body
+// with a margin. Out of Q, a step from a point of Q's outside stays at
+// distance r = min(halfX, halfY) - 1 or more from the centre, where the
+// velocity lies within MaxDeviation of the stream (1, 0) of the plot axes:
+// x grows by 0.05 or more per step, so a line spends fewer than
+// 2 TracedReach / 0.05 steps outside Q, each changing the stream function by
+// at most |u|^2 / 8 |dw/dz| (it is constant along the exact line, so only the
+// second-order term of the step is left).
+StreamlineCulling makeStreamlineCulling(const StreamlineSetup& s)
+{
+    StreamlineCulling c;
+    const double absC2 = std::fabs(s.c2);
+    FarField f{0, absC2, std::fabs(s.g), s.circle, s.a2};
+    f.k1 = (static_cast<double>(s.a + s.b) * (s.a + s.b) + absC2) / 2;
+    const double body = std::max(s.a, s.b) + 2;
+    double X = std::max({body, OriginX + 2.0, Canvas::Width + 2.0 - OriginX});
+    double Y = std::max({body, OriginY + 2.0, Canvas::Height + 2.0 - OriginY});
+    double r = std::min(X, Y) - 1;
+    if (f.deviation(r) > MaxDeviation) {
+        double hi = r;
+        while (f.deviation(hi) > MaxDeviation && hi < 4 * TracedReach)
+            hi *= 2;
+        if (f.deviation(hi) > MaxDeviation)
+            return c;  // the field is strong everywhere that is traced
+        double lo = r;
+        for (int i = 0; i < 60; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (f.deviation(mid) > MaxDeviation ? lo : hi) = mid;
+        }
+        r = hi;
+        X = std::max(X, r + 1);
+        Y = std::max(Y, r + 1);
+    }
+    if (std::min(X, Y) > TracedReach)
+        return c;  // Q holds everything that is traced
+    const double dev = f.deviation(r);
+    const double steps = 2 * TracedReach / (0.5 * (1 - dev)) + 1;
+    const double drift = steps * 0.125 * (1 + dev) * (1 + dev) * f.curvature(r);
+
+    // The stream function's values in Q lie between its values on Q's edge
+    // and on the outline (it is harmonic between them). Along the edge it
+    // changes by at most the speed there per unit length.
+    const double speed = 1 + f.deviation(std::min(X, Y));
+    auto value = [&s](double x, double y) {
+        // Back from plot axes into the tracing frame.
+        const double p = s.circle ? x : x * s.ch - y * s.sh;
+        const double q = s.circle ? y : x * s.sh + y * s.ch;
+        return streamFunction(s, p, q);
+    };
+    double lo = s.circle ? value(s.a, 0) : s.a >= s.b ? streamFunction(s, s.a, 0) : streamFunction(s, 0, s.b);
+    double hi = lo;
+    constexpr double Spacing = 2;
+    auto edge = [&](double x0, double y0, double x1, double y1) {
+        const int pieces = static_cast<int>(std::ceil(std::hypot(x1 - x0, y1 - y0) / Spacing));
+        for (int i = 0; i <= pieces; ++i) {
+            const double t = static_cast<double>(i) / pieces;
+            const double v = value(x0 + t * (x1 - x0), y0 + t * (y1 - y0));
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    };
+    edge(-X, -Y, X, -Y);
+    edge(X, -Y, X, Y);
+    edge(X, Y, -X, Y);
+    edge(-X, Y, -X, -Y);
+    // Half a spacing of the edge, the drift, and the rounding of all of it.
+    const double margin = speed * Spacing + drift + 1e-6 * (1 + std::max(std::fabs(lo), std::fabs(hi)));
+    c.active = true;
+    c.halfX = X;
+    c.halfY = Y;
+    c.psiLow = lo - margin;
+    c.psiHigh = hi + margin;
+    c.stopX = X;
+    return c;
+}
+
+bool StreamlineCulling::canBeSeen(const StreamlineSetup& s, double p, double q) const
+{
+    if (!active)
+        return true;
+    double x, y;
+    s.toPlot(p, q, x, y);
+    if (std::fabs(x) <= halfX + 1 && std::fabs(y) <= halfY + 1)
+        return true;
+    const double psi = streamFunction(s, p, q);
+    return psi >= psiLow && psi <= psiHigh;
+}
+
 namespace {
 
 // Lanes per thread: four AVX-512 vectors, enough independent square roots
@@ -78,6 +218,7 @@ struct StepConstants {
     double ch, sh;            // turn from the tracing frame into plot axes (none for a circle)
     double limit;
     double ia2, ib2;  // 1 / a^2 and 1 / b^2, for the quick body test
+    double stopX;     // past this, a line has left the picture for good
 };
 
 struct alignas(64) LaneBlock {
@@ -196,7 +337,8 @@ __attribute__((always_inline)) inline void picturePass(const StepConstants& K, L
         const double ratio = np * np * K.ia2 + nq * nq * K.ib2;
         const bool slow = u * u + v * v < 1e-5;
         const bool out = !((np > -1000) & (np < 1000) & (nq > -1000) & (nq < 1000));
-        finishLane(L, k, nx, ny, K.limit, slow | out, ratio);
+        const bool gone = nx > K.stopX;
+        finishLane(L, k, nx, ny, K.limit, slow | out | gone, ratio);
     }
 }
 
@@ -508,7 +650,15 @@ void StreamlineTracer::trace(const StreamlineSetup& s)
     job.steps[0] = job.steps[1] = 0;
     // A circle is traced in plot axes: its turn is none, exactly (p * 1 + q * 0 == p).
     job.constants = {s.c2, s.G, s.H, s.cosA, s.sinA, s.a2, s.g, s.circle ? 1.0 : s.ch, s.circle ? 0.0 : s.sh,
-                     s.drawLimit(), 1 / (static_cast<double>(s.a) * s.a), 1 / (static_cast<double>(s.b) * s.b)};
+                     s.drawLimit(), 1 / (static_cast<double>(s.a) * s.a), 1 / (static_cast<double>(s.b) * s.b),
+                     1e300};
+    if (culling_) {
+        if (cullKey_.a != s.a || cullKey_.b != s.b || cullKey_.angle != s.angle || cullKey_.g != s.g) {
+            cull_ = makeStreamlineCulling(s);
+            cullKey_ = {s.a, s.b, s.angle, s.g};
+        }
+        job.constants.stopX = cull_.stopX;
+    }
     job.setup = &s;
     job.step = s.g != 0 ? stepFunction<true>(isa_, s.circle) : stepFunction<false>(isa_, s.circle);
     job.collect = collectFunction(isa_);
@@ -520,7 +670,7 @@ void StreamlineTracer::trace(const StreamlineSetup& s)
         double p, q;
         s.seed(i, p, q);
         // A seed outside the tracing square is not traced at all.
-        if (p > -1000 && p < 1000 && q > -1000 && q < 1000) {
+        if (p > -1000 && p < 1000 && q > -1000 && q < 1000 && (!culling_ || cull_.canBeSeen(s, p, q))) {
             job.starts.emplace_back(p, q);
             job.seedIndex.push_back(i - firstSeed_);
         }
