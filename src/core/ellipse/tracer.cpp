@@ -487,11 +487,8 @@ struct StreamlineTracer::Job {
 // applies the picture's rules to the points itself, so the classic trace
 // runs exactly as without it.
 struct StreamlineTracer::Recorder {
-    struct Point {
-        int slot;
-        bool starts;  // the first point of a drawn run
-        float X, Y;
-    };
+    // slot, whether it starts a drawn run, and the point.
+    using Point = RecordedPoint;
     double X[Lanes], Y[Lanes];
     bool open[Lanes];
     std::vector<Point> points;
@@ -709,22 +706,43 @@ void StreamlineTracer::collectPolylines(const StreamlineSetup& s)
 {
     // Each streamline's points in step order, streamlines in seed order.
     const int seeds = s.lastSeed() - s.firstSeed() + 1;
-    std::vector<std::size_t> first(seeds + 1, 0);
+    std::vector<std::size_t>& first = seedStarts_;
+    first.assign(seeds + 1, 0);
     for (const auto& r : recorders_)
         for (const Recorder::Point& p : r->points)
             ++first[p.slot + 1];
     for (int i = 0; i < seeds; ++i)
         first[i + 1] += first[i];
-    std::vector<Recorder::Point> bySeed(first[seeds]);
+    std::vector<RecordedPoint>& bySeed = bySeed_;
+    bySeed.resize(first[seeds]);
     for (const auto& r : recorders_)
         for (const Recorder::Point& p : r->points)
             bySeed[first[p.slot]++] = p;
-    for (const Recorder::Point& p : bySeed) {
-        if (p.starts)
-            polylines_.begin();
-        polylines_.add(p.X, p.Y);
+    // Thinning looks at one line at a time: the lines of the first half of
+    // the points and those of the second are thinned on the two cores and
+    // joined, the same points as thinned in one go.
+    std::size_t split = bySeed.size() / 2;
+    while (split < bySeed.size() && !bySeed[split].starts)
+        ++split;
+    auto build = [&bySeed](Polylines& out, std::size_t from, std::size_t to) {
+        out.clear();
+        for (std::size_t k = from; k < to; ++k) {
+            if (bySeed[k].starts)
+                out.begin();
+            out.add(bySeed[k].X, bySeed[k].Y);
+        }
+        out.thin(ThinningTolerance);
+    };
+    if (threaded_ && split > 4096 && HelperThread::worthwhile()) {
+        if (!helper_)
+            helper_ = std::make_unique<HelperThread>();
+        helper_->start([&] { build(secondHalf_, split, bySeed.size()); });
+        build(polylines_, 0, split);
+        helper_->finish();
+        polylines_.append(secondHalf_);
+    } else {
+        build(polylines_, 0, bySeed.size());
     }
-    polylines_.thin(ThinningTolerance);
 }
 
 void StreamlineTracer::describe(Picture& picture) const

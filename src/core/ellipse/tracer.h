@@ -118,6 +118,11 @@ public:
 private:
     struct Job;
     struct Recorder;
+    struct RecordedPoint {
+        int slot;
+        bool starts;
+        float X, Y;
+    };
     void run(Job& job, int part);
     void collectPolylines(const StreamlineSetup& setup);
 
@@ -134,6 +139,8 @@ private:
     bool recorded_ = false;  // the last trace kept its points
     std::unique_ptr<Recorder> recorders_[2];
     Polylines polylines_;
+    Polylines secondHalf_;  // the later lines, thinned on the helper
+    std::vector<std::size_t> seedStarts_;  // kept between drawings, as are the buffers below
     std::vector<Segment> buffers_[2];
     std::size_t used_[2] = {0, 0};
     // Segments whose far end does not fit a Segment (never seen in practice).
@@ -141,6 +148,7 @@ private:
     std::vector<int> stepsBySeed_;
     int firstSeed_ = 0;
     long long steps_ = 0;
+    std::vector<RecordedPoint> bySeed_;
     std::unique_ptr<Job> job_;  // kept, with its seed lists, from one drawing to the next
     std::unique_ptr<HelperThread> helper_;
 };

@@ -24,10 +24,82 @@ inline std::uint32_t blendPixel(std::uint32_t d, QRgb s, std::uint32_t a)
     return 0xFF000000u | rb | g;
 }
 
+// A column of a piece (a row, for a steep one): its span B0 .. B1 across
+// (none when B0 > B1), the ink of its two edge pixels and of the whole pixels between.
+struct Column {
+    int B0, B1, edge0, edge1, whole;
+};
+
+__attribute__((always_inline)) inline Column column(const StrokeRaster::Piece& p, int A, int bLo, int bHi)
+{
+    // The part of this column the piece spans (flat ends cut it).
+    const double from0 = std::max<double>(A, p.a0), to0 = std::min<double>(A + 1, p.a1);
+    const double along = to0 - from0;
+    if (!(along > 0))
+        return {1, 0, 0, 0, 0};
+    const double centre = p.b0 + ((from0 + to0) / 2 - p.a0) * p.slope;
+    const double s0 = centre - p.across, s1 = centre + p.across;
+    const int B0 = std::max(bLo, static_cast<int>(std::floor(s0)));
+    const int B1 = std::min(bHi, static_cast<int>(std::floor(s1)));
+    auto edge = [&](int B) {
+        const double inside = std::min<double>(B + 1, s1) - std::max<double>(B, s0);
+        return static_cast<int>(inside * along * 255 + 0.5);
+    };
+    // Between the two edge pixels the span covers whole pixels: inside is exactly 1.
+    return {B0, B1, edge(B0), edge(B1), static_cast<int>(1.0 * along * 255 + 0.5)};
+}
+
+constexpr int ColumnBatch = 16;
+
+inline void columns(const StrokeRaster::Piece& p, int A, int n, int bLo, int bHi, Column* out)
+{
+    for (int i = 0; i < n; ++i)
+        out[i] = column(p, A + i, bLo, bHi);
+}
+
+// The same four columns at a time, operation for operation (max and min
+// pick as std::max and std::min do, halving is exact either way).
+__attribute__((target("avx2"))) void columnsAvx2(const StrokeRaster::Piece& p, int A, int n, int bLo, int bHi,
+                                                 Column* out)
+{
+    const __m256d a0 = _mm256_set1_pd(p.a0), a1 = _mm256_set1_pd(p.a1), b0 = _mm256_set1_pd(p.b0);
+    const __m256d slope = _mm256_set1_pd(p.slope), across = _mm256_set1_pd(p.across);
+    const __m256d one = _mm256_set1_pd(1), half = _mm256_set1_pd(0.5), ink = _mm256_set1_pd(255);
+    const __m128i lo = _mm_set1_epi32(bLo), hi = _mm_set1_epi32(bHi);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256d col = _mm256_add_pd(_mm256_set1_pd(A + i), _mm256_set_pd(3, 2, 1, 0));
+        const __m256d from0 = _mm256_max_pd(col, a0), to0 = _mm256_min_pd(_mm256_add_pd(col, one), a1);
+        const __m256d along = _mm256_sub_pd(to0, from0);
+        const __m256d centre =
+            _mm256_add_pd(b0, _mm256_mul_pd(_mm256_sub_pd(_mm256_mul_pd(_mm256_add_pd(from0, to0), half), a0), slope));
+        const __m256d s0 = _mm256_sub_pd(centre, across), s1 = _mm256_add_pd(centre, across);
+        const __m128i B0 = _mm_max_epi32(lo, _mm256_cvttpd_epi32(_mm256_floor_pd(s0)));
+        const __m128i B1 = _mm_min_epi32(hi, _mm256_cvttpd_epi32(_mm256_floor_pd(s1)));
+        // The edge pixels' coverage (a lambda would not inherit the target).
+        const __m256d d0 = _mm256_cvtepi32_pd(B0), d1 = _mm256_cvtepi32_pd(B1);
+        const __m256d in0 = _mm256_sub_pd(_mm256_min_pd(_mm256_add_pd(d0, one), s1), _mm256_max_pd(d0, s0));
+        const __m256d in1 = _mm256_sub_pd(_mm256_min_pd(_mm256_add_pd(d1, one), s1), _mm256_max_pd(d1, s0));
+        const __m128i edge0 = _mm256_cvttpd_epi32(_mm256_add_pd(_mm256_mul_pd(_mm256_mul_pd(in0, along), ink), half));
+        const __m128i edge1 = _mm256_cvttpd_epi32(_mm256_add_pd(_mm256_mul_pd(_mm256_mul_pd(in1, along), ink), half));
+        alignas(16) int v0[4], v1[4], e0[4], e1[4], w[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(v0), B0);
+        _mm_store_si128(reinterpret_cast<__m128i*>(v1), B1);
+        _mm_store_si128(reinterpret_cast<__m128i*>(e0), edge0);
+        _mm_store_si128(reinterpret_cast<__m128i*>(e1), edge1);
+        _mm_store_si128(reinterpret_cast<__m128i*>(w),
+                        _mm256_cvttpd_epi32(_mm256_add_pd(_mm256_mul_pd(along, ink), half)));
+        const int spans = _mm256_movemask_pd(_mm256_cmp_pd(along, _mm256_setzero_pd(), _CMP_GT_OQ));
+        for (int k = 0; k < 4; ++k)
+            out[i + k] = (spans >> k & 1) ? Column{v0[k], v1[k], e0[k], e1[k], w[k]} : Column{1, 0, 0, 0, 0};
+    }
+    for (; i < n; ++i)
+        out[i] = column(p, A + i, bLo, bHi);
+}
+
 // The coverage of one piece within rows [rowLo, rowHi]. Every pixel gets the
-// same sum whatever the rows asked for, so bands can be painted apart. The
-// arithmetic is the same on every vector unit (no contraction), and so is
-// the image.
+// same sum whatever the rows asked for, so bands can be painted apart.
+template <bool Avx2>
 __attribute__((always_inline)) inline void coverPiece(const StrokeRaster::Piece& p, std::uint8_t* origin,
                                                       std::ptrdiff_t w, int top, int rowLo, int rowHi, int bLo,
                                                       int bHi, int* from, int* to)
@@ -41,62 +113,48 @@ __attribute__((always_inline)) inline void coverPiece(const StrokeRaster::Piece&
         first = std::max(first, rowLo);
         last = std::min(last, rowHi);
     }
-    // Rows touched, for the row ranges that blend scans: widened to runs of
-    // up to 16 columns, which costs blend a few untouched bytes, not a loop per pixel.
-    int rowMin = INT_MAX, rowMax = INT_MIN, runFirst = first;
-    auto widen = [&](int runLast) {
-        for (int B = rowMin; B <= rowMax; ++B) {
-            from[B - top] = std::min(from[B - top], runFirst);
-            to[B - top] = std::max(to[B - top], runLast);
-        }
-        rowMin = INT_MAX;
-        rowMax = INT_MIN;
-        runFirst = runLast + 1;
+    // Summed and held at full: two pieces meeting in one column make it
+    // whole, and lines of one colour crossing cannot go beyond their ink.
+    auto add = [](std::uint8_t* c, int ink) {
+        const int v = *c + ink;
+        *c = static_cast<std::uint8_t>(v < 255 ? v : 255);
     };
-    for (int A = first; A <= last; ++A) {
-        if (p.xMajor && A - runFirst == 16)
-            widen(A - 1);
-        // The part of this column the piece spans (flat ends cut it).
-        const double from0 = std::max<double>(A, p.a0), to0 = std::min<double>(A + 1, p.a1);
-        const double along = to0 - from0;
-        if (!(along > 0))
-            continue;
-        const double centre = p.b0 + ((from0 + to0) / 2 - p.a0) * p.slope;
-        const double s0 = centre - p.across, s1 = centre + p.across;
-        const int B0 = std::max(bLo, static_cast<int>(std::floor(s0)));
-        const int B1 = std::min(bHi, static_cast<int>(std::floor(s1)));
-        if (B0 > B1)
-            continue;
-        std::uint8_t* at = origin + A * stepA + static_cast<std::ptrdiff_t>(B0) * stepB;
-        // Summed and held at full: two pieces meeting in one column make it
-        // whole, and lines of one colour crossing cannot go beyond their ink.
-        auto add = [](std::uint8_t* c, int ink) {
-            const int v = *c + ink;
-            *c = static_cast<std::uint8_t>(v < 255 ? v : 255);
-        };
-        auto edge = [&](int B) {
-            const double inside = std::min<double>(B + 1, s1) - std::max<double>(B, s0);
-            return static_cast<int>(inside * along * 255 + 0.5);
-        };
-        add(at, edge(B0));
-        if (B1 > B0) {
-            // Between the two edge pixels the span covers whole pixels: inside is exactly 1.
-            const int whole = static_cast<int>(1.0 * along * 255 + 0.5);
-            at += stepB;
-            for (int B = B0 + 1; B < B1; ++B, at += stepB)
-                add(at, whole);
-            add(at, edge(B1));
+    Column batch[ColumnBatch];
+    for (int A0 = first; A0 <= last; A0 += ColumnBatch) {
+        const int n = std::min(ColumnBatch, last - A0 + 1);
+        if (Avx2)
+            columnsAvx2(p, A0, n, bLo, bHi, batch);
+        else
+            columns(p, A0, n, bLo, bHi, batch);
+        // Rows touched, for the row ranges that blend scans: widened to the
+        // batch's columns, which costs blend a few untouched bytes, not a loop per pixel.
+        int rowMin = INT_MAX, rowMax = INT_MIN;
+        for (int i = 0; i < n; ++i) {
+            const Column& c = batch[i];
+            if (c.B0 > c.B1)
+                continue;
+            const int A = A0 + i;
+            std::uint8_t* at = origin + A * stepA + static_cast<std::ptrdiff_t>(c.B0) * stepB;
+            add(at, c.edge0);
+            if (c.B1 > c.B0) {
+                at += stepB;
+                for (int B = c.B0 + 1; B < c.B1; ++B, at += stepB)
+                    add(at, c.whole);
+                add(at, c.edge1);
+            }
+            if (p.xMajor) {
+                rowMin = std::min(rowMin, c.B0);
+                rowMax = std::max(rowMax, c.B1);
+            } else {
+                from[A - top] = std::min(from[A - top], c.B0);
+                to[A - top] = std::max(to[A - top], c.B1);
+            }
         }
-        if (p.xMajor) {
-            rowMin = std::min(rowMin, B0);
-            rowMax = std::max(rowMax, B1);
-        } else {
-            from[A - top] = std::min(from[A - top], B0);
-            to[A - top] = std::max(to[A - top], B1);
+        for (int B = rowMin; B <= rowMax; ++B) {
+            from[B - top] = std::min(from[B - top], A0);
+            to[B - top] = std::max(to[B - top], A0 + n - 1);
         }
     }
-    if (p.xMajor)
-        widen(last);
 }
 
 // A row's touched columns blended and their coverage cleared.
@@ -168,7 +226,7 @@ void coverBand(const StrokeRaster::Piece* pieces, std::size_t n, std::uint8_t* o
         const StrokeRaster::Piece& p = pieces[i];
         if (p.rowHi < rowLo || p.rowLo > rowHi)
             continue;
-        coverPiece(p, origin, w, top, rowLo, rowHi, bLo, bHi, from, to);
+        coverPiece<false>(p, origin, w, top, rowLo, rowHi, bLo, bHi, from, to);
     }
 }
 
@@ -180,7 +238,7 @@ __attribute__((target("avx2"))) void coverBandAvx2(const StrokeRaster::Piece* pi
         const StrokeRaster::Piece& p = pieces[i];
         if (p.rowHi < rowLo || p.rowLo > rowHi)
             continue;
-        coverPiece(p, origin, w, top, rowLo, rowHi, bLo, bHi, from, to);
+        coverPiece<true>(p, origin, w, top, rowLo, rowHi, bLo, bHi, from, to);
     }
 }
 

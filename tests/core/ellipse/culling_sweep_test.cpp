@@ -90,6 +90,9 @@ std::vector<EllipsePlotInput> sweepCases()
 TEST(StreamlineCullingSweep, CulledTracerDrawsWhatTheFullOneDraws)
 {
     StreamlineTracer full, culled;
+    // The full trace on one core: the two cores' halves of the thinning must
+    // give the points of one pass.
+    full.setThreaded(false);
     long long fullSteps = 0, culledSteps = 0;
     int failures = 0;
     for (const EllipsePlotInput& in : sweepCases()) {
