@@ -110,6 +110,70 @@ constexpr double MaxDeviation = 0.9;
 
 } // namespace
 
+// The smallest radius from `from` on beyond which the deviation bound is
+// MaxDeviation or less; infinite if none within reach.
+double calmRadius(const FarField& f, double from)
+{
+    if (f.deviation(from) <= MaxDeviation)
+        return from;
+    double hi = from;
+    while (f.deviation(hi) > MaxDeviation && hi < 4 * TracedReach)
+        hi *= 2;
+    if (f.deviation(hi) > MaxDeviation)
+        return HUGE_VAL;
+    double lo = from;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (f.deviation(mid) > MaxDeviation ? lo : hi) = mid;
+    }
+    return hi;
+}
+
+// How far the velocity at plot point (x, y) strays from the stream, exactly.
+double deviationAt(const StreamlineSetup& s, double x, double y)
+{
+    double u, v;
+    if (s.circle) {
+        circleVelocity(1, 0, s.a2, x, y, u, v);
+        addCircleVortex(s.g, x, y, u, v);
+        return std::hypot(u - 1, v);
+    }
+    const double p = x * s.ch - y * s.sh, q = x * s.sh + y * s.ch;
+    double qr, qi, F, E, rootW;
+    zOverRoot(p, q, s.c2, qr, qi, F, E, rootW);
+    ellipseVelocityFromQ(s.cosA, s.sinA, s.G, s.H, qr, qi, u, v);
+    addEllipseVortex(s.g, F, E, rootW, u, v);
+    return std::hypot(u - s.cosA, v - s.sinA);
+}
+
+// A line x = X of the plot axes past the picture and the body beyond which
+// the velocity stays within MaxDeviation of the stream, so that a line
+// whose point passes it goes on downstream for good. The velocity's
+// deviation is the modulus of a function analytic right of the body that
+// vanishes far away: its largest value on the half-plane lies on the edge,
+// where it is sampled (its slope there bounded from the distance to the
+// foci, which lie in the body), and far up and down the radial bound holds.
+double stopLine(const StreamlineSetup& s, const FarField& f)
+{
+    const double ch = s.circle ? 1 : s.ch, sh = s.circle ? 0 : s.sh;
+    const double reach = s.circle ? s.a : std::sqrt(s.a * s.a * ch * ch + s.b * s.b * sh * sh);
+    const double calm = calmRadius(f, std::max(s.a, s.b) + 1.0);
+    if (!(calm < TracedReach))
+        return 1e300;
+    for (double X = std::max(Canvas::Width + 2.0 - OriginX, std::ceil(reach) + 3); X < TracedReach; X += 16) {
+        // Steps from points beyond X stay beyond X - 1.
+        const double edge = X - 1, d = edge - reach;
+        const double slope = s.circle ? 2 * s.a2 / (d * d * d) + f.g / (d * d)
+                                      : (f.k1 + f.g * std::sqrt(d * d + f.c2)) / (d * d * d);
+        double worst = 0;
+        for (double y = -calm; y <= calm + 1; y += 1)
+            worst = std::max(worst, deviationAt(s, edge, y));
+        if (worst + 0.5 * slope + 1e-9 <= MaxDeviation)
+            return X;
+    }
+    return 1e300;
+}
+
 // Q holds the picture (with two pixels to spare: a drawn step starts within
 // a pixel of it, and a step is shorter than a pixel out there) and the body
 // with a margin. Out of Q, a step from a point of Q's outside stays at
@@ -125,6 +189,8 @@ StreamlineCulling makeStreamlineCulling(const StreamlineSetup& s)
     const double absC2 = std::fabs(s.c2);
     FarField f{0, absC2, std::fabs(s.g), s.circle, s.a2};
     f.k1 = (static_cast<double>(s.a + s.b) * (s.a + s.b) + absC2) / 2;
+    const double line = stopLine(s, f);
+    c.stopX = line;
     const double body = std::max(s.a, s.b) + 2;
     double X = std::max({body, OriginX + 2.0, Canvas::Width + 2.0 - OriginX});
     double Y = std::max({body, OriginY + 2.0, Canvas::Height + 2.0 - OriginY});
@@ -183,7 +249,7 @@ StreamlineCulling makeStreamlineCulling(const StreamlineSetup& s)
     c.halfY = Y;
     c.psiLow = lo - margin;
     c.psiHigh = hi + margin;
-    c.stopX = X;
+    c.stopX = std::min(X, line);
     return c;
 }
 
