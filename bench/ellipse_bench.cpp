@@ -51,6 +51,7 @@ void BM_EllipseDrawingWall(benchmark::State& state)
     vortan::EllipsePlotter plotter;
     plotter.tracer().setCulling(state.range(4) != 0);
     const vortan::EllipsePlotInput in = input(state);
+    plotter.draw(canvas, in);  // the drawing before, whose buffers are kept
     for (auto _ : state) {
         plotter.draw(canvas, in);
         benchmark::DoNotOptimize(canvas.image().constBits());

@@ -80,6 +80,8 @@ void BM_SmoothEllipseDefaultsTracedAndDrawn(benchmark::State& state)
     app();
     vortan::EllipsePlotter plotter;
     QImage image(1600, 1200, QImage::Format_RGB32);
+    // The drawing before this one, as in the window: its buffers are there to be kept.
+    paintAt(plotter.describe({200, 100, static_cast<int>(state.range(0)), 0}, true), image, 2);
     for (auto _ : state) {
         paintAt(plotter.describe({200, 100, static_cast<int>(state.range(0)), 0}, true), image, 2);
         benchmark::DoNotOptimize(image.constBits());
@@ -110,6 +112,8 @@ void BM_SmoothFixedLastFrame(benchmark::State& state)
     vortan::SegmentList segments;
     vortan::Polylines smooth;
     QImage image(1600, 1200, QImage::Format_RGB32);
+    vortan::describeFixedFrame(picture, played.lastFrame(), segments, &smooth);
+    paintAt(picture, image, 2);
     for (auto _ : state) {
         vortan::describeFixedFrame(picture, played.lastFrame(), segments, &smooth);
         paintAt(picture, image, 2);
