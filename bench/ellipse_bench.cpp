@@ -42,6 +42,34 @@ BENCHMARK(BM_EllipseDrawing)
     ->Args({500, 1, 200, 90})
     ->Unit(benchmark::kMillisecond);
 
+// The same drawings as the window is held to them: wall time, the median of
+// five runs; and traced in full, every line to its end, for comparison.
+void BM_EllipseDrawingWall(benchmark::State& state)
+{
+    app();
+    vortan::Canvas canvas;
+    vortan::EllipsePlotter plotter;
+    plotter.tracer().setCulling(state.range(4) != 0);
+    const vortan::EllipsePlotInput in = input(state);
+    plotter.draw(canvas, in);  // the drawing before, whose buffers are kept
+    for (auto _ : state) {
+        plotter.draw(canvas, in);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+    state.counters["steps"] = static_cast<double>(plotter.tracer().steps());
+}
+BENCHMARK(BM_EllipseDrawingWall)
+    ->ArgNames({"a", "b", "n", "A", "culled"})
+    ->Args({200, 100, 16, 0, 1})
+    ->Args({200, 100, 128, 0, 1})
+    ->Args({500, 1, 200, 90, 1})
+    ->Args({200, 100, 128, 0, 0})
+    ->Args({500, 1, 200, 90, 0})
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
 // Traces the setup once per iteration; reports wall-clock time per step.
 void traceRepeatedly(benchmark::State& state, vortan::StreamlineTracer& tracer, const vortan::StreamlineSetup& setup)
 {

@@ -7,6 +7,7 @@
 #include "ellipse/plot.h"
 #include "ellipse/tracer.h"
 #include "surface/picture.h"
+#include "surface/picture_file.h"
 
 #include "gui_app.h"
 
@@ -69,6 +70,76 @@ void BM_SmoothFixedFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SmoothFixedFrame)->ArgNames({"frame"})->Arg(1)->Arg(122)->Unit(benchmark::kMillisecond);
+
+// The figures the window is held to: wall time, both cores, the median of
+// five runs. The classic ones are in bench_ellipse.
+#define VORTAN_TABLE_ROW ->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
+
+// Defaults (A = 0) traced and painted smooth at 1600 x 1200 into a kept image.
+void BM_SmoothEllipseDefaultsTracedAndDrawn(benchmark::State& state)
+{
+    app();
+    vortan::EllipsePlotter plotter;
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    // The drawing before this one, as in the window: its buffers are there to be kept.
+    paintAt(plotter.describe({200, 100, static_cast<int>(state.range(0)), 0}, true), image, 2);
+    for (auto _ : state) {
+        paintAt(plotter.describe({200, 100, static_cast<int>(state.range(0)), 0}, true), image, 2);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_SmoothEllipseDefaultsTracedAndDrawn)->ArgNames({"n"})->Arg(16)->Arg(128) VORTAN_TABLE_ROW;
+
+// A kept picture painted again at scale 2 (a repaint of the window).
+void BM_SmoothEllipseKeptRepaint(benchmark::State& state)
+{
+    app();
+    vortan::EllipsePlotter plotter;
+    const vortan::Picture& picture = plotter.describe({200, 100, static_cast<int>(state.range(0)), 0}, true);
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    for (auto _ : state) {
+        paintAt(picture, image, 2);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_SmoothEllipseKeptRepaint)->ArgNames({"n"})->Arg(128) VORTAN_TABLE_ROW;
+
+// The fixed cylinder's last frame at R = 200, traced and painted at scale 2.
+void BM_SmoothFixedLastFrame(benchmark::State& state)
+{
+    app();
+    const vortan::FixedCylinder played = vortan::playedFor<vortan::FixedCylinder>(200, 200);
+    vortan::Picture picture;
+    vortan::SegmentList segments;
+    vortan::Polylines smooth;
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    vortan::describeFixedFrame(picture, played.lastFrame(), segments, &smooth);
+    paintAt(picture, image, 2);
+    for (auto _ : state) {
+        vortan::describeFixedFrame(picture, played.lastFrame(), segments, &smooth);
+        paintAt(picture, image, 2);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_SmoothFixedLastFrame) VORTAN_TABLE_ROW;
+
+// vortan-render's PNG at a scale, without the encoding: traced, described and
+// painted into the image kept from the previous drawing. Scale 8 should cost
+// about four times scale 4.
+void BM_SmoothScaledKeptImage(benchmark::State& state)
+{
+    app();
+    vortan::EllipsePlotter plotter;
+    QImage image;
+    const double scale = static_cast<double>(state.range(1));
+    // The drawing before this one: its image and buffers are there to be kept.
+    vortan::smoothImage(plotter.describe({200, 100, static_cast<int>(state.range(0)), 0}, true), scale, image);
+    for (auto _ : state) {
+        vortan::smoothImage(plotter.describe({200, 100, static_cast<int>(state.range(0)), 0}, true), scale, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_SmoothScaledKeptImage)->ArgNames({"n", "scale"})->Args({16, 4})->Args({16, 8}) VORTAN_TABLE_ROW;
 
 void BM_SvgEllipse(benchmark::State& state)
 {

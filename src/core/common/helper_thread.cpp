@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <chrono>
+#include <sched.h>
 
 namespace vortan {
 
@@ -37,11 +38,22 @@ HelperThread::~HelperThread()
     thread_.join();
 }
 
+int HelperThread::usableCpus()
+{
+    // The CPUs this process may run on, not those the machine has: pinned to
+    // one core, a helper would only take turns with the caller on it.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return CPU_COUNT(&set);
+    const unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? static_cast<int>(n) : 1;
+}
+
 bool HelperThread::worthwhile()
 {
-    // Asked on every drawing, and asking the system takes three system calls.
-    static const bool twoOrMore = std::thread::hardware_concurrency() > 1;
-    return twoOrMore;
+    // One system call per drawing; the affinity can change while the program runs.
+    return usableCpus() > 1;
 }
 
 void HelperThread::start(std::function<void()> task)
@@ -74,7 +86,13 @@ void HelperThread::finish()
         return;
     }
     // Begun: the shares end close together, so watch for a little while
-    // before sleeping (waking again costs tens of microseconds).
+    // before sleeping (waking again costs tens of microseconds). Not on a
+    // core shared with the helper: watching would only keep it from finishing.
+    if (!worthwhile()) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        finished_.wait(lock, [&share] { return share->state.load(std::memory_order_acquire) == Share::Done; });
+        return;
+    }
     const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
     while (share->state.load(std::memory_order_acquire) != Share::Done) {
         if (std::chrono::steady_clock::now() > until) {

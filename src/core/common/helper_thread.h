@@ -27,8 +27,11 @@ public:
     // to wake, longer than the share itself.
     void finish();
 
-    // Whether a second core is there to be had.
+    // Whether a second CPU is there to be had: the process's affinity
+    // allows two or more.
     static bool worthwhile();
+    // How many CPUs the process may run on (its affinity), at least 1.
+    static int usableCpus();
 
 private:
     struct Share {

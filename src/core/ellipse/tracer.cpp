@@ -59,6 +59,212 @@ StreamlineSetup makeStreamlineSetup(const EllipsePlotInput& input)
     return s;
 }
 
+double streamFunction(const StreamlineSetup& s, double p, double q)
+{
+    if (s.circle) {
+        // chi = z + a^2 / z - i g log z
+        const double r2 = p * p + q * q;
+        return q - s.a2 * q / r2 - s.g * 0.5 * std::log(r2);
+    }
+    // chi = 1/2 conj(V) (z + S) + 1/2 t V (z - S) - i g log((z + S) / 2), S = sqrt(z^2 - c^2)
+    double qr, qi, F, E, rootW;
+    zOverRoot(p, q, s.c2, qr, qi, F, E, rootW);
+    const double Sr = rootW * F, Si = rootW * E;
+    const double Ar = p + Sr, Ai = q + Si, Br = p - Sr, Bi = q - Si;
+    const double t = static_cast<double>(s.a + s.b) * (s.a + s.b) / s.c2;
+    double psi = 0.5 * (s.cosA * Ai - s.sinA * Ar) + 0.5 * t * (s.cosA * Bi + s.sinA * Br);
+    if (s.g != 0)
+        psi -= s.g * std::log(0.5 * std::hypot(Ar, Ai));
+    return psi;
+}
+
+namespace {
+
+// Bounds of the field at distance r or more from the centre (r^2 > |c^2|):
+// how far the velocity strays from the stream, and the largest |dw/dz|,
+// which bounds the stream function's curvature.
+struct FarField {
+    double k1, c2, g;
+    bool circle;
+    double a2;
+    double deviation(double r) const
+    {
+        if (circle)
+            return a2 / (r * r) + g / r;
+        const double w = std::sqrt(r * r - c2);
+        return k1 / (r * w) + g / w;
+    }
+    double curvature(double r) const
+    {
+        if (circle)
+            return 2 * a2 / (r * r * r) + g / (r * r);
+        const double w = r * r - c2;
+        return (k1 + g * r) / (w * std::sqrt(w));
+    }
+};
+
+// Every traced point lies within the tracing square |p|, |q| < 1000.
+constexpr double TracedReach = 1415;
+// Outside Q the field strays from the stream by at most this much.
+constexpr double MaxDeviation = 0.9;
+
+} // namespace
+
+// The smallest radius from `from` on beyond which the deviation bound is
+// MaxDeviation or less; infinite if none within reach.
+double calmRadius(const FarField& f, double from)
+{
+    if (f.deviation(from) <= MaxDeviation)
+        return from;
+    double hi = from;
+    while (f.deviation(hi) > MaxDeviation && hi < 4 * TracedReach)
+        hi *= 2;
+    if (f.deviation(hi) > MaxDeviation)
+        return HUGE_VAL;
+    double lo = from;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (f.deviation(mid) > MaxDeviation ? lo : hi) = mid;
+    }
+    return hi;
+}
+
+// How far the velocity at plot point (x, y) strays from the stream, exactly.
+double deviationAt(const StreamlineSetup& s, double x, double y)
+{
+    double u, v;
+    if (s.circle) {
+        circleVelocity(1, 0, s.a2, x, y, u, v);
+        addCircleVortex(s.g, x, y, u, v);
+        return std::hypot(u - 1, v);
+    }
+    const double p = x * s.ch - y * s.sh, q = x * s.sh + y * s.ch;
+    double qr, qi, F, E, rootW;
+    zOverRoot(p, q, s.c2, qr, qi, F, E, rootW);
+    ellipseVelocityFromQ(s.cosA, s.sinA, s.G, s.H, qr, qi, u, v);
+    addEllipseVortex(s.g, F, E, rootW, u, v);
+    return std::hypot(u - s.cosA, v - s.sinA);
+}
+
+// A line x = X of the plot axes past the picture and the body beyond which
+// the velocity stays within MaxDeviation of the stream, so that a line
+// whose point passes it goes on downstream for good. The velocity's
+// deviation is the modulus of a function analytic right of the body that
+// vanishes far away: its largest value on the half-plane lies on the edge,
+// where it is sampled (its slope there bounded from the distance to the
+// foci, which lie in the body), and far up and down the radial bound holds.
+double stopLine(const StreamlineSetup& s, const FarField& f)
+{
+    const double ch = s.circle ? 1 : s.ch, sh = s.circle ? 0 : s.sh;
+    const double reach = s.circle ? s.a : std::sqrt(s.a * s.a * ch * ch + s.b * s.b * sh * sh);
+    const double calm = calmRadius(f, std::max(s.a, s.b) + 1.0);
+    if (!(calm < TracedReach))
+        return 1e300;
+    for (double X = std::max(Canvas::Width + 2.0 - OriginX, std::ceil(reach) + 3); X < TracedReach; X += 16) {
+        // Steps from points beyond X stay beyond X - 1.
+        const double edge = X - 1, d = edge - reach;
+        const double slope = s.circle ? 2 * s.a2 / (d * d * d) + f.g / (d * d)
+                                      : (f.k1 + f.g * std::sqrt(d * d + f.c2)) / (d * d * d);
+        double worst = 0;
+        for (double y = -calm; y <= calm + 1; y += 1)
+            worst = std::max(worst, deviationAt(s, edge, y));
+        if (worst + 0.5 * slope + 1e-9 <= MaxDeviation)
+            return X;
+    }
+    return 1e300;
+}
+
+// Q holds the picture (with two pixels to spare: a drawn step starts within
+// a pixel of it, and a step is shorter than a pixel out there) and the body
+// with a margin. Out of Q, a step from a point of Q's outside stays at
+// distance r = min(halfX, halfY) - 1 or more from the centre, where the
+// velocity lies within MaxDeviation of the stream (1, 0) of the plot axes:
+// x grows by 0.05 or more per step, so a line spends fewer than
+// 2 TracedReach / 0.05 steps outside Q, each changing the stream function by
+// at most |u|^2 / 8 |dw/dz| (it is constant along the exact line, so only the
+// second-order term of the step is left).
+StreamlineCulling makeStreamlineCulling(const StreamlineSetup& s)
+{
+    StreamlineCulling c;
+    const double absC2 = std::fabs(s.c2);
+    FarField f{0, absC2, std::fabs(s.g), s.circle, s.a2};
+    f.k1 = (static_cast<double>(s.a + s.b) * (s.a + s.b) + absC2) / 2;
+    const double line = stopLine(s, f);
+    c.stopX = line;
+    const double body = std::max(s.a, s.b) + 2;
+    double X = std::max({body, OriginX + 2.0, Canvas::Width + 2.0 - OriginX});
+    double Y = std::max({body, OriginY + 2.0, Canvas::Height + 2.0 - OriginY});
+    double r = std::min(X, Y) - 1;
+    if (f.deviation(r) > MaxDeviation) {
+        double hi = r;
+        while (f.deviation(hi) > MaxDeviation && hi < 4 * TracedReach)
+            hi *= 2;
+        if (f.deviation(hi) > MaxDeviation)
+            return c;  // the field is strong everywhere that is traced
+        double lo = r;
+        for (int i = 0; i < 60; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (f.deviation(mid) > MaxDeviation ? lo : hi) = mid;
+        }
+        r = hi;
+        X = std::max(X, r + 1);
+        Y = std::max(Y, r + 1);
+    }
+    if (std::min(X, Y) > TracedReach)
+        return c;  // Q holds everything that is traced
+    const double dev = f.deviation(r);
+    const double steps = 2 * TracedReach / (0.5 * (1 - dev)) + 1;
+    const double drift = steps * 0.125 * (1 + dev) * (1 + dev) * f.curvature(r);
+
+    // The stream function's values in Q lie between its values on Q's edge
+    // and on the outline (it is harmonic between them). Along the edge it
+    // changes by at most the speed there per unit length.
+    const double speed = 1 + f.deviation(std::min(X, Y));
+    auto value = [&s](double x, double y) {
+        // Back from plot axes into the tracing frame.
+        const double p = s.circle ? x : x * s.ch - y * s.sh;
+        const double q = s.circle ? y : x * s.sh + y * s.ch;
+        return streamFunction(s, p, q);
+    };
+    double lo = s.circle ? value(s.a, 0) : s.a >= s.b ? streamFunction(s, s.a, 0) : streamFunction(s, 0, s.b);
+    double hi = lo;
+    constexpr double Spacing = 2;
+    auto edge = [&](double x0, double y0, double x1, double y1) {
+        const int pieces = static_cast<int>(std::ceil(std::hypot(x1 - x0, y1 - y0) / Spacing));
+        for (int i = 0; i <= pieces; ++i) {
+            const double t = static_cast<double>(i) / pieces;
+            const double v = value(x0 + t * (x1 - x0), y0 + t * (y1 - y0));
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    };
+    edge(-X, -Y, X, -Y);
+    edge(X, -Y, X, Y);
+    edge(X, Y, -X, Y);
+    edge(-X, Y, -X, -Y);
+    // Half a spacing of the edge, the drift, and the rounding of all of it.
+    const double margin = speed * Spacing + drift + 1e-6 * (1 + std::max(std::fabs(lo), std::fabs(hi)));
+    c.active = true;
+    c.halfX = X;
+    c.halfY = Y;
+    c.psiLow = lo - margin;
+    c.psiHigh = hi + margin;
+    c.stopX = std::min(X, line);
+    return c;
+}
+
+bool StreamlineCulling::canBeSeen(const StreamlineSetup& s, double p, double q) const
+{
+    if (!active)
+        return true;
+    double x, y;
+    s.toPlot(p, q, x, y);
+    if (std::fabs(x) <= halfX + 1 && std::fabs(y) <= halfY + 1)
+        return true;
+    const double psi = streamFunction(s, p, q);
+    return psi >= psiLow && psi <= psiHigh;
+}
+
 namespace {
 
 // Lanes per thread: four AVX-512 vectors, enough independent square roots
@@ -78,6 +284,7 @@ struct StepConstants {
     double ch, sh;            // turn from the tracing frame into plot axes (none for a circle)
     double limit;
     double ia2, ib2;  // 1 / a^2 and 1 / b^2, for the quick body test
+    double stopX;     // past this, a line has left the picture for good
 };
 
 struct alignas(64) LaneBlock {
@@ -196,7 +403,8 @@ __attribute__((always_inline)) inline void picturePass(const StepConstants& K, L
         const double ratio = np * np * K.ia2 + nq * nq * K.ib2;
         const bool slow = u * u + v * v < 1e-5;
         const bool out = !((np > -1000) & (np < 1000) & (nq > -1000) & (nq < 1000));
-        finishLane(L, k, nx, ny, K.limit, slow | out, ratio);
+        const bool gone = nx > K.stopX;
+        finishLane(L, k, nx, ny, K.limit, slow | out | gone, ratio);
     }
 }
 
@@ -345,11 +553,8 @@ struct StreamlineTracer::Job {
 // applies the picture's rules to the points itself, so the classic trace
 // runs exactly as without it.
 struct StreamlineTracer::Recorder {
-    struct Point {
-        int slot;
-        bool starts;  // the first point of a drawn run
-        float X, Y;
-    };
+    // slot, whether it starts a drawn run, and the point.
+    using Point = RecordedPoint;
     double X[Lanes], Y[Lanes];
     bool open[Lanes];
     std::vector<Point> points;
@@ -508,7 +713,15 @@ void StreamlineTracer::trace(const StreamlineSetup& s)
     job.steps[0] = job.steps[1] = 0;
     // A circle is traced in plot axes: its turn is none, exactly (p * 1 + q * 0 == p).
     job.constants = {s.c2, s.G, s.H, s.cosA, s.sinA, s.a2, s.g, s.circle ? 1.0 : s.ch, s.circle ? 0.0 : s.sh,
-                     s.drawLimit(), 1 / (static_cast<double>(s.a) * s.a), 1 / (static_cast<double>(s.b) * s.b)};
+                     s.drawLimit(), 1 / (static_cast<double>(s.a) * s.a), 1 / (static_cast<double>(s.b) * s.b),
+                     1e300};
+    if (culling_) {
+        if (cullKey_.a != s.a || cullKey_.b != s.b || cullKey_.angle != s.angle || cullKey_.g != s.g) {
+            cull_ = makeStreamlineCulling(s);
+            cullKey_ = {s.a, s.b, s.angle, s.g};
+        }
+        job.constants.stopX = cull_.stopX;
+    }
     job.setup = &s;
     job.step = s.g != 0 ? stepFunction<true>(isa_, s.circle) : stepFunction<false>(isa_, s.circle);
     job.collect = collectFunction(isa_);
@@ -520,7 +733,7 @@ void StreamlineTracer::trace(const StreamlineSetup& s)
         double p, q;
         s.seed(i, p, q);
         // A seed outside the tracing square is not traced at all.
-        if (p > -1000 && p < 1000 && q > -1000 && q < 1000) {
+        if (p > -1000 && p < 1000 && q > -1000 && q < 1000 && (!culling_ || cull_.canBeSeen(s, p, q))) {
             job.starts.emplace_back(p, q);
             job.seedIndex.push_back(i - firstSeed_);
         }
@@ -559,22 +772,43 @@ void StreamlineTracer::collectPolylines(const StreamlineSetup& s)
 {
     // Each streamline's points in step order, streamlines in seed order.
     const int seeds = s.lastSeed() - s.firstSeed() + 1;
-    std::vector<std::size_t> first(seeds + 1, 0);
+    std::vector<std::size_t>& first = seedStarts_;
+    first.assign(seeds + 1, 0);
     for (const auto& r : recorders_)
         for (const Recorder::Point& p : r->points)
             ++first[p.slot + 1];
     for (int i = 0; i < seeds; ++i)
         first[i + 1] += first[i];
-    std::vector<Recorder::Point> bySeed(first[seeds]);
+    std::vector<RecordedPoint>& bySeed = bySeed_;
+    bySeed.resize(first[seeds]);
     for (const auto& r : recorders_)
         for (const Recorder::Point& p : r->points)
             bySeed[first[p.slot]++] = p;
-    for (const Recorder::Point& p : bySeed) {
-        if (p.starts)
-            polylines_.begin();
-        polylines_.add(p.X, p.Y);
+    // Thinning looks at one line at a time: the lines of the first half of
+    // the points and those of the second are thinned on the two cores and
+    // joined, the same points as thinned in one go.
+    std::size_t split = bySeed.size() / 2;
+    while (split < bySeed.size() && !bySeed[split].starts)
+        ++split;
+    auto build = [&bySeed](Polylines& out, std::size_t from, std::size_t to) {
+        out.clear();
+        for (std::size_t k = from; k < to; ++k) {
+            if (bySeed[k].starts)
+                out.begin();
+            out.add(bySeed[k].X, bySeed[k].Y);
+        }
+        out.thin(ThinningTolerance);
+    };
+    if (threaded_ && split > 4096 && HelperThread::worthwhile()) {
+        if (!helper_)
+            helper_ = std::make_unique<HelperThread>();
+        helper_->start([&] { build(secondHalf_, split, bySeed.size()); });
+        build(polylines_, 0, split);
+        helper_->finish();
+        polylines_.append(secondHalf_);
+    } else {
+        build(polylines_, 0, bySeed.size());
     }
-    polylines_.thin(ThinningTolerance);
 }
 
 void StreamlineTracer::describe(Picture& picture) const

@@ -51,6 +51,27 @@ struct StreamlineSetup {
 
 StreamlineSetup makeStreamlineSetup(const EllipsePlotInput& input);
 
+// The stream function of the tracer's flow (unit stream, vortex g) at a point
+// of the tracing frame: constant along every exact streamline, and it grows
+// to the left of the stream (u = d psi / dq, v = -d psi / dp).
+double streamFunction(const StreamlineSetup& setup, double p, double q);
+
+// Which streamlines can be seen, decided from the stream function. Q is a
+// rectangle of the plot axes around the picture and the body, outside of
+// which the field is near the stream: the flow goes on downstream there
+// (so a line past Q's right edge never comes back), and the Euler steps'
+// drift of the stream function stays below `drift`. A line starting outside
+// Q whose stream function lies drift or more beyond every value in Q never
+// enters it, nor the picture.
+struct StreamlineCulling {
+    bool active = false;
+    double halfX = 0, halfY = 0;    // Q = [-halfX, halfX] x [-halfY, halfY]
+    double psiLow = 0, psiHigh = 0; // the stream function's values in Q, widened by the drift
+    double stopX = 1e300;           // a line whose point lies beyond this has left for good
+    bool canBeSeen(const StreamlineSetup& setup, double p, double q) const;
+};
+StreamlineCulling makeStreamlineCulling(const StreamlineSetup& setup);
+
 // A streamline that has not ended after this many steps is cut off; no
 // input the controls allow comes near it.
 constexpr int MaxStreamlineSteps = 1000000;
@@ -72,6 +93,10 @@ public:
     // On: traces also keep the real points of the drawn steps, for the
     // smooth painter. Off (the classic picture alone), the step loop is untouched.
     void setRecording(bool on) { recording_ = on; }
+    // On (the default): lines that cannot be seen are not traced, and a line
+    // stops once it has left the picture for good; the picture is the same
+    // to the pixel. Off: every line to its end, as the step counts tell.
+    void setCulling(bool on) { culling_ = on; }
 
     // Traces every streamline of the setup; the result lasts until the next call.
     void trace(const StreamlineSetup& setup);
@@ -93,15 +118,29 @@ public:
 private:
     struct Job;
     struct Recorder;
+    struct RecordedPoint {
+        int slot;
+        bool starts;
+        float X, Y;
+    };
     void run(Job& job, int part);
     void collectPolylines(const StreamlineSetup& setup);
 
     Isa isa_ = Isa::Auto;
     bool threaded_ = true;
     bool recording_ = false;
+    bool culling_ = true;
+    // The last culling bounds, with what they were made for.
+    StreamlineCulling cull_;
+    struct CullKey {
+        int a = -1, b = -1, angle = 0;
+        double g = 0;
+    } cullKey_;
     bool recorded_ = false;  // the last trace kept its points
     std::unique_ptr<Recorder> recorders_[2];
     Polylines polylines_;
+    Polylines secondHalf_;  // the later lines, thinned on the helper
+    std::vector<std::size_t> seedStarts_;  // kept between drawings, as are the buffers below
     std::vector<Segment> buffers_[2];
     std::size_t used_[2] = {0, 0};
     // Segments whose far end does not fit a Segment (never seen in practice).
@@ -109,6 +148,7 @@ private:
     std::vector<int> stepsBySeed_;
     int firstSeed_ = 0;
     long long steps_ = 0;
+    std::vector<RecordedPoint> bySeed_;
     std::unique_ptr<Job> job_;  // kept, with its seed lists, from one drawing to the next
     std::unique_ptr<HelperThread> helper_;
 };

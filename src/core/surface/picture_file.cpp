@@ -17,13 +17,21 @@
 
 namespace vortan {
 
-QImage smoothImage(const Picture& picture, double scale)
+void smoothImage(const Picture& picture, double scale, QImage& image)
 {
-    QImage image(static_cast<int>(std::lround(Canvas::Width * scale)),
-                 static_cast<int>(std::lround(Canvas::Height * scale)), QImage::Format_RGB32);
+    const QSize size(static_cast<int>(std::lround(Canvas::Width * scale)),
+                     static_cast<int>(std::lround(Canvas::Height * scale)));
+    if (image.size() != size || image.format() != QImage::Format_RGB32)
+        image = QImage(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     paintSmooth(picture, painter, scale);
+}
+
+QImage smoothImage(const Picture& picture, double scale)
+{
+    QImage image;
+    smoothImage(picture, scale, image);
     return image;
 }
 

@@ -16,6 +16,9 @@ enum class PictureFormat { Png, Bmp, Svg, Pdf };
 
 // The smooth picture on an image of 800·scale x 600·scale pixels (rounded).
 QImage smoothImage(const Picture& picture, double scale);
+// The same into `image`, which is reused when it already has that size: a
+// picture drawn again at one scale (scale 8 is 123 MB) allocates nothing.
+void smoothImage(const Picture& picture, double scale, QImage& image);
 
 // The file's bytes. A PNG with scale 0 and a BMP are the canvas's pixels;
 // a PNG with a scale is the smooth picture. Empty, with the reason in

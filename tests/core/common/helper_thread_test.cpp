@@ -10,6 +10,8 @@
 #include <chrono>
 #include <thread>
 
+#include <sched.h>
+
 namespace vortan {
 namespace {
 
@@ -59,6 +61,51 @@ TEST(HelperThread, FinishWithoutStartReturns)
     helper.finish();
     helper.finish();
     EXPECT_EQ(runs, 1);
+}
+
+// The CPUs counted are those the thread may use: pinned to one, there is
+// no second core to be had, and a task handed over still runs exactly once
+// (the caller sleeps instead of watching the core the helper needs).
+TEST(HelperThread, CountsOnlyTheCpusItMayUse)
+{
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    int first = -1;
+    for (int cpu = 0; cpu < CPU_SETSIZE && first < 0; ++cpu)
+        if (CPU_ISSET(cpu, &all))
+            first = cpu;
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(HelperThread::usableCpus(), CPU_COUNT(&all));
+
+    // In a thread of its own, so that pinning it leaves the test's other threads alone.
+    int counted = 0;
+    bool worthwhile = true;
+    int runs = 0;
+    std::thread pinned([&] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(first, &one);
+        if (sched_setaffinity(0, sizeof one, &one) != 0)
+            return;
+        counted = HelperThread::usableCpus();
+        worthwhile = HelperThread::worthwhile();
+        // The helper inherits the pinning: both share the one CPU.
+        HelperThread helper;
+        for (int i = 0; i < 50; ++i) {
+            helper.start([&runs] {
+                volatile double x = 0;
+                for (int k = 0; k < 20000; ++k)
+                    x = x + k;
+                ++runs;
+            });
+            helper.finish();
+        }
+    });
+    pinned.join();
+    EXPECT_EQ(counted, 1);
+    EXPECT_FALSE(worthwhile);
+    EXPECT_EQ(runs, 50);
+    EXPECT_EQ(HelperThread::worthwhile(), CPU_COUNT(&all) > 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "reference_tracer.h"
 #include "support/fptraps.h"
 
+#include "ellipse/kernel.h"
 #include "ellipse/plot.h"
 #include "ellipse/tracer.h"
 #include "surface/canvas.h"
@@ -33,8 +34,8 @@ const EllipsePlotInput pictureCases[] = {
     {100, 100, 16, 0},  {100, 200, 16, 0},  {500, 1, 16, 90},   {100, 200, 40, -35},
 };
 
-// Same picture, pixel for pixel, and the same steps per streamline, on every
-// vector unit the CPU has and on one or two cores.
+// Same picture, pixel for pixel, on every vector unit the CPU has, on one or
+// two cores, culled or not; traced in full, the same steps per streamline.
 TEST(EllipseStreamlines, FastTracerDrawsTheReferencePicture)
 {
     using Isa = StreamlineTracer::Isa;
@@ -46,14 +47,18 @@ TEST(EllipseStreamlines, FastTracerDrawsTheReferencePicture)
         for (Isa isa : {Isa::Baseline, Isa::Avx2, Isa::Avx512}) {
             if (!StreamlineTracer::supported(isa))
                 continue;
-            for (bool threaded : {true, false}) {
+            for (int mode = 0; mode < 3; ++mode) {
+                const bool threaded = mode != 1, culling = mode != 2;
                 SCOPED_TRACE(describe(in) + " isa " + std::to_string(static_cast<int>(isa)) +
-                             (threaded ? " two cores" : " one core"));
+                             (threaded ? " two cores" : " one core") + (culling ? " culled" : " every line"));
                 plotter.tracer().setIsa(isa);
                 plotter.tracer().setThreaded(threaded);
+                plotter.tracer().setCulling(culling);
                 Canvas canvas;
                 plotter.draw(canvas, in);
                 EXPECT_TRUE(canvas.image() == expected.image());
+                if (culling)
+                    continue;  // the lines not seen are left untraced
                 long long total = 0;
                 for (const ReferenceStreamline& line : lines) {
                     EXPECT_EQ(plotter.tracer().stepsOfSeed(line.seed), line.steps) << "seed " << line.seed;
@@ -61,6 +66,37 @@ TEST(EllipseStreamlines, FastTracerDrawsTheReferencePicture)
                 }
                 EXPECT_EQ(plotter.tracer().steps(), total);
             }
+        }
+    }
+}
+
+// The culling rests on the stream function: its gradient must be the
+// tracer's velocity turned (u = d psi / dq, v = -d psi / dp), for the
+// ellipse both ways round, the circle, and with a vortex.
+TEST(EllipseStreamlines, StreamFunctionFollowsTheTracedVelocity)
+{
+    const EllipsePlotInput cases[] = {{200, 100, 16, 0},         {200, 100, 16, 35, 3000}, {100, 300, 16, -60, -5000},
+                                      {150, 150, 16, 0, 4000},   {500, 1, 16, 90},         {3, 400, 16, 20, 2500}};
+    const double points[][2] = {{-700, 35}, {0, 450}, {410, -320}, {-250, -150}, {600, 600}, {-30, 520}};
+    for (const EllipsePlotInput& in : cases) {
+        const StreamlineSetup s = makeStreamlineSetup(in);
+        for (const auto& pt : points) {
+            SCOPED_TRACE(describe(in) + " at " + std::to_string(pt[0]) + ", " + std::to_string(pt[1]));
+            const double p = pt[0], q = pt[1], h = 0.05;
+            double u, v;
+            if (s.circle) {
+                circleVelocity(1, 0, s.a2, p, q, u, v);
+                addCircleVortex(s.g, p, q, u, v);
+            } else {
+                double qr, qi, F, E, rootW;
+                zOverRoot(p, q, s.c2, qr, qi, F, E, rootW);
+                ellipseVelocityFromQ(s.cosA, s.sinA, s.G, s.H, qr, qi, u, v);
+                addEllipseVortex(s.g, F, E, rootW, u, v);
+            }
+            const double dq = (streamFunction(s, p, q + h) - streamFunction(s, p, q - h)) / (2 * h);
+            const double dp = (streamFunction(s, p + h, q) - streamFunction(s, p - h, q)) / (2 * h);
+            EXPECT_NEAR(dq, u, 1e-4 * (1 + std::fabs(u)));
+            EXPECT_NEAR(-dp, v, 1e-4 * (1 + std::fabs(v)));
         }
     }
 }
