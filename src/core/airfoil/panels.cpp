@@ -1,0 +1,218 @@
+#include "airfoil/panels.h"
+
+#include <Eigen/Dense>
+
+#include <cmath>
+
+namespace vortan::airfoil {
+
+namespace {
+constexpr double Pi = 3.14159265358979323846;
+inline double dot(Complex a, Complex b) { return a.real() * b.real() + a.imag() * b.imag(); }
+inline double cross(Complex a, Complex b) { return a.real() * b.imag() - a.imag() * b.real(); }
+} // namespace
+
+PanelMethodPtr PanelMethod::make(ShapePtr shape, int panels)
+{
+    auto m = std::shared_ptr<PanelMethod>(new PanelMethod());
+    m->shape_ = std::move(shape);
+    m->n_ = panels;
+    m->build();
+    return m;
+}
+
+Complex PanelMethod::streamDirection(double alpha) const
+{
+    const Complex base = shape_->conformal() ? Complex(1) : shape_->chordDirection();
+    return base * std::polar(1.0, alpha);
+}
+
+void PanelMethod::vortexInfluence(int j, Complex z, bool self, Complex& va, Complex& vb) const
+{
+    const double L = length_[j];
+    const Complex t = tangent_[j];
+    const Complex d = (z - start_[j]) * std::conj(t);
+    const double x = d.real(), y = d.imag();
+    const double r1 = x * x + y * y, r2 = (x - L) * (x - L) + y * y;
+    // theta2 - theta1 in one atan2; on the panel itself, its outer side.
+    const double dt = self ? -Pi : std::atan2(y * L, x * (x - L) + y * y);
+    const double lr = self ? 0.0 : 0.5 * std::log(r1 / r2);
+    const double i1u = x * dt - y * lr;
+    const double i1v = x * lr - L + y * dt;
+    const double k = 1 / (2 * Pi);
+    const double ua = -k * (dt - i1u / L), ub = -k * (i1u / L);
+    const double wa = k * (lr - i1v / L), wb = k * (i1v / L);
+    va = Complex(ua, wa) * t;
+    vb = Complex(ub, wb) * t;
+}
+
+Complex PanelMethod::sourceInfluence(Complex z, bool self) const
+{
+    const int j = n_;  // the closing panel
+    const double L = length_[j];
+    const Complex t = tangent_[j];
+    const Complex d = (z - start_[j]) * std::conj(t);
+    const double x = d.real(), y = d.imag();
+    const double r1 = x * x + y * y, r2 = (x - L) * (x - L) + y * y;
+    const double dt = self ? -Pi : std::atan2(y * L, x * (x - L) + y * y);
+    const double lr = self ? 0.0 : 0.5 * std::log(r1 / r2);
+    return Complex(lr, dt) * t / (2 * Pi);
+}
+
+void PanelMethod::build()
+{
+    const int n = n_;
+    nodes_.resize(n + 1);
+    for (int j = 0; j <= n; ++j)
+        nodes_[j] = shape_->point(double(j) / n);
+    gap_ = shape_->openTrailingEdge() && nodes_[n] != nodes_[0];
+    if (!gap_)
+        nodes_[n] = nodes_[0];
+    const int panels = n + (gap_ ? 1 : 0);
+    start_.resize(panels);
+    tangent_.resize(panels);
+    mid_.resize(panels);
+    length_.resize(panels);
+    for (int j = 0; j < panels; ++j) {
+        const Complex a = nodes_[j], b = j < n ? nodes_[j + 1] : nodes_[0];
+        start_[j] = a;
+        length_[j] = std::abs(b - a);
+        tangent_[j] = (b - a) / length_[j];
+        mid_[j] = (a + b) / 2.0;
+    }
+    // Unknowns: gamma_0 .. gamma_n, then the closing panel's source.
+    const int size = n + 1 + (gap_ ? 1 : 0);
+    Eigen::MatrixXd A = Eigen::MatrixXd::Zero(size, size);
+    Eigen::MatrixXd T = Eigen::MatrixXd::Zero(n, size);  // tangential speeds at the control points
+    Eigen::MatrixXd rhs = Eigen::MatrixXd::Zero(size, 2);
+    auto row = [&](int i, int r, bool tangential) {
+        const Complex c = mid_[i];
+        const Complex normal = tangent_[i] * Complex(0, -1);
+        for (int j = 0; j < n; ++j) {
+            Complex va, vb;
+            vortexInfluence(j, c, i == j, va, vb);
+            A(r, j) += dot(va, normal);
+            A(r, j + 1) += dot(vb, normal);
+            if (tangential) {
+                T(i, j) += dot(va, tangent_[i]);
+                T(i, j + 1) += dot(vb, tangent_[i]);
+            }
+        }
+        if (gap_) {
+            const Complex vs = sourceInfluence(c, i == n);
+            A(r, n + 1) = dot(vs, normal);
+            if (tangential)
+                T(i, n + 1) = dot(vs, tangent_[i]);
+        }
+        rhs(r, 0) = -normal.real();
+        rhs(r, 1) = -normal.imag();
+    };
+    for (int i = 0; i < n; ++i)
+        row(i, i, true);
+    A(n, 0) = 1;  // Kutta
+    A(n, n) = 1;
+    if (gap_)
+        row(n, n + 1, false);
+    const Eigen::PartialPivLU<Eigen::MatrixXd> lu(A);
+    const Eigen::MatrixXd g = lu.solve(rhs);
+    const Eigen::MatrixXd vt = T * g;
+    gx_.resize(n + 1);
+    gy_.resize(n + 1);
+    for (int j = 0; j <= n; ++j) {
+        gx_[j] = g(j, 0);
+        gy_[j] = g(j, 1);
+    }
+    sigmaX_ = gap_ ? g(n + 1, 0) : 0;
+    sigmaY_ = gap_ ? g(n + 1, 1) : 0;
+    vtx_.resize(n);
+    vty_.resize(n);
+    for (int i = 0; i < n; ++i) {
+        vtx_[i] = vt(i, 0) + tangent_[i].real();
+        vty_[i] = vt(i, 1) + tangent_[i].imag();
+    }
+}
+
+PanelFlow PanelMethod::solve(double alphaDegrees) const
+{
+    PanelFlow f;
+    f.method_ = shared_from_this();
+    f.alpha_ = alphaDegrees * Pi / 180;
+    f.stream_ = streamDirection(f.alpha_);
+    const double sx = f.stream_.real(), sy = f.stream_.imag();
+    const int n = n_;
+    f.g_.resize(n + 1);
+    for (int j = 0; j <= n; ++j)
+        f.g_[j] = sx * gx_[j] + sy * gy_[j];
+    f.sigma_ = sx * sigmaX_ + sy * sigmaY_;
+    f.vt_.resize(n);
+    double gamma = 0, moment = 0;
+    const Shape& s = *shape_;
+    const Complex quarter = s.leadingEdge() + 0.25 * (s.trailingEdge() - s.leadingEdge());
+    for (int i = 0; i < n; ++i) {
+        f.vt_[i] = sx * vtx_[i] + sy * vty_[i];
+        gamma += length_[i] * (f.g_[i] + f.g_[i + 1]) / 2;
+        const double cp = 1 - f.vt_[i] * f.vt_[i];
+        const Complex normal = tangent_[i] * Complex(0, -1);
+        moment += cross(mid_[i] - quarter, -cp * length_[i] * normal);
+    }
+    f.gamma_ = gamma;
+    const double c = s.chord();
+    f.cm_ = -moment / (c * c);  // moment in units of rho V^2 / 2; nose up is clockwise
+    return f;
+}
+
+bool PanelMethod::inside(Complex z) const
+{
+    // Crossings of a ray to the right with the closed polygon.
+    bool in = false;
+    const int n = n_;
+    for (int j = 0; j < n + (gap_ ? 1 : 0); ++j) {
+        const Complex a = nodes_[j], b = j < n ? nodes_[j + 1] : nodes_[0];
+        if ((a.imag() > z.imag()) != (b.imag() > z.imag())) {
+            const double x = a.real() + (z.imag() - a.imag()) / (b.imag() - a.imag()) * (b.real() - a.real());
+            if (z.real() < x)
+                in = !in;
+        }
+    }
+    return in;
+}
+
+double PanelFlow::cl() const { return -2 * gamma_ / method_->shape().chord(); }
+
+bool PanelFlow::velocity(Complex z, Complex& v) const
+{
+    const PanelMethod& m = *method_;
+    v = 0;
+    if (m.inside(z))
+        return false;
+    Complex sum = stream_;
+    const int n = m.n_;
+    for (int j = 0; j < n; ++j) {
+        const Complex d = z - m.start_[j];
+        const double L = m.length_[j];
+        // On a node the panels' logarithms have no value: a point of the outline itself.
+        if (std::norm(d) < 1e-24 * L * L || std::norm(z - m.nodes_[j + 1]) < 1e-24 * L * L)
+            return false;
+        Complex va, vb;
+        m.vortexInfluence(j, z, false, va, vb);
+        sum += g_[j] * va + g_[j + 1] * vb;
+    }
+    if (m.gap_)
+        sum += sigma_ * m.sourceInfluence(z, false);
+    v = sum;
+    return std::isfinite(v.real()) && std::isfinite(v.imag());
+}
+
+std::vector<CpSample> PanelFlow::surfaceCp() const
+{
+    const PanelMethod& m = *method_;
+    std::vector<CpSample> out;
+    out.reserve(m.n_);
+    for (int i = 0; i < m.n_; ++i) {
+        const Point p = m.shape().toChordFrame(m.mid_[i]);
+        out.push_back({p.x, p.y, 1 - vt_[i] * vt_[i]});
+    }
+    return out;
+}
+
+} // namespace vortan::airfoil
