@@ -64,7 +64,7 @@ void PanelMethod::build()
     const int n = n_;
     nodes_.resize(n + 1);
     for (int j = 0; j <= n; ++j)
-        nodes_[j] = shape_->point(double(j) / n);
+        nodes_[j] = shape_->point(j, n);
     gap_ = shape_->openTrailingEdge() && nodes_[n] != nodes_[0];
     if (!gap_)
         nodes_[n] = nodes_[0];
@@ -80,6 +80,7 @@ void PanelMethod::build()
         tangent_[j] = (b - a) / length_[j];
         mid_[j] = (a + b) / 2.0;
     }
+    const bool cusp = shape_->kind() == ShapeKind::Joukowski;
     // Unknowns: gamma_0 .. gamma_n, then the closing panel's source.
     const int size = n + 1 + (gap_ ? 1 : 0);
     Eigen::MatrixXd A = Eigen::MatrixXd::Zero(size, size);
@@ -111,10 +112,29 @@ void PanelMethod::build()
         row(i, i, true);
     A(n, 0) = 1;  // Kutta
     A(n, n) = 1;
+    if (cusp) {
+        // At a cusp the two last panels lie almost on each other, and equal and
+        // opposite strengths at their ends hardly move the flow: the matrix is
+        // nearly singular in them. Their ends take the surfaces' strengths
+        // carried on straight instead of their control points' conditions.
+        for (int r : {0, n - 1}) {
+            A.row(r).setZero();
+            rhs.row(r).setZero();
+        }
+        A(0, 0) = 1;
+        A(0, 1) = -2;
+        A(0, 2) = 1;
+        A(n - 1, n) = 1;
+        A(n - 1, n - 1) = -2;
+        A(n - 1, n - 2) = 1;
+    }
     if (gap_)
         row(n, n + 1, false);
     const Eigen::PartialPivLU<Eigen::MatrixXd> lu(A);
-    const Eigen::MatrixXd g = lu.solve(rhs);
+    Eigen::MatrixXd g = lu.solve(rhs);
+    // One step of refinement: a cusp's last panels lie almost on each other,
+    // and the residual's correction takes the rounding that this amplifies back out.
+    g += lu.solve(rhs - A * g);
     const Eigen::MatrixXd vt = T * g;
     gx_.resize(n + 1);
     gy_.resize(n + 1);

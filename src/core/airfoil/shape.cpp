@@ -162,11 +162,26 @@ bool Shape::inverseMap(Complex z, Complex& zeta) const
     return best >= radius_ * radius_ * (1 - 2e-12);
 }
 
-Complex Shape::nacaPoint(double t) const
+Complex Shape::halfPoint(double u, bool lower) const
 {
-    if (t <= 0 || t >= 1)
-        return Complex(1, 0);
-    const double x = (1 + std::cos(2 * Pi * std::min(t, 1 - t))) / 2;  // the halves mirror exactly
+    if (u <= 0) {
+        if (kind_ == ShapeKind::Coordinates)
+            return lower ? Complex(x_.back(), y_.back()) : Complex(x_.front(), y_.front());
+        return conformal() ? Complex(n_, 0) : Complex(1, 0);  // zeta = 1; x = 1
+    }
+    const double side = lower ? -1 : 1;
+    switch (kind_) {
+    case ShapeKind::Joukowski:
+    case ShapeKind::KarmanTrefftz:
+        return map(mu_ + std::polar(radius_, thetaTe_ + side * 2 * Pi * u));
+    case ShapeKind::Coordinates: {
+        const double U = u_.back();
+        const double s = lower ? U - (U - uLe_) * (1 - std::cos(2 * Pi * u)) / 2 : uLe_ * (1 - std::cos(2 * Pi * u)) / 2;
+        return Complex(splineAt(u_, x_, x2_, s), splineAt(u_, y_, y2_, s));
+    }
+    case ShapeKind::Naca: break;
+    }
+    const double x = (1 + std::cos(2 * Pi * u)) / 2;
     const double sx = std::sqrt(x);
     const double yt =
         5 * thickness_ * (0.2969 * sx - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x - 0.1036 * x * x * x * x);
@@ -191,35 +206,17 @@ Complex Shape::nacaPoint(double t) const
     }
     const double h = std::sqrt(1 + slope * slope);
     const double sn = slope / h, cs = 1 / h;
-    const double side = t <= 0.5 ? 1 : -1;
     return Complex(x - side * yt * sn, yc + side * yt * cs);
-}
-
-Complex Shape::splinePoint(double t) const
-{
-    const double U = u_.back();
-    double s;
-    if (t <= 0.5)
-        s = uLe_ * (1 - std::cos(2 * Pi * t)) / 2;
-    else
-        s = uLe_ + (U - uLe_) * (1 - std::cos(2 * Pi * (t - 0.5))) / 2;
-    return Complex(splineAt(u_, x_, x2_, s), splineAt(u_, y_, y2_, s));
 }
 
 Complex Shape::point(double t) const
 {
-    switch (kind_) {
-    case ShapeKind::Joukowski:
-    case ShapeKind::KarmanTrefftz:
-        if (t <= 0 || t >= 1)
-            return Complex(n_, 0);  // zeta = 1 exactly
-        // The lower half by its own negative angle, so that a symmetric shape's
-        // two halves are mirror images to the last bit.
-        return map(mu_ + std::polar(radius_, thetaTe_ + (t <= 0.5 ? 2 * Pi * t : -2 * Pi * (1 - t))));
-    case ShapeKind::Naca: return nacaPoint(t);
-    case ShapeKind::Coordinates: return splinePoint(t);
-    }
-    return {};
+    return t <= 0.5 ? halfPoint(std::max(t, 0.0), false) : halfPoint(std::max(1 - t, 0.0), true);
+}
+
+Complex Shape::point(int j, int n) const
+{
+    return 2 * j <= n ? halfPoint(double(j) / n, false) : halfPoint(double(n - j) / n, true);
 }
 
 Point Shape::toChordFrame(Complex z) const

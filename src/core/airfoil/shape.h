@@ -78,6 +78,9 @@ public:
     // The outline, t in [0, 1] (see above). point(0) is the trailing edge,
     // or its upper end where a gap is left open.
     Complex point(double t) const;
+    // The same at t = j / n, the lower half reckoned from the trailing edge
+    // as (n - j) / n, so that a symmetric shape's halves mirror to the last bit.
+    Complex point(int j, int n) const;
     Complex trailingEdge() const { return te_; }  // mid-gap for an open one
     Complex leadingEdge() const { return le_; }
     double leadingEdgeT() const { return tLe_; }
@@ -116,8 +119,8 @@ private:
     friend ShapeResult coordinatesShape(const Coordinates&);
 
     void finish();  // trailing and leading edge, chord
-    Complex nacaPoint(double t) const;
-    Complex splinePoint(double t) const;
+    // u in [0, 1/2] from the trailing edge along either surface.
+    Complex halfPoint(double u, bool lower) const;
 
     ShapeKind kind_ = ShapeKind::Joukowski;
     std::string name_;
