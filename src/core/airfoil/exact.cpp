@@ -45,23 +45,37 @@ Complex ExactFlow::circleVelocity(Complex zeta) const
 
 Complex ExactFlow::velocityAtZeta(Complex zeta) const
 {
+    Complex unused;
+    return velocityAtZeta(zeta, unused);
+}
+
+Complex ExactFlow::velocityAtZeta(Complex zeta, Complex& fp) const
+{
     const Shape& s = *shape_;
     const Complex d = zeta - s.mu();
     // dW/dzeta = e^{-i alpha} (zeta - 1)(zeta - zeta2) / (zeta - mu)^2; (zeta - 1)/f' in closed form.
     Complex g;
     const double n = s.exponent();
+    const Complex zp = zeta + 1.0;
     if (n == 2) {
-        g = zeta * zeta / (zeta + 1.0);
+        g = zeta * zeta / zp;
+        fp = 1.0 - 1.0 / (zeta * zeta);
     } else {
-        const Complex s1 = (zeta - 1.0) / (zeta + 1.0);
-        Complex r = 0, pw = 0;
+        const Complex s1 = (zeta - 1.0) / zp;
+        Complex r = 0, pw = 0, rs = 0;
         if (s1 != 0.0) {
-            const Complex l = std::log(s1);
-            r = std::exp(n * l);
-            pw = std::exp((2 - n) * l);
+            // s^n by its real parts: the library's complex log and exp mend
+            // infinities at every call, and the tracer calls this at every stage.
+            const double a = n * std::atan2(s1.imag(), s1.real());
+            r = std::polar(std::exp(0.5 * n * std::log(std::norm(s1))), a);
+            if (r != 0.0) {
+                pw = s1 * s1 / r;  // s^(2 - n)
+                rs = r / s1;       // s^(n - 1)
+            }
         }
-        const Complex zp = zeta + 1.0;
-        g = (1.0 - r) * (1.0 - r) * zp * zp * zp * pw / (4 * n * n);
+        const Complex q = (1.0 - r) * (1.0 - r);
+        g = q * zp * zp * zp * pw / (4 * n * n);
+        fp = 4 * n * n * rs / (q * zp * zp);
     }
     const Complex w = std::conj(eia_) * (zeta - zeta2_) / (d * d) * g;
     return std::conj(w);

@@ -32,6 +32,9 @@ public:
     // u + i v at the image of zeta (on or outside the circle), a closed form
     // with no 0/0 at the trailing edge.
     Complex velocityAtZeta(Complex zeta) const;
+    // The same with the map's derivative dz/dzeta there, from the same powers
+    // (the tracer steps in the circle plane).
+    Complex velocityAtZeta(Complex zeta, Complex& mapDerivative) const;
     // The flow past the circle itself, u + i v in the circle plane.
     Complex circleVelocity(Complex zeta) const;
     // The second stagnation point on the circle (the first is zeta = 1).

@@ -91,12 +91,12 @@ void drawAirfoilStreamlines(Picture& picture, const Streamlines& lines)
 
 void drawAirfoilFooter(Picture& picture, const AirfoilFlow& flow)
 {
-    drawFooter(picture, 500,
+    drawFooter(picture, 790,
                {{10, footerTitle()},
                 {130, airfoilShapeText(flow.shape())},
-                {330, QStringLiteral("\u03b1 = ") + number(flow.alphaDegrees()) + QStringLiteral("\u00b0")},
-                {430, airfoilMethodText(flow)},
-                {560, QStringLiteral("cl = ") + QString::number(flow.cl(), 'f', 4)}});
+                {390, QStringLiteral("\u03b1 = ") + number(flow.alphaDegrees()) + QStringLiteral("\u00b0")},
+                {480, airfoilMethodText(flow)},
+                {610, QStringLiteral("cl = ") + QString::number(flow.cl(), 'f', 4)}});
 }
 
 Streamlines describeAirfoil(Picture& picture, const AirfoilFlow& flow, int n)

@@ -122,7 +122,8 @@ Complex Shape::map(Complex zeta) const
     if (den == 0.0)
         return Complex(-n_, 0);
     const Complex s = (zeta - 1.0) / den;
-    const Complex r = s == 0.0 ? Complex(0) : std::exp(n_ * std::log(s));
+    const Complex r = s == 0.0 ? Complex(0)
+                               : std::polar(std::exp(0.5 * n_ * std::log(std::norm(s))), n_ * std::atan2(s.imag(), s.real()));
     return n_ * (1.0 + r) / (1.0 - r);
 }
 

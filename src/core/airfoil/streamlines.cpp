@@ -38,13 +38,19 @@ constexpr double MinStep = 1e-3;
 constexpr double Limit = 1000;
 // Slower than this the direction is no longer worth following: a stagnation point.
 constexpr double Stagnant = 1e-4;
+constexpr double OriginX = 400, OriginY = 300;  // the picture's half width and height
 
-struct Field {
+// A field traced along the plot's arc length s in its own coordinate q:
+// the plot point itself, or the circle plane's zeta for an exact flow,
+// where no inverse map is needed at any step.
+struct PlotField {
     const AirfoilFlow& flow;
     PlotFrame frame;
     long long evaluations = 0;
-    // The unit direction of the flow at plot point p; false in the body or where it stops.
-    bool direction(Complex p, Complex& d)
+    bool start(Complex p, Complex& q) const { q = p; return true; }
+    Complex plot(Complex q) const { return q; }
+    // dq/ds; false in the body or where the flow stops.
+    bool derivative(Complex p, Complex& d)
     {
         ++evaluations;
         Complex v;
@@ -59,15 +65,44 @@ struct Field {
     }
 };
 
-} // namespace
+struct CircleField {
+    const AirfoilFlow& flow;
+    const ExactFlow& exact;
+    PlotFrame frame;
+    long long evaluations = 0;
+    bool start(Complex p, Complex& zeta) const { return flow.shape().inverseMap(frame.toBody(p), zeta); }
+    Complex plot(Complex zeta) const { return frame.toPlot(flow.shape().map(zeta)); }
+    bool derivative(Complex zeta, Complex& d)
+    {
+        ++evaluations;
+        const Shape& s = flow.shape();
+        if (std::norm(zeta - s.mu()) < s.radius() * s.radius())
+            return false;
+        Complex fp;
+        const Complex v = exact.velocityAtZeta(zeta, fp);
+        const double speed = std::sqrt(std::norm(v));
+        if (!(speed > Stagnant) || fp == 0.0)
+            return false;
+        // dz/ds = (v / |v|) / scale in the body's frame; dzeta = dz / f'.
+        d = v / (speed * frame.scale * fp);
+        return std::isfinite(d.real()) && std::isfinite(d.imag());
+    }
+};
 
-Streamlines traceStreamlines(const AirfoilFlow& flow, int n)
+// Off the picture a step may be long, up to MaxFarStep, but never so long
+// that it reaches the picture (with a margin): what is drawn takes short steps.
+double stepCap(Complex p)
 {
-    Streamlines out;
+    const double outside = std::max(std::abs(p.real()) - (OriginX + 20), std::abs(p.imag()) - (OriginY + 20));
+    return std::max(MaxStreamlineStep, std::min(MaxFarStep, outside));
+}
+
+template <class Field>
+void trace(Field& field, int n, Streamlines& out)
+{
     n = std::clamp(n, 1, 200);
     const int d = static_cast<int>(std::nearbyint(1152.0 / (2 * n))) - 1;
     const int skipped = static_cast<int>(18.0 / d);
-    Field field{flow, PlotFrame::of(flow)};
     for (int i = 1 - 2 * n; i <= 2 * n; ++i) {
         if (i == skipped)
             continue;
@@ -76,21 +111,20 @@ Streamlines traceStreamlines(const AirfoilFlow& flow, int n)
             continue;
         std::vector<Point> line;
         line.push_back({p.real(), p.imag()});
-        Complex k1;
-        if (!field.direction(p, k1)) {
+        Complex q, k1;
+        if (!field.start(p, q) || !field.derivative(q, k1)) {
             out.lines.push_back(std::move(line));
             continue;
         }
+        Complex chord(1, 0);  // the last step's direction in the plot
         double h = 1;
         for (int step = 0; step < MaxStreamlineSteps;) {
             // Bogacki-Shampine: third order, its second-order twin for the error.
-            Complex k2, k3, k4;
-            bool ok = field.direction(p + (h / 2) * k1, k2);
-            ok = ok && field.direction(p + (0.75 * h) * k2, k3);
-            Complex next;
+            Complex k2, k3, k4, next;
+            bool ok = field.derivative(q + (h / 2) * k1, k2) && field.derivative(q + (0.75 * h) * k2, k3);
             if (ok) {
-                next = p + h * ((2.0 / 9) * k1 + (1.0 / 3) * k2 + (4.0 / 9) * k3);
-                ok = field.direction(next, k4);
+                next = q + h * ((2.0 / 9) * k1 + (1.0 / 3) * k2 + (4.0 / 9) * k3);
+                ok = field.derivative(next, k4);
             }
             if (!ok) {
                 // A stage in the body or at a stagnation point: shorter, else the end.
@@ -99,13 +133,25 @@ Streamlines traceStreamlines(const AirfoilFlow& flow, int n)
                     break;
                 continue;
             }
-            const double err = h * std::abs((-5.0 / 72) * k1 + (1.0 / 12) * k2 + (1.0 / 9) * k3 - (1.0 / 8) * k4);
+            // |k| is the coordinate's length per plot unit: the error in plot units.
+            const double err = h * std::sqrt(std::norm((-5.0 / 72) * k1 + (1.0 / 12) * k2 + (1.0 / 9) * k3 -
+                                                       (1.0 / 8) * k4) / std::norm(k1));
             if (err > Tolerance && h > MinStep) {
                 h = std::max(MinStep, h * std::max(0.2, 0.9 * std::cbrt(Tolerance / err)));
                 continue;
             }
-            p = next;
-            const Complex k0 = k1;
+            const Complex np = field.plot(next);
+            const Complex move = np - p;
+            const double length = std::sqrt(std::norm(move));
+            if (!(length > 0) || !(length <= stepCap(p))) {
+                h /= 2;  // longer than a step may be drawn (the circle plane's chord)
+                if (h < MinStep)
+                    break;
+                continue;
+            }
+            const Complex direction = move / length;
+            q = next;
+            p = np;
             k1 = k4;
             ++step;
             ++out.steps;
@@ -114,13 +160,28 @@ Streamlines traceStreamlines(const AirfoilFlow& flow, int n)
                 break;
             const double grow = err > 0 ? 0.9 * std::cbrt(Tolerance / err) : 2.0;
             // The drawn chord of a step keeps within Sagitta of the curve: h^2 kappa / 8.
-            const double kappa = std::sqrt(std::norm(k1 - k0)) / h;
-            const double bend = kappa > 0 ? std::sqrt(8 * Sagitta / kappa) : MaxStreamlineStep;
-            h = std::min({MaxStreamlineStep, bend, h * std::clamp(grow, 0.2, 2.0)});
+            const double kappa = step > 1 ? std::sqrt(std::norm(direction - chord)) / length : 0;
+            chord = direction;
+            const double bend = kappa > 0 ? std::sqrt(8 * Sagitta / kappa) : MaxFarStep;
+            h = std::min({0.95 * stepCap(p), bend, h * std::clamp(grow, 0.2, 2.0)});
         }
         out.lines.push_back(std::move(line));
     }
     out.evaluations = field.evaluations;
+}
+
+} // namespace
+
+Streamlines traceStreamlines(const AirfoilFlow& flow, int n)
+{
+    Streamlines out;
+    if (const ExactFlow* exact = flow.exact()) {
+        CircleField field{flow, *exact, PlotFrame::of(flow)};
+        trace(field, n, out);
+    } else {
+        PlotField field{flow, PlotFrame::of(flow)};
+        trace(field, n, out);
+    }
     return out;
 }
 

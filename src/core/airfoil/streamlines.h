@@ -29,9 +29,11 @@ bool velocityAtPlot(const AirfoilFlow& flow, double x, double y, double& vx, dou
 // Seeds as the ellipse's: 4n lines from x = -700 at y = d i, d = round(1152 / 2n) - 1,
 // i = 1 - 2n .. 2n but for round(18 / d) toward zero; n is 1 .. 200.
 // Each line is traced with an adaptive Runge-Kutta 3(2) along its arc length,
-// steps of at most MaxStreamlineStep plot units; it ends at the body, where
+// steps of at most MaxStreamlineStep plot units in and near the picture (800 x 600
+// about the origin), MaxFarStep beyond it; it ends at the body, where
 // the flow stops, on leaving the square |x|, |y| < 1000, or after MaxStreamlineSteps.
 constexpr double MaxStreamlineStep = 10;
+constexpr double MaxFarStep = 40;
 constexpr int MaxStreamlineSteps = 20000;
 
 struct Streamlines {

@@ -57,10 +57,15 @@ TEST(AirfoilPicture, StreamlinesStayOutOfTheBody)
             for (std::size_t i = 0; i < line.size(); ++i) {
                 const Point& p = line[i];
                 ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
-                ASSERT_LE(std::abs(p.x), 1000 + MaxStreamlineStep);
-                ASSERT_LE(std::abs(p.y), 1000 + MaxStreamlineStep);
+                ASSERT_LE(std::abs(p.x), 1000 + MaxFarStep);
+                ASSERT_LE(std::abs(p.y), 1000 + MaxFarStep);
                 if (i > 0) {
-                    ASSERT_LE(std::hypot(p.x - line[i - 1].x, p.y - line[i - 1].y), MaxStreamlineStep + 1e-9);
+                    const Point& q = line[i - 1];
+                    const bool seen = std::abs(q.x) < 420 && std::abs(q.y) < 320;
+                    ASSERT_LE(std::hypot(p.x - q.x, p.y - q.y), seen ? MaxStreamlineStep : MaxFarStep);
+                    if (seen) {
+                        ASSERT_LT(std::abs(p.x), 420 + MaxStreamlineStep);
+                    }
                 }
                 Complex v;
                 ASSERT_TRUE(f.flow->velocity(frame.toBody(Complex(p.x, p.y)), v)) << p.x << " " << p.y;
