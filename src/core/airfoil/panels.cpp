@@ -83,8 +83,11 @@ void PanelMethod::build()
     const bool cusp = shape_->kind() == ShapeKind::Joukowski;
     // Unknowns: gamma_0 .. gamma_n, then the closing panel's source.
     const int size = n + 1 + (gap_ ? 1 : 0);
-    Eigen::MatrixXd A = Eigen::MatrixXd::Zero(size, size);
-    Eigen::MatrixXd T = Eigen::MatrixXd::Zero(n, size);  // tangential speeds at the control points
+    // Kept from one build to the next: a new matrix of this size is fresh
+    // pages that the system maps in one by one, which cost as much as the solve.
+    thread_local Eigen::MatrixXd A, T;
+    A.setZero(size, size);
+    T.setZero(n, size);  // tangential speeds at the control points
     Eigen::MatrixXd rhs = Eigen::MatrixXd::Zero(size, 2);
     auto row = [&](int i, int r, bool tangential) {
         const Complex c = mid_[i];
@@ -130,12 +133,11 @@ void PanelMethod::build()
     }
     if (gap_)
         row(n, n + 1, false);
-    const Eigen::PartialPivLU<Eigen::MatrixXd> lu(A);
-    Eigen::MatrixXd g = lu.solve(rhs);
-    // One step of refinement: a cusp's last panels lie almost on each other,
-    // and the residual's correction takes the rounding that this amplifies back out.
-    g += lu.solve(rhs - A * g);
-    const Eigen::MatrixXd vt = T * g;
+    const Eigen::PartialPivLU<Eigen::Ref<Eigen::MatrixXd>> lu(A);  // in place
+    const Eigen::MatrixXd g = lu.solve(rhs);
+    Eigen::MatrixXd vt(n, 2);
+    vt.col(0).noalias() = T * g.col(0);
+    vt.col(1).noalias() = T * g.col(1);
     gx_.resize(n + 1);
     gy_.resize(n + 1);
     for (int j = 0; j <= n; ++j) {
