@@ -2,6 +2,7 @@
 
 #include <Eigen/Dense>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vortan::airfoil {
@@ -178,9 +179,51 @@ PanelFlow PanelMethod::solve(double alphaDegrees) const
         moment += cross(mid_[i] - quarter, -cp * length_[i] * normal);
     }
     f.gamma_ = gamma;
+    farField(f);
     const double c = s.chord();
     f.cm_ = -moment / (c * c);  // moment in units of rho V^2 / 2; nose up is clockwise
     return f;
+}
+
+void PanelMethod::farField(PanelFlow& f) const
+{
+    // a_k = integral of gamma (z - centre)^k ds along each straight panel,
+    // in closed form for the linear strength: with Q = z - centre = qa + t s,
+    // int Q^k ds = (Qb^(k+1) - Qa^(k+1)) / ((k+1) t) and
+    // int s Q^k ds = ((Qb^(k+2) - Qa^(k+2)) / ((k+2) t) - qa int Q^k ds) / t.
+    constexpr int Terms = 48;
+    const int n = n_;
+    const Complex centre = (shape_->leadingEdge() + shape_->trailingEdge()) / 2.0;
+    double reach = 0;
+    for (const Complex& z : nodes_)
+        reach = std::max(reach, std::norm(z - centre));
+    f.centre_ = centre;
+    f.farReach2_ = 2.25 * reach;  // 1.5 times the outline's reach: terms fall as (2/3)^k
+    std::vector<Complex> a(Terms, 0.0);
+    const int panels = n + (gap_ ? 1 : 0);
+    for (int j = 0; j < panels; ++j) {
+        const Complex t = tangent_[j];
+        const double L = length_[j];
+        const Complex qa = start_[j] - centre, qb = qa + L * t;
+        // Strength at the start and its slope along the panel (the source's is constant).
+        const bool source = j == n;
+        const double ga = source ? f.sigma_ : f.g_[j];
+        const double slope = source ? 0.0 : (f.g_[j + 1] - f.g_[j]) / L;
+        Complex pa = qa, pb = qb;                // Q^(k+1)
+        Complex pa2 = qa * qa, pb2 = qb * qb;    // Q^(k+2)
+        for (int k = 0; k < Terms; ++k) {
+            const Complex i0 = (pb - pa) / (double(k + 1) * t);
+            const Complex i1 = ((pb2 - pa2) / (double(k + 2) * t) - qa * i0) / t;
+            const Complex m = ga * i0 + slope * i1;
+            // A vortex sheet's w is -i/(2 pi) m / Q^(k+1); a source's +1/(2 pi).
+            a[k] += source ? m / (2 * Pi) : Complex(0, -1) * m / (2 * Pi);
+            pa = pa2;
+            pb = pb2;
+            pa2 *= qa;
+            pb2 *= qb;
+        }
+    }
+    f.far_ = std::move(a);
 }
 
 bool PanelMethod::inside(Complex z) const
@@ -205,6 +248,16 @@ bool PanelFlow::velocity(Complex z, Complex& v) const
 {
     const PanelMethod& m = *method_;
     v = 0;
+    const Complex d = z - centre_;
+    if (std::norm(d) > farReach2_ && !far_.empty()) {
+        // w = sum c_k u^(k+1), u = 1 / (z - centre), by Horner's rule.
+        const Complex u = 1.0 / d;
+        Complex w = 0;
+        for (std::size_t k = far_.size(); k-- > 0;)
+            w = (w + far_[k]) * u;
+        v = stream_ + std::conj(w);
+        return std::isfinite(v.real()) && std::isfinite(v.imag());
+    }
     if (m.inside(z))
         return false;
     Complex sum = stream_;

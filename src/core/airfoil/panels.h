@@ -45,6 +45,11 @@ private:
     double sigma_ = 0;       // the closing panel's source
     std::vector<double> vt_; // tangential speed at the control points
     double alpha_ = 0, gamma_ = 0, cm_ = 0;
+    // Far from the body the panels' field is a Laurent series about the
+    // outline's centre: sum c_k / (z - centre)^(k + 1), for |z - centre|^2 > farReach2_.
+    std::vector<Complex> far_;
+    Complex centre_;
+    double farReach2_ = 0;
 };
 
 class PanelMethod : public std::enable_shared_from_this<PanelMethod> {
@@ -71,6 +76,7 @@ private:
     // and end (vb); `self` puts z on the panel's outer side.
     void vortexInfluence(int j, Complex z, bool self, Complex& va, Complex& vb) const;
     Complex sourceInfluence(Complex z, bool self) const;
+    void farField(PanelFlow& flow) const;
 
     ShapePtr shape_;
     int n_ = 0;

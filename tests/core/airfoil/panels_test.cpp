@@ -181,6 +181,28 @@ TEST(AirfoilPanels, MethodAndPanelRefusals)
     EXPECT_EQ(defaultMethod(*joukowski(-0.1, 0.1).shape), Method::Exact);
 }
 
+// Beyond one and a half times the outline's reach the panels' field is
+// summed as a series: across that circle the velocity does not jump.
+TEST(AirfoilPanels, FarFieldSeriesMeetsThePanels)
+{
+    for (const FlowInput& in : {FlowInput{naca("4415").shape, 8, Method::Panel, 160},
+                                FlowInput{karmanTrefftz(-0.1, 0.1, 10).shape, -5, Method::Panel, 80}}) {
+        const FlowResult f = makeFlow(in);
+        const Shape& s = f.flow->shape();
+        const Complex centre = (s.leadingEdge() + s.trailingEdge()) / 2.0;
+        double reach = 0;
+        for (const Complex& z : f.flow->panel()->method().nodes())
+            reach = std::max(reach, std::abs(z - centre));
+        for (double angle = 0; angle < 360; angle += 22.5) {
+            const Complex ray = std::polar(1.5 * reach, angle * M_PI / 180);
+            Complex in_, out;
+            ASSERT_TRUE(f.flow->velocity(centre + ray * (1 - 1e-9), in_));
+            ASSERT_TRUE(f.flow->velocity(centre + ray * (1 + 1e-9), out));
+            EXPECT_NEAR(std::abs(in_ - out), 0, 1e-8) << angle;  // the series cut after 48 terms: (2/3)^49
+        }
+    }
+}
+
 // The field: the stream far away, nothing inside, no NaN near the outline
 // or at its nodes.
 TEST(AirfoilPanels, VelocityInTheField)
