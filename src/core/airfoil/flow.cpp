@@ -114,7 +114,7 @@ PolarResult polar(const FlowInput& in, double from, double to, double step)
     for (int i = 0; i < rows; ++i) {
         const double a = from + i * step;
         if (method) {
-            const PanelFlow p = method->solve(a);
+            const PanelFlow p = method->solve(a, false);
             r.rows.push_back({a, p.cl(), p.cm()});
         } else {
             const ExactFlow e(in.shape, a);

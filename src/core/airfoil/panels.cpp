@@ -155,7 +155,7 @@ void PanelMethod::build()
     }
 }
 
-PanelFlow PanelMethod::solve(double alphaDegrees) const
+PanelFlow PanelMethod::solve(double alphaDegrees, bool field) const
 {
     PanelFlow f;
     f.method_ = shared_from_this();
@@ -179,7 +179,8 @@ PanelFlow PanelMethod::solve(double alphaDegrees) const
         moment += cross(mid_[i] - quarter, -cp * length_[i] * normal);
     }
     f.gamma_ = gamma;
-    farField(f);
+    if (field)
+        farField(f);
     const double c = s.chord();
     f.cm_ = -moment / (c * c);  // moment in units of rho V^2 / 2; nose up is clockwise
     return f;
@@ -211,18 +212,21 @@ void PanelMethod::farField(PanelFlow& f) const
         const double slope = source ? 0.0 : (f.g_[j + 1] - f.g_[j]) / L;
         Complex pa = qa, pb = qb;                // Q^(k+1)
         Complex pa2 = qa * qa, pb2 = qb * qb;    // Q^(k+2)
+        const Complex it = std::conj(t);  // 1 / t, t being a unit
         for (int k = 0; k < Terms; ++k) {
-            const Complex i0 = (pb - pa) / (double(k + 1) * t);
-            const Complex i1 = ((pb2 - pa2) / (double(k + 2) * t) - qa * i0) / t;
+            const Complex i0 = (pb - pa) * it / double(k + 1);
+            const Complex i1 = ((pb2 - pa2) * it / double(k + 2) - qa * i0) * it;
             const Complex m = ga * i0 + slope * i1;
             // A vortex sheet's w is -i/(2 pi) m / Q^(k+1); a source's +1/(2 pi).
-            a[k] += source ? m / (2 * Pi) : Complex(0, -1) * m / (2 * Pi);
+            a[k] += source ? m : Complex(0, -1) * m;
             pa = pa2;
             pb = pb2;
             pa2 *= qa;
             pb2 *= qb;
         }
     }
+    for (Complex& c : a)
+        c /= 2 * Pi;
     f.far_ = std::move(a);
 }
 

@@ -63,7 +63,9 @@ public:
     int panels() const { return n_; }
     const std::vector<Complex>& nodes() const { return nodes_; }
     // alpha from the x axis (conformal shapes) or from the chord (the others).
-    PanelFlow solve(double alphaDegrees) const;
+    // `field` off: cl, cm and Cp only (a polar), velocity() then sums every
+    // panel wherever it is asked.
+    PanelFlow solve(double alphaDegrees, bool field = true) const;
     // The stream's direction in the body's frame at alpha (radians).
     Complex streamDirection(double alpha) const;
     // Inside the closed outline (the closing panel included).
