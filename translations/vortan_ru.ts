@@ -578,6 +578,22 @@ Vortan 2 рисует линии тока четырёх классически�
         <source>Parameters : </source>
         <translation>Параметры : </translation>
     </message>
+    <message>
+        <source>Joukowski %1, %2</source>
+        <translation>Жуковский %1, %2</translation>
+    </message>
+    <message>
+        <source>Karman-Trefftz %1, %2, %3°</source>
+        <translation>Карман–Треффтц %1, %2, %3°</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>точное решение</translation>
+    </message>
+    <message>
+        <source>panels: %1</source>
+        <translation>панелей: %1</translation>
+    </message>
 </context>
 <context>
     <name>Render</name>

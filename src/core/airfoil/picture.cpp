@@ -1,0 +1,112 @@
+#include "airfoil/picture.h"
+
+#include "surface/drawing.h"
+#include "surface/numbers.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace vortan::airfoil {
+
+namespace {
+
+QString number(double v) { return v == 0 ? QStringLiteral("0") : QString::number(v, 'g', 4); }
+
+Vertex plotVertex(Complex p) { return nearestVertex(OriginX + p.real(), OriginY - p.imag()); }
+
+// A little beyond the picture, so that a line leaving it is drawn to the edge.
+bool nearPicture(const Point& p)
+{
+    return p.x > -OriginX - 4 && p.x < OriginX + 4 && p.y > -OriginY - 4 && p.y < OriginY + 4;
+}
+
+} // namespace
+
+QString airfoilShapeText(const Shape& s)
+{
+    switch (s.kind()) {
+    case ShapeKind::Joukowski:
+        return QCoreApplication::translate("Picture", "Joukowski %1, %2").arg(number(s.mu().real()), number(s.mu().imag()));
+    case ShapeKind::KarmanTrefftz:
+        return QCoreApplication::translate("Picture", "Karman-Trefftz %1, %2, %3\u00b0")
+            .arg(number(s.mu().real()), number(s.mu().imag()), number(180 * (2 - s.exponent())));
+    case ShapeKind::Naca: return QStringLiteral("NACA ") + QString::fromStdString(s.digits());
+    case ShapeKind::Coordinates: return QString::fromStdString(s.name());
+    }
+    return {};
+}
+
+QString airfoilMethodText(const AirfoilFlow& flow)
+{
+    if (flow.method() == Method::Exact)
+        return QCoreApplication::translate("Picture", "exact");
+    return QCoreApplication::translate("Picture", "panels: %1").arg(flow.panels());
+}
+
+void drawAirfoilBackground(Picture& picture, const AirfoilFlow& flow)
+{
+    clearPlot(picture);
+    drawAxes(picture);
+    const PlotFrame f = PlotFrame::of(flow);
+    const Shape& s = flow.shape();
+    picture.setPen(clBlue, 2);
+    // Fine enough that no chord of the outline is off by a tenth of a pixel.
+    constexpr int Points = 1440;
+    picture.moveTo(plotVertex(f.toPlot(s.point(0))));
+    for (int k = 1; k <= Points; ++k)
+        picture.lineTo(plotVertex(f.toPlot(s.point(double(k) / Points))));
+    if (s.openTrailingEdge())
+        picture.lineTo(plotVertex(f.toPlot(s.point(0))));
+    picture.setPen(clRed, 2);
+}
+
+void drawAirfoilStreamlines(Picture& picture, const Streamlines& lines)
+{
+    picture.setPen(clRed, 2);
+    for (const std::vector<Point>& line : lines.lines) {
+        bool open = false;
+        Vertex last{};
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const Point& p = line[i];
+            const bool near = nearPicture(p) || (i + 1 < line.size() && nearPicture(line[i + 1])) ||
+                              (i > 0 && nearPicture(line[i - 1]));
+            if (!near) {
+                open = false;
+                continue;
+            }
+            const Vertex v = plotVertex(Complex(p.x, p.y));
+            if (!open) {
+                picture.moveTo(v);
+                open = true;
+            } else if (v.X != last.X || v.Y != last.Y || i + 1 == line.size()) {
+                picture.lineTo(v);
+            } else {
+                continue;
+            }
+            last = v;
+        }
+    }
+}
+
+void drawAirfoilFooter(Picture& picture, const AirfoilFlow& flow)
+{
+    drawFooter(picture, 790,
+               {{10, footerTitle()},
+                {130, airfoilShapeText(flow.shape())},
+                {390, QStringLiteral("\u03b1 = ") + number(flow.alphaDegrees()) + QStringLiteral("\u00b0")},
+                {480, airfoilMethodText(flow)},
+                {610, QStringLiteral("cl = ") + QString::number(flow.cl(), 'f', 4)}});
+}
+
+Streamlines describeAirfoil(Picture& picture, const AirfoilFlow& flow, int n)
+{
+    picture.clear();
+    drawAirfoilBackground(picture, flow);
+    Streamlines lines = traceStreamlines(flow, n);
+    drawAirfoilStreamlines(picture, lines);
+    drawAirfoilFooter(picture, flow);
+    return lines;
+}
+
+} // namespace vortan::airfoil

@@ -1,0 +1,47 @@
+#pragma once
+// The airfoil's plot: the body turned so that the stream runs along +x,
+// mid-chord at the plot's origin, the chord PlotChord plot units long; and
+// the streamlines traced in it. Plot units are the picture's (one per pixel,
+// y upward, origin at the picture's centre).
+
+#include "airfoil/flow.h"
+
+#include <vector>
+
+namespace vortan::airfoil {
+
+constexpr double PlotChord = 560;
+
+struct PlotFrame {
+    Complex centre;    // mid-chord, body frame
+    Complex turn;      // body to plot: the stream's direction turned onto +x
+    double scale = 1;  // plot units per body unit
+
+    static PlotFrame of(const AirfoilFlow& flow);
+    Complex toPlot(Complex z) const { return scale * turn * (z - centre); }
+    Complex toBody(Complex p) const { return p / (scale * turn) + centre; }
+};
+
+// The velocity at plot point (x, y) in plot axes, in units of the stream's
+// speed (V = 1); false inside the body, where vx = vy = 0.
+bool velocityAtPlot(const AirfoilFlow& flow, double x, double y, double& vx, double& vy);
+
+// Seeds as the ellipse's: 4n lines from x = -700 at y = d i, d = round(1152 / 2n) - 1,
+// i = 1 - 2n .. 2n but for round(18 / d) toward zero; n is 1 .. 200.
+// Each line is traced with an adaptive Runge-Kutta 3(2) along its arc length,
+// steps of at most MaxStreamlineStep plot units in and near the picture (800 x 600
+// about the origin), MaxFarStep beyond it; it ends at the body, where
+// the flow stops, on leaving the square |x|, |y| < 1000, or after MaxStreamlineSteps.
+constexpr double MaxStreamlineStep = 10;
+constexpr double MaxFarStep = 40;
+constexpr int MaxStreamlineSteps = 20000;
+
+struct Streamlines {
+    std::vector<std::vector<Point>> lines;  // plot points, in seed order
+    long long steps = 0;                    // accepted steps
+    long long evaluations = 0;              // velocity evaluations
+};
+
+Streamlines traceStreamlines(const AirfoilFlow& flow, int n);
+
+} // namespace vortan::airfoil
