@@ -64,6 +64,13 @@ Vortan 2 рисует линии тока четырёх классически�
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>not a regular file (a device, a pipe or a socket)</source>
+        <translation>не обычный файл (устройство, канал или сокет)</translation>
+    </message>
+</context>
+<context>
     <name>Flows</name>
     <message>
         <source>Flow past an elliptic cylinder</source>
@@ -197,12 +204,77 @@ Vortan 2 рисует линии тока четырёх классически�
         <source>N</source>
         <translation>Н</translation>
     </message>
-</context>
-<context>
-    <name>Files</name>
     <message>
-        <source>not a regular file (a device, a pipe or a socket)</source>
-        <translation>не обычный файл (устройство, канал или сокет)</translation>
+        <source>Flow past a wing section</source>
+        <translation>Обтекание профиля крыла</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Joukowski</source>
+        <translation>Жуковского</translation>
+    </message>
+    <message>
+        <source>Kármán–Trefftz</source>
+        <translation>Кармана — Треффца</translation>
+    </message>
+    <message>
+        <source>NACA</source>
+        <translation>NACA</translation>
+    </message>
+    <message>
+        <source>coordinates file</source>
+        <translation>файл координат</translation>
+    </message>
+    <message>
+        <source>Circle centre μx (thickness)</source>
+        <translation>Центр круга μx (толщина)</translation>
+    </message>
+    <message>
+        <source>Circle centre μy (camber)</source>
+        <translation>Центр круга μy (кривизна)</translation>
+    </message>
+    <message>
+        <source>Trailing-edge angle τ</source>
+        <translation>Угол задней кромки τ</translation>
+    </message>
+    <message>
+        <source>NACA digits</source>
+        <translation>Цифры NACA</translation>
+    </message>
+    <message>
+        <source>Coordinates (Selig or Lednicer)</source>
+        <translation>Координаты (формат Селига или Ледникера)</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>exact (conformal map)</source>
+        <translation>точный (конформное отображение)</translation>
+    </message>
+    <message>
+        <source>panels</source>
+        <translation>панельный</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Число панелей</translation>
+    </message>
+    <message>
+        <source>the exact method needs a Joukowski or Kármán–Trefftz section; NACA sections and files take the panels</source>
+        <translation>точный метод требует профиля Жуковского или Кармана — Треффца; профили NACA и файлы считаются панельным методом</translation>
+    </message>
+    <message>
+        <source>Chord c</source>
+        <translation>Хорда c</translation>
+    </message>
+    <message>
+        <source>Moment coefficient c_m (quarter chord)</source>
+        <translation>Коэффициент момента c_m (относительно четверти хорды)</translation>
     </message>
 </context>
 <context>
@@ -670,10 +742,6 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>с .png: сглаженный рисунок размером 800*S x 600*S пикселей</translation>
     </message>
     <message>
-        <source>draw N times and print &apos;ms_per_drawing MEDIAN&apos; last</source>
-        <translation>нарисовать N раз и последней строкой вывести «ms_per_drawing МЕДИАНА»</translation>
-    </message>
-    <message>
         <source>streamlines past the ellipse; each probe clicks at pixel (X, Y)</source>
         <translation>линии тока при обтекании эллипса; каждый зонд щёлкает в пиксель (X, Y)</translation>
     </message>
@@ -794,6 +862,62 @@ Options left out take the window&apos;s defaults (in brackets).
     <message>
         <source>The circulation and --kutta print &apos;circulation G&apos; and &apos;cl CL&apos; first. A bad or out-of-range value ends with status 2 and a line naming the option.</source>
         <translation>С циркуляцией и --kutta сначала выводятся строки «circulation G» и «cl CL». Неверное значение или значение вне диапазона завершает работу с кодом 2 и строкой, называющей параметр.</translation>
+    </message>
+    <message>
+        <source>airfoil-polar needs --from A0, --to A1 and --step S</source>
+        <translation>airfoil-polar требует --from A0, --to A1 и --step S</translation>
+    </message>
+    <message>
+        <source>the Joukowski section of the circle with centre (MX, MY): --shape joukowski --mx MX --my MY</source>
+        <translation>профиль Жуковского для круга с центром (MX, MY): --shape joukowski --mx MX --my MY</translation>
+    </message>
+    <message>
+        <source>the Kármán–Trefftz section with trailing-edge angle TAU degrees: --shape karman-trefftz --mx MX --my MY --tau TAU</source>
+        <translation>профиль Кармана — Треффца с углом задней кромки TAU градусов: --shape karman-trefftz --mx MX --my MY --tau TAU</translation>
+    </message>
+    <message>
+        <source>the polar&apos;s first angle of attack, degrees</source>
+        <translation>первый угол атаки поляры, градусы</translation>
+    </message>
+    <message>
+        <source>the polar&apos;s last angle of attack, degrees</source>
+        <translation>последний угол атаки поляры, градусы</translation>
+    </message>
+    <message>
+        <source>the polar&apos;s step in degrees (at most 1000 rows)</source>
+        <translation>шаг поляры в градусах (не более 1000 строк)</translation>
+    </message>
+    <message>
+        <source>draw N times (as many as fit in 8 s) and print &apos;ms_per_drawing MEDIAN&apos; last</source>
+        <translation>нарисовать N раз (сколько уместится в 8 с) и последней строкой вывести «ms_per_drawing МЕДИАНА»</translation>
+    </message>
+    <message>
+        <source>streamlines past a wing section; prints chord, circulation, cl and cm first</source>
+        <translation>линии тока при обтекании профиля крыла; сначала выводит хорду, циркуляцию, cl и cm</translation>
+    </message>
+    <message>
+        <source>Cp along the section to a .csv file: x,y,cp in the chord&apos;s frame (the exact method&apos;s N points from the trailing edge, or the panels&apos; control points)</source>
+        <translation>Cp вдоль профиля в файл .csv: x,y,cp в системе хорды (N точек точного метода от задней кромки или контрольные точки панелей)</translation>
+    </message>
+    <message>
+        <source>cl and cm from --from A0 to --to A1 by --step S to a .csv file: alpha,cl,cm</source>
+        <translation>cl и cm от --from A0 до --to A1 с шагом --step S в файл .csv: alpha,cl,cm</translation>
+    </message>
+    <message>
+        <source>the file&apos;s contents</source>
+        <translation>содержимое файла</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB</source>
+        <translation>больше 1 МиБ</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 принимает %2</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "render/cli.h"
 #include "surface/painters.h"
 
+#include "airfoil/flow.h"
 #include "common/format.h"
 #include "flows/models.h"
 #include "particles/particles.h"
@@ -99,7 +100,8 @@ void addParticles(const Parsed& p, const flows::FlowState& state, Picture& pictu
 // "circulation G" and "cl CL", where a circulation or Kutta was asked for.
 void printCirculation(const Parsed& p)
 {
-    if (!p.gave("kutta") && !p.gave("circulation"))
+    const bool airfoil = &p.state().model() == &flows::airfoilModel();
+    if (!airfoil && !p.gave("kutta") && !p.gave("circulation"))
         return;
     for (const flows::Derived& d : p.state().model().derive(p.state()))
         std::printf("%s %s\n", d.key, formatReal(d.value).c_str());
@@ -124,13 +126,18 @@ int writePicture(const Picture& picture, const Canvas& canvas, const Output& out
 
 void runBench(int times, const std::function<void()>& draw)
 {
+    // Large pictures at scale 8 take a second each: the drawings stop once
+    // this much time has gone, so that every accepted N ends promptly.
+    constexpr double BudgetMs = 8000;
     std::vector<double> ms;
     ms.reserve(times);
-    for (int i = 0; i < times; ++i) {
+    double spent = 0;
+    for (int i = 0; i < times && spent < BudgetMs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         draw();
         const auto end = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        spent += ms.back();
     }
     std::sort(ms.begin(), ms.end());
     const double median = ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
@@ -164,13 +171,14 @@ int runPicture(const Parsed& p)
         // kept between drawings as in the window.
         flows::FlowPictures again;
         Canvas scratch;
+        QImage kept;
         if (!out.smooth()) {
             runBench(times, [&] { again.draw(scratch, state, kind); });
         } else {
             runBench(times, [&] {
                 const Picture& drawn = again.describe(state, kind, true);
                 if (out.scale > 0)
-                    smoothImage(drawn, out.scale);
+                    smoothImage(drawn, out.scale, kept);
                 else
                     encodePicture(drawn, scratch, formatOf(out), out.scale, nullptr);
             });
@@ -179,24 +187,75 @@ int runPicture(const Parsed& p)
     return writePicture(picture, canvas, out);
 }
 
-int runSurfaceCp(const Parsed& p)
+namespace {
+
+QString csvPath(const Parsed& p)
 {
     if (!p.has("o"))
         p.fail(QCoreApplication::translate("Render", "-o FILE.csv is required"));
     const QString file = path(p);
     if (QFileInfo(file).suffix().toLower() != QLatin1String("csv"))
         p.fail(QCoreApplication::translate("Render", "-o must name a .csv file"));
-    printCirculation(p);
+    return file;
+}
+
+int writeCsv(const QString& file, const QByteArray& bytes)
+{
     QString error;
-    if (!saveSurfaceCpCsv(file, flows::surfaceCp(p.state(), static_cast<int>(p.number("points", 360))), &error)) {
-        std::fprintf(stderr, "vortan-render: %s\n",
-                     QCoreApplication::translate("Render", "cannot write %1: %2")
-                         .arg(file, error)
-                         .toLocal8Bit()
-                         .constData());
-        return 1;
-    }
-    return 0;
+    if (writeFileAtomically(file, bytes, &error))
+        return 0;
+    std::fprintf(stderr, "vortan-render: %s\n",
+                 QCoreApplication::translate("Render", "cannot write %1: %2").arg(file, error).toLocal8Bit().constData());
+    return 1;
+}
+
+int runSurfaceCp(const Parsed& p)
+{
+    const QString file = csvPath(p);
+    printCirculation(p);
+    return writeCsv(file, surfaceCpCsv(flows::surfaceCp(p.state(), static_cast<int>(p.number("points", 360)))));
+}
+
+int runAirfoilCp(const Parsed& p)
+{
+    const QString file = csvPath(p);
+    const int points = static_cast<int>(p.number("points", 360));
+    if (points < 8)
+        p.fail(QCoreApplication::translate("Render", "%1 takes %2, not %3")
+                   .arg(QStringLiteral("--points"), QStringLiteral("8..100000"), QString::number(points)));
+    printCirculation(p);
+    const auto flow = flows::airfoilFlow(p.state());
+    return writeCsv(file, QByteArray::fromStdString(airfoil::cpCsv(flow->surfaceCp(points))));
+}
+
+int runPolar(const Parsed& p)
+{
+    const QString file = csvPath(p);
+    if (!p.has("from") || !p.has("to") || !p.has("step"))
+        p.fail(QCoreApplication::translate("Render", "airfoil-polar needs --from A0, --to A1 and --step S"));
+    const auto flow = flows::airfoilFlow(p.state());
+    airfoil::FlowInput in;
+    in.shape = flow->shapePtr();
+    in.method = flow->method();
+    in.panels = p.state().whole("panels");
+    const airfoil::PolarResult polar = airfoil::polar(in, p.number("from", 0), p.number("to", 0), p.number("step", 1));
+    if (!polar.ok())
+        p.fail(QString::fromStdString(polar.error.message));
+    return writeCsv(file, QByteArray::fromStdString(airfoil::polarCsv(polar.rows)));
+}
+
+} // namespace
+
+int runCommand(const Parsed& p)
+{
+    const std::string name = p.command().name;
+    if (name == "ellipse-cp")
+        return runSurfaceCp(p);
+    if (name == "airfoil-cp")
+        return runAirfoilCp(p);
+    if (name == "airfoil-polar")
+        return runPolar(p);
+    return runPicture(p);
 }
 
 } // namespace vortan::render

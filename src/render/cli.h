@@ -30,8 +30,8 @@ int writePicture(const Picture& picture, const Canvas& canvas, const Output& out
 // Runs draw `times` times and prints "ms_per_drawing MEDIAN" on its own line.
 void runBench(int times, const std::function<void()>& draw);
 
-// The commands; each returns the exit status.
+// The command the line names; returns the exit status.
+int runCommand(const Parsed& parsed);
 int runPicture(const Parsed& parsed);
-int runSurfaceCp(const Parsed& parsed);
 
 } // namespace vortan::render

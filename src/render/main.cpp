@@ -86,8 +86,7 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[1], c.name) != 0)
             continue;
         const vortan::render::Parsed parsed = vortan::render::parse(c, argc - 2, argv + 2);
-        return c.writes == vortan::render::Command::Writes::Csv ? vortan::render::runSurfaceCp(parsed)
-                                                                 : vortan::render::runPicture(parsed);
+        return vortan::render::runCommand(parsed);
     }
     std::fprintf(stderr, "vortan-render: %s\n",
                  QCoreApplication::translate("Render", "unknown picture '%1' (see --help)")

@@ -2,9 +2,12 @@
 
 #include "common/format.h"
 #include "common/language.h"
+#include "airfoil/coordinates.h"
 #include "flows/models.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
@@ -101,7 +104,24 @@ const std::vector<Extra>& extraOptions()
                 QT_TRANSLATE_NOOP("Render", "with .png: the smooth picture at 800*S x 600*S pixels"), Kind::Real, 1, 8,
                 1),
          "S"},
-        {option("bench", QT_TRANSLATE_NOOP("Render", "draw N times and print 'ms_per_drawing MEDIAN' last"),
+        {option("joukowski",
+                QT_TRANSLATE_NOOP("Render", "the Joukowski section of the circle with centre (MX, MY): --shape "
+                                            "joukowski --mx MX --my MY"),
+                Kind::Text),
+         "MX,MY"},
+        {option("karman-trefftz",
+                QT_TRANSLATE_NOOP("Render", "the Kármán–Trefftz section with trailing-edge angle TAU degrees: "
+                                            "--shape karman-trefftz --mx MX --my MY --tau TAU"),
+                Kind::Text),
+         "MX,MY,TAU"},
+        {option("from", QT_TRANSLATE_NOOP("Render", "the polar's first angle of attack, degrees"), Kind::Real, -90, 90),
+         "A0"},
+        {option("to", QT_TRANSLATE_NOOP("Render", "the polar's last angle of attack, degrees"), Kind::Real, -90, 90),
+         "A1"},
+        {option("step", QT_TRANSLATE_NOOP("Render", "the polar's step in degrees (at most 1000 rows)"), Kind::Real,
+                0.001, 180),
+         "S"},
+        {option("bench", QT_TRANSLATE_NOOP("Render", "draw N times (as many as fit in 8 s) and print 'ms_per_drawing MEDIAN' last"),
                 Kind::Whole, 1, 1000, 1),
          "N"},
     };
@@ -150,6 +170,19 @@ const std::vector<Command>& commands()
         {"sphere", &flows::sphereModel(), W::Picture, PictureKind::Streamlines,
          {"radius", "speed", "fluid", "p0", "diameter"}, with({"probe", "particles", "timelines", "print-particles"}),
          QT_TRANSLATE_NOOP("Render", "Stokes flow past a sphere")},
+        {"airfoil", &flows::airfoilModel(), W::Picture, PictureKind::Streamlines,
+         {"shape", "mx", "my", "tau", "naca", "coordinates", "angle", "method", "panels", "n"},
+         with({"joukowski", "karman-trefftz", "probe"}),
+         QT_TRANSLATE_NOOP("Render", "streamlines past a wing section; prints chord, circulation, cl and cm first")},
+        {"airfoil-cp", &flows::airfoilModel(), W::Csv, PictureKind::Streamlines,
+         {"shape", "mx", "my", "tau", "naca", "coordinates", "angle", "method", "panels"},
+         {"joukowski", "karman-trefftz", "points", "o"},
+         QT_TRANSLATE_NOOP("Render", "Cp along the section to a .csv file: x,y,cp in the chord's frame (the exact "
+                                     "method's N points from the trailing edge, or the panels' control points)")},
+        {"airfoil-polar", &flows::airfoilModel(), W::Csv, PictureKind::Streamlines,
+         {"shape", "mx", "my", "tau", "naca", "coordinates", "method", "panels"},
+         {"joukowski", "karman-trefftz", "from", "to", "step", "o"},
+         QT_TRANSLATE_NOOP("Render", "cl and cm from --from A0 to --to A1 by --step S to a .csv file: alpha,cl,cm")},
     };
     return list;
 }
@@ -187,7 +220,9 @@ QString allowed(const Input& in, flows::Range range, bool formula, QString (*pri
     case Kind::Whole: kind = QCoreApplication::translate("Render", "a whole number"); break;
     case Kind::Real: kind = QCoreApplication::translate("Render", "a number"); break;
     case Kind::Bool: return QCoreApplication::translate("Render", "a switch");
-    case Kind::Text: return QCoreApplication::translate("Render", "text");
+    case Kind::Text:
+        return in.file ? QCoreApplication::translate("Render", "the file's contents")
+                       : QCoreApplication::translate("Render", "text");
     case Kind::Choice: {
         QStringList keys;
         for (const flows::Option& o : in.options)
@@ -213,7 +248,8 @@ QString describeRefusal(const Refusal& r)
     case Refusal::Why::Repeated:
         return QCoreApplication::translate("Render", "%1 is given more than once").arg(key);
     case Refusal::Why::Unavailable:
-        return QStringLiteral("%1: %2").arg(key, QCoreApplication::translate("Flows", r.reason));
+        return QStringLiteral("%1: %2").arg(key, r.reason ? QCoreApplication::translate("Flows", r.reason)
+                                                           : QString::fromStdString(r.detail));
     case Refusal::Why::UnknownFlow:
         return QCoreApplication::translate("Render", "unknown flow '%1'").arg(QString::fromStdString(r.given));
     default:
@@ -252,6 +288,31 @@ void Parsed::fail(const QString& line) const
     std::exit(BadUsage);
 }
 
+namespace {
+
+// A file input's value is the file's contents; a coordinates file is read
+// here, so that its faults name the file and the line.
+std::string readInputFile(const Parsed& out, const std::string& key, const std::string& path)
+{
+    QFile file(QString::fromLocal8Bit(path.c_str()));
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        out.fail(QCoreApplication::translate("Render", "cannot read %1: %2")
+                     .arg(file.fileName(), QFileInfo(file).isDir() ? QStringLiteral("Is a directory") : file.errorString()));
+    const QByteArray bytes = file.read(1 << 20);
+    if (!file.atEnd())
+        out.fail(QCoreApplication::translate("Render", "cannot read %1: %2")
+                     .arg(file.fileName(), QCoreApplication::translate("Render", "larger than 1 MiB")));
+    const std::string text = bytes.toStdString();
+    if (key == "coordinates") {
+        const airfoil::ShapeResult shape = airfoil::shapeFromCoordinatesFile(path, text);
+        if (!shape.ok())
+            out.fail(QString::fromStdString(shape.error.message));
+    }
+    return text;
+}
+
+} // namespace
+
 Parsed parse(const Command& command, int argc, char** argv)
 {
     Parsed out;
@@ -282,6 +343,9 @@ Parsed parse(const Command& command, int argc, char** argv)
         if (!seen.insert(key).second && !(own && own->repeatable))
             out.fail(QCoreApplication::translate("Render", "%1 is given more than once").arg(dashed(key)));
         if (input) {
+            const Input* in = command.model->input(key);
+            if (in->file)
+                value = readInputFile(out, key, value);
             given.push_back({key, value});
             out.given_.insert(key);
             continue;
@@ -290,6 +354,30 @@ Parsed parse(const Command& command, int argc, char** argv)
         if (auto r = flows::parseValue(own->input, value, checked))
             out.fail(describeRefusal(*r));
         out.extras_[key].push_back(value);
+    }
+    // One way of naming the section at most; --joukowski and --karman-trefftz
+    // are the model's shape, mx, my (and tau) given at once.
+    QStringList shapes;
+    for (const char* key : {"joukowski", "karman-trefftz", "naca", "coordinates"})
+        if (out.has(key) || out.gave(key))
+            shapes << dashed(key);
+    if (shapes.size() > 1)
+        out.fail(QCoreApplication::translate("Render", "%1 and %2 exclude each other").arg(shapes[0], shapes[1]));
+    for (const auto& [key, parts] : {std::pair<const char*, std::vector<const char*>>{"joukowski", {"mx", "my"}},
+                                     {"karman-trefftz", {"mx", "my", "tau"}}}) {
+        if (!out.has(key))
+            continue;
+        const QStringList values = QString::fromStdString(out.text(key)).split(QLatin1Char(','));
+        if (values.size() != int(parts.size()))
+            out.fail(QCoreApplication::translate("Render", "%1 takes %2").arg(dashed(key), QString::fromUtf8(extra(key)->value)));
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (out.gave(parts[i]))
+                out.fail(QCoreApplication::translate("Render", "%1 and %2 exclude each other").arg(dashed(key), dashed(parts[i])));
+            given.push_back({parts[i], values[int(i)].trimmed().toStdString()});
+        }
+        if (out.gave("shape"))
+            out.fail(QCoreApplication::translate("Render", "%1 and %2 exclude each other").arg(dashed(key), dashed("shape")));
+        given.push_back({"shape", key});
     }
     for (const std::string& key : command.extras) {
         const Extra* own = extra(key);
@@ -311,6 +399,8 @@ QString inputLine(const Input& in, const char* value)
         if (in.step > 0)
             what += QCoreApplication::translate("Render", ", step %1").arg(shortest(in.step));
         what += QStringLiteral(" (%1)").arg(shortest(in.def));
+    } else if (in.kind == Kind::Text && *in.text) {
+        what += QStringLiteral(" (%1)").arg(QString::fromUtf8(in.text));
     } else if (in.kind == Kind::Bool) {
         what += QStringLiteral(" (%1)").arg(in.def != 0 ? QCoreApplication::translate("Render", "on")
                                                         : QCoreApplication::translate("Render", "off"));
@@ -331,7 +421,7 @@ const char* valueName(const Input& in)
     case Kind::Whole: return "N";
     case Kind::Real: return "X";
     case Kind::Choice: return "K";
-    case Kind::Text: return "TEXT";
+    case Kind::Text: return in.file ? "FILE" : "TEXT";
     case Kind::Bool: break;
     }
     return "";

@@ -3,6 +3,7 @@
 // of its range and refused just beyond, and the model's default state draws
 // what the command draws with no options.
 
+#include "airfoil/coordinates.h"
 #include "common/language.h"
 #include "surface/painters.h"
 #include "flows/models.h"
@@ -11,6 +12,7 @@
 #include "render/run_render.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <charconv>
@@ -133,9 +135,37 @@ TEST(RenderModels, EveryInputAcceptedAtItsEndsAndRefusedBeyond)
                 return runRender(QStringList{command, option} + value + QStringList{"-o", file});
             };
             SCOPED_TRACE(std::string(c->name) + " " + in.key);
+            if (in.kind == Kind::Text) {
+                // A NACA section's digits, a coordinates file (in both formats).
+                if (in.file) {
+                    const QString selig = dir.filePath(QStringLiteral("section.dat"));
+                    QFile f(selig);
+                    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                    const airfoil::ShapePtr section = airfoil::naca("0012").shape;
+                    std::vector<airfoil::Point> points;
+                    for (int j = 0; j <= 80; ++j) {
+                        const airfoil::Complex z = section->point(j, 80);
+                        points.push_back({z.real(), z.imag()});
+                    }
+                    f.write(QByteArray::fromStdString(
+                        airfoil::writeCoordinates("NACA 0012", points, airfoil::CoordinatesFormat::Selig)));
+                    f.close();
+                    EXPECT_EQ(run({selig}).status, 0);
+                    const Outcome missing = run({dir.filePath(QStringLiteral("none.dat"))});
+                    EXPECT_EQ(missing.status, 2);
+                    EXPECT_TRUE(missing.err.contains(QStringLiteral("none.dat"))) << qPrintable(missing.err);
+                } else {
+                    EXPECT_EQ(run({QString::fromUtf8(in.text)}).status, 0);
+                    EXPECT_EQ(run({QStringLiteral("9x")}).status, 2);
+                }
+                continue;
+            }
             if (in.kind == Kind::Choice) {
-                for (const flows::Option& o : in.options)
-                    EXPECT_EQ(run({o.key}).status, 0) << o.key;
+                for (const flows::Option& o : in.options) {
+                    // A coordinates file needs its file.
+                    const int expected = std::string(o.key) == "coordinates" ? 2 : 0;
+                    EXPECT_EQ(run({o.key}).status, expected) << o.key;
+                }
                 EXPECT_EQ(run({"0"}).status, 2);
                 EXPECT_EQ(run({QString::number(in.options.size() + 1)}).status, 2);
                 continue;
@@ -176,7 +206,8 @@ TEST(RenderModels, DefaultStateDrawsWhatTheCommandDrawsWithNoOptions)
         const QString file = dir.filePath(QStringLiteral("%1.png").arg(c.name));
         const Outcome run = runRender({c.name, "--lang", "en", "-o", file});
         ASSERT_EQ(run.status, 0) << qPrintable(run.err);
-        EXPECT_TRUE(run.out.isEmpty()) << qPrintable(run.out);
+        // Only the airfoil tells its numbers unasked.
+        EXPECT_EQ(run.out.isEmpty(), c.model != &flows::airfoilModel()) << qPrintable(run.out);
         Canvas canvas;
         flows::FlowPictures pictures;
         useLanguage(QStringLiteral("en"));

@@ -15,6 +15,8 @@ FlowState::FlowState(const FlowModel& model) : model_(&model)
         Value v;
         if (in.kind == Kind::Choice)
             v.text = in.defaultKey();
+        else if (in.kind == Kind::Text)
+            v.text = in.text;
         else
             v.number = in.def;
         values_.emplace(in.key, v);
@@ -191,12 +193,30 @@ std::optional<Refusal> buildState(const FlowModel& model, const std::vector<Give
 {
     FlowState s(model);
     std::set<std::string> seen;
+    std::vector<std::string> keys;
     for (const Given& g : given) {
         if (!seen.insert(g.key).second)
             return refusal(Refusal::Why::Repeated, model.input(g.key), g.key, g.text);
         if (auto r = s.setText(g.key, g.text))
             return r;
+        keys.push_back(g.key);
     }
+    // What an input implies, unless given outright.
+    for (const Given& g : given) {
+        const Input* in = model.input(g.key);
+        if (!in->sets)
+            continue;
+        if (seen.count(in->sets) && s.text(in->sets) != in->setsTo) {
+            Refusal r = refusal(Refusal::Why::Excludes, in, g.key, g.text);
+            r.other = in->sets;
+            return r;
+        }
+        if (auto r = s.setText(in->sets, in->setsTo))
+            return r;
+        keys.push_back(in->sets);
+        seen.insert(in->sets);
+    }
+    model.settle(s, keys);
     for (const Given& g : given) {
         const Input* in = model.input(g.key);
         if (in->excludes && seen.count(in->excludes)) {

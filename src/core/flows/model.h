@@ -46,6 +46,11 @@ struct Input {
     const char* formula = nullptr;
     const char* excludes = nullptr;  // the key it cannot be given with
     int decimals = 0;                // Real: the digits a control shows
+    const char* text = "";           // Text: the default
+    bool file = false;               // Text: a command line names a file, whose contents are the value
+    // Giving this input also sets another to a value (--naca sets the shape to "naca").
+    const char* sets = nullptr;
+    const char* setsTo = nullptr;
 
     Range rangeIn(const FlowState& state) const { return range ? range(state) : Range{min, max}; }
     const char* defaultKey() const { return options.at(static_cast<std::size_t>(def)).key; }
@@ -77,7 +82,8 @@ struct Refusal {
     std::string other;
     Range range{0, 0};
     const Input* input = nullptr;  // where known
-    const char* reason = nullptr;  // Unavailable
+    const char* reason = nullptr;  // Unavailable: a translation source
+    std::string detail;            // Unavailable: or words of the model's own, with numbers (English)
 };
 
 class FlowModel;
@@ -132,6 +138,13 @@ public:
     // others (Kutta needs a trailing end).
     virtual std::optional<Refusal> check(const FlowState& state) const;
     virtual std::vector<Derived> derive(const FlowState& state) const = 0;
+    // Defaults that follow what was given (a NACA section's method is the
+    // panels' unless one was asked for). Called before check().
+    virtual void settle(FlowState& state, const std::vector<std::string>& given) const
+    {
+        (void)state;
+        (void)given;
+    }
 };
 
 // Every flow, in the window's order.

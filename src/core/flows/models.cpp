@@ -216,7 +216,7 @@ const FlowModel& sphereModel()
 const std::vector<const FlowModel*>& allModels()
 {
     static const std::vector<const FlowModel*> list = {&ellipseModel(), &fixedCylinderModel(), &movingCylinderModel(),
-                                                       &sphereModel()};
+                                                       &sphereModel(), &airfoilModel()};
     return list;
 }
 

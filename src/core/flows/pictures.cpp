@@ -1,5 +1,7 @@
 #include "flows/pictures.h"
 
+#include "airfoil/picture.h"
+#include "airfoil/streamlines.h"
 #include "cylinders/frames.h"
 #include "cylinders/moving_pressure.h"
 #include "cylinders/readout.h"
@@ -11,7 +13,11 @@
 #include "flows/models.h"
 #include "sphere/numbers.h"
 #include "sphere/stokes.h"
+#include "surface/drawing.h"
+#include "surface/numbers.h"
+#include "surface/painters.h"
 
+#include <cmath>
 #include <string>
 
 namespace vortan::flows {
@@ -58,6 +64,13 @@ bool hasPicture(const FlowModel& m, PictureKind kind)
     return kind == PictureKind::Streamlines || is(m, ellipseModel()) || is(m, movingCylinderModel());
 }
 bool hasProbe(const FlowModel& m) { return !is(m, movingCylinderModel()); }
+
+namespace {
+
+// The airfoil's velocity in the picture's units: stream speed 5, as the ellipse's.
+constexpr double AirfoilPlotSpeed = 5;
+
+} // namespace
 bool hasSurfaceCp(const FlowModel& m) { return is(m, ellipseModel()) || is(m, movingCylinderModel()); }
 bool hasParticles(const FlowModel& m) { return is(m, ellipseModel()) || is(m, sphereModel()); }
 
@@ -88,6 +101,9 @@ Picture& FlowPictures::describe(const FlowState& s, PictureKind kind, bool smoot
             describeMovingFrame(p, movingFrame(s), impl_->segments, smooth ? &impl_->smooth : nullptr);
     } else if (is(s, sphereModel())) {
         describeSphere(p, sphereInput(s), smooth);
+    } else if (is(s, airfoilModel())) {
+        if (const auto flow = airfoilFlow(s))
+            airfoil::describeAirfoil(p, *flow, s.whole("n"));
     }
     return p;
 }
@@ -106,6 +122,8 @@ void FlowPictures::draw(Canvas& canvas, const FlowState& s, PictureKind kind)
         drawMovingFrame(canvas, movingFrame(s), impl_->segments);
     else if (is(s, sphereModel()))
         drawSphere(canvas, sphereInput(s));
+    else
+        paintClassic(describe(s, kind, false), canvas);
 }
 
 bool probe(const FlowState& s, Canvas& canvas, Picture& picture, int X, int Y, double& vx, double& vy)
@@ -120,6 +138,19 @@ bool probe(const FlowState& s, Canvas& canvas, Picture& picture, int X, int Y, d
     }
     if (is(s, sphereModel()))
         return sphereProbe(canvas, picture, X, Y, s.whole("radius"), &vx, &vy);
+    if (is(s, airfoilModel())) {
+        // As the ellipse's probe: a red streamline pixel outside the body.
+        const auto flow = airfoilFlow(s);
+        double u, v;
+        if (!flow || canvas.pixel(X, Y) != clRed || !airfoil::velocityAtPlot(*flow, plotX(X), plotY(Y), u, v))
+            return false;
+        vx = AirfoilPlotSpeed * u;
+        vy = AirfoilPlotSpeed * v;
+        const std::size_t from = picture.size();
+        drawVelocityArrow(picture, X, Y, vx, vy, 10);
+        paintClassic(picture, canvas, from);
+        return true;
+    }
     return false;
 }
 
@@ -131,6 +162,23 @@ FlowReadout readout(const FlowState& s, double x, double y)
         return fixedCylinderReadout(fixedFrame(s), x, y);
     if (is(s, movingCylinderModel()))
         return movingCylinderReadout(movingFrame(s), x, y);
+    if (is(s, airfoilModel())) {
+        FlowReadout r;
+        r.x = x;
+        r.y = y;
+        const auto flow = airfoilFlow(s);
+        double u = 0, v = 0;
+        if (!flow || !airfoil::velocityAtPlot(*flow, x, y, u, v)) {
+            r.inBody = true;
+            return r;
+        }
+        r.vx = AirfoilPlotSpeed * u;
+        r.vy = AirfoilPlotSpeed * v;
+        r.speed = std::hypot(r.vx, r.vy);
+        r.hasCp = true;
+        r.cp = 1 - (u * u + v * v);
+        return r;
+    }
     return sphereReadout(x, y, s.whole("radius"), s.whole("speed"), std::stoi(s.text("fluid")),
                          s.number("diameter"));
 }

@@ -4,7 +4,7 @@
 
 #include "airfoil/picture.h"
 #include "support/fptraps.h"
-#include "surface/canvas.h"
+#include "surface/painters.h"
 #include "surface/numbers.h"
 
 #include <gtest/gtest.h>
@@ -95,10 +95,9 @@ TEST(AirfoilPicture, DrawsOutlineStreamlinesAndFooter)
         for (int X = 0; X < 800; X += 3)
             red += canvas.pixel(X, Y) == vortan::clRed;
     EXPECT_GT(red, 1000);
-    const std::vector<QString> texts = picture.texts();
     QString all;
-    for (const QString& t : texts)
-        all += t + QLatin1Char('|');
+    for (const std::string& t : picture.texts())
+        all += QString::fromStdString(t) + QLatin1Char('|');
     EXPECT_TRUE(all.contains(QStringLiteral("NACA 2412"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("\u03b1 = 4\u00b0"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("160"))) << all.toStdString();

@@ -25,7 +25,7 @@ std::string describe(const EllipsePlotInput& in)
 
 struct Trace {
     QImage image;
-    std::vector<QPointF> points;
+    std::vector<PointF> points;
     std::vector<std::size_t> lengths;
     long long steps;
 };
@@ -43,7 +43,7 @@ Trace traceWith(StreamlineTracer& tracer, const EllipsePlotInput& in, bool culli
     const Polylines& lines = tracer.polylines();
     for (std::size_t i = 0; i < lines.lineCount(); ++i) {
         std::size_t count;
-        const QPointF* p = lines.line(i, count);
+        const PointF* p = lines.line(i, count);
         t.points.insert(t.points.end(), p, p + count);
         t.lengths.push_back(count);
     }

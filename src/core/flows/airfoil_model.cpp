@@ -1,0 +1,166 @@
+#include "flows/models.h"
+
+#include "airfoil/coordinates.h"
+
+#include <algorithm>
+
+namespace vortan::flows {
+
+namespace {
+
+Input real(const char* key, const char* label, const char* unit, double min, double max, double step, double def,
+           int decimals)
+{
+    Input in;
+    in.key = key;
+    in.label = label;
+    in.unit = unit;
+    in.kind = Kind::Real;
+    in.min = min;
+    in.max = max;
+    in.step = step;
+    in.def = def;
+    in.decimals = decimals;
+    return in;
+}
+
+Input whole(const char* key, const char* label, int min, int max, int def)
+{
+    Input in = real(key, label, "", min, max, 1, def, 0);
+    in.kind = Kind::Whole;
+    return in;
+}
+
+bool conformal(const FlowState& s) { return s.text("shape") == "joukowski" || s.text("shape") == "karman-trefftz"; }
+
+Refusal unavailable(const FlowModel& m, const char* key, const char* reason, std::string detail = {})
+{
+    Refusal r{Refusal::Why::Unavailable, key, {}, {}};
+    r.input = m.input(key);
+    r.reason = reason;
+    r.detail = std::move(detail);
+    return r;
+}
+
+class AirfoilModel final : public FlowModel {
+public:
+    const char* key() const override { return "airfoil"; }
+    const char* title() const override { return QT_TRANSLATE_NOOP("Flows", "Flow past a wing section"); }
+    const std::vector<Input>& inputs() const override
+    {
+        static const std::vector<Input> list = [] {
+            std::vector<Input> l;
+            Input shape;
+            shape.key = "shape";
+            shape.label = QT_TRANSLATE_NOOP("Flows", "Section");
+            shape.kind = Kind::Choice;
+            shape.options = {{"joukowski", QT_TRANSLATE_NOOP("Flows", "Joukowski")},
+                             {"karman-trefftz", QT_TRANSLATE_NOOP("Flows", "Kármán–Trefftz")},
+                             {"naca", QT_TRANSLATE_NOOP("Flows", "NACA")},
+                             {"coordinates", QT_TRANSLATE_NOOP("Flows", "coordinates file")}};
+            l.push_back(shape);
+            l.push_back(real("mx", QT_TRANSLATE_NOOP("Flows", "Circle centre μx (thickness)"), "", -0.5, -0.01, 0.01,
+                             -0.1, 3));
+            l.push_back(real("my", QT_TRANSLATE_NOOP("Flows", "Circle centre μy (camber)"), "", -0.5, 0.5, 0.01, 0.1, 3));
+            l.push_back(real("tau", QT_TRANSLATE_NOOP("Flows", "Trailing-edge angle τ"), QT_TRANSLATE_NOOP("Flows", "°"),
+                             0, 29.9, 0.1, 10, 1));
+            Input digits;
+            digits.key = "naca";
+            digits.label = QT_TRANSLATE_NOOP("Flows", "NACA digits");
+            digits.kind = Kind::Text;
+            digits.text = "2412";
+            digits.sets = "shape";
+            digits.setsTo = "naca";
+            l.push_back(digits);
+            Input file;
+            file.key = "coordinates";
+            file.label = QT_TRANSLATE_NOOP("Flows", "Coordinates (Selig or Lednicer)");
+            file.kind = Kind::Text;
+            file.file = true;
+            file.sets = "shape";
+            file.setsTo = "coordinates";
+            l.push_back(file);
+            l.push_back(real("angle", QT_TRANSLATE_NOOP("Flows", "Angle of attack"), QT_TRANSLATE_NOOP("Flows", "°"),
+                             -90, 90, 0.1, 0, 1));
+            Input method;
+            method.key = "method";
+            method.label = QT_TRANSLATE_NOOP("Flows", "Method");
+            method.kind = Kind::Choice;
+            method.options = {{"exact", QT_TRANSLATE_NOOP("Flows", "exact (conformal map)")},
+                              {"panel", QT_TRANSLATE_NOOP("Flows", "panels")}};
+            l.push_back(method);
+            l.push_back(whole("panels", QT_TRANSLATE_NOOP("Flows", "Panels"), airfoil::MinPanels, airfoil::MaxPanels,
+                              airfoil::DefaultPanels));
+            l.push_back(whole("n", QT_TRANSLATE_NOOP("Flows", "Number of streamlines"), 1, 200, 16));
+            return l;
+        }();
+        return list;
+    }
+    void settle(FlowState& s, const std::vector<std::string>& given) const override
+    {
+        const bool method = std::find(given.begin(), given.end(), "method") != given.end();
+        if (!method && !conformal(s))
+            s.setText("method", "panel");
+    }
+    std::optional<Refusal> check(const FlowState& s) const override
+    {
+        if (auto r = FlowModel::check(s))
+            return r;
+        const airfoil::ShapeResult shape = airfoilShape(s);
+        if (!shape.ok())
+            return unavailable(*this, s.text("shape") == "naca" ? "naca" : s.text("shape") == "coordinates"
+                                                                           ? "coordinates"
+                                                                           : "shape",
+                               nullptr, shape.error.message);
+        if (s.text("method") == "exact" && !shape.shape->conformal())
+            return unavailable(*this, "method",
+                               QT_TRANSLATE_NOOP("Flows", "the exact method needs a Joukowski or Kármán–Trefftz "
+                                                          "section; NACA sections and files take the panels"));
+        return std::nullopt;
+    }
+    std::vector<Derived> derive(const FlowState& s) const override
+    {
+        const auto flow = airfoilFlow(s);
+        if (!flow)
+            return {};
+        return {{"chord", QT_TRANSLATE_NOOP("Flows", "Chord c"), "", flow->chord()},
+                {"circulation", QT_TRANSLATE_NOOP("Flows", "Circulation Γ"), "", flow->circulation()},
+                {"cl", QT_TRANSLATE_NOOP("Flows", "Lift coefficient c_y"), "", flow->cl()},
+                {"cm", QT_TRANSLATE_NOOP("Flows", "Moment coefficient c_m (quarter chord)"), "", flow->cm()}};
+    }
+};
+
+} // namespace
+
+const FlowModel& airfoilModel()
+{
+    static const AirfoilModel m;
+    return m;
+}
+
+airfoil::ShapeResult airfoilShape(const FlowState& s)
+{
+    const std::string& shape = s.text("shape");
+    if (shape == "joukowski")
+        return airfoil::joukowski(s.number("mx"), s.number("my"));
+    if (shape == "karman-trefftz")
+        return airfoil::karmanTrefftz(s.number("mx"), s.number("my"), s.number("tau"));
+    if (shape == "naca")
+        return airfoil::naca(s.text("naca"));
+    return airfoil::shapeFromCoordinatesFile("coordinates", s.text("coordinates"));
+}
+
+std::shared_ptr<const airfoil::AirfoilFlow> airfoilFlow(const FlowState& s)
+{
+    const airfoil::ShapeResult shape = airfoilShape(s);
+    if (!shape.ok())
+        return nullptr;
+    airfoil::FlowInput in;
+    in.shape = shape.shape;
+    in.alphaDegrees = s.number("angle");
+    in.method = s.text("method") == "exact" ? airfoil::Method::Exact : airfoil::Method::Panel;
+    in.panels = s.whole("panels");
+    return airfoil::makeFlow(in).flow;
+}
+
+} // namespace vortan::flows
