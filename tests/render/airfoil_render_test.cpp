@@ -1,0 +1,143 @@
+// vortan-render's airfoil commands against the core they wrap: the picture
+// and its printed numbers, the Cp and polar files, and the refusals.
+
+#include "airfoil/coordinates.h"
+#include "flows/models.h"
+#include "flows/pictures.h"
+#include "render/run_render.h"
+#include "surface/painters.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace vortan {
+namespace {
+
+using test::Outcome;
+using test::runRender;
+
+flows::FlowState stateOf(const std::vector<flows::Given>& given)
+{
+    flows::FlowState s;
+    EXPECT_FALSE(flows::buildState(flows::airfoilModel(), given, s));
+    return s;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::string number(double v)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+struct Case {
+    QStringList args;
+    std::vector<flows::Given> given;
+};
+
+const Case Cases[] = {
+    {{}, {}},
+    {{"--joukowski", "-0.15,0.2", "--angle", "6.5"}, {{"shape", "joukowski"}, {"mx", "-0.15"}, {"my", "0.2"}, {"angle", "6.5"}}},
+    {{"--karman-trefftz", "-0.1,0.1,10", "--method", "panel", "--panels", "80"},
+     {{"shape", "karman-trefftz"}, {"mx", "-0.1"}, {"my", "0.1"}, {"tau", "10"}, {"method", "panel"}, {"panels", "80"}}},
+    {{"--naca", "2412", "--angle", "4", "--n", "8"}, {{"naca", "2412"}, {"angle", "4"}, {"n", "8"}}},
+};
+
+TEST(RenderAirfoil, PictureAndNumbersAsTheCore)
+{
+    QTemporaryDir dir;
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(qPrintable(c.args.join(' ')));
+        const QString file = dir.filePath(QStringLiteral("a.png"));
+        const Outcome run = runRender(QStringList{"airfoil"} + c.args + QStringList{"-o", file});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const flows::FlowState s = stateOf(c.given);
+        const auto flow = flows::airfoilFlow(s);
+        ASSERT_TRUE(flow);
+        const std::string head = "chord " + number(flow->chord()) + "\ncirculation " + number(flow->circulation()) +
+                                 "\ncl " + number(flow->cl()) + "\ncm " + number(flow->cm()) + "\n";
+        EXPECT_EQ(run.out.toStdString(), head);
+        Canvas canvas;
+        flows::FlowPictures pictures;
+        paintClassic(pictures.describe(s, flows::PictureKind::Streamlines, false), canvas);
+        EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), canvas.image());
+    }
+}
+
+TEST(RenderAirfoil, CpAndPolarFilesAsTheCore)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("cp.csv"));
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(qPrintable(c.args.join(' ')));
+        QStringList args = c.args;
+        const int n = args.indexOf(QStringLiteral("--n"));
+        if (n >= 0)
+            args.remove(n, 2);
+        ASSERT_EQ(runRender(QStringList{"airfoil-cp"} + args + QStringList{"--points", "48", "-o", csv}).status, 0);
+        const auto flow = flows::airfoilFlow(stateOf(c.given));
+        EXPECT_EQ(contents(csv).toStdString(), airfoil::cpCsv(flow->surfaceCp(48)));
+    }
+    const Outcome polar = runRender({"airfoil-polar", "--naca", "0012", "--from", "-4", "--to", "8", "--step", "2", "-o", csv});
+    ASSERT_EQ(polar.status, 0) << qPrintable(polar.err);
+    const QList<QByteArray> rows = contents(csv).trimmed().split('\n');
+    ASSERT_EQ(rows.size(), 8);
+    EXPECT_EQ(rows[0], "alpha,cl,cm");
+    for (int k = 1; k < rows.size(); ++k) {
+        const QList<QByteArray> f = rows[k].split(',');
+        const flows::FlowState s =
+            stateOf({{"naca", "0012"}, {"angle", QByteArray::number(-4 + 2 * (k - 1)).toStdString()}});
+        EXPECT_EQ(f[0].toDouble(), -4 + 2 * (k - 1));
+        EXPECT_NEAR(f[1].toDouble(), flows::airfoilFlow(s)->cl(), 1e-12);
+    }
+}
+
+TEST(RenderAirfoil, RefusedWithAReason)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("x.png")), csv = dir.filePath(QStringLiteral("x.csv"));
+    const QString broken = dir.filePath(QStringLiteral("broken.dat"));
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("BROKEN\n1.0 0.0\n0.5 0.05\n0.0 zero\n0.5 -0.05\n1.0 0.0\n");
+    f.close();
+    const std::pair<QStringList, QString> bad[] = {
+        {{"airfoil", "--naca", "2412", "--method", "exact", "-o", png}, "--method"},
+        {{"airfoil", "--naca", "2412", "--joukowski", "-0.1,0", "-o", png}, "exclude"},
+        {{"airfoil", "--joukowski", "0.1,0", "-o", png}, "-0.01"},
+        {{"airfoil", "--joukowski", "-0.1", "-o", png}, "--joukowski"},
+        {{"airfoil", "--karman-trefftz", "-0.1,0.1,30", "-o", png}, "--tau"},
+        {{"airfoil", "--naca", "2992", "-o", png}, "--naca"},
+        {{"airfoil", "--panels", "19", "-o", png}, "--panels"},
+        {{"airfoil", "--angle", "90.1", "-o", png}, "--angle"},
+        {{"airfoil", "--coordinates", broken, "-o", png}, "broken.dat"},
+        {{"airfoil-cp", "--points", "7", "-o", csv}, "--points"},
+        {{"airfoil-polar", "--from", "0", "--to", "10", "-o", csv}, "--step"},
+        {{"airfoil-polar", "--from", "-90", "--to", "90", "--step", "0.1", "-o", csv}, "1000"},
+    };
+    for (const auto& [args, word] : bad) {
+        SCOPED_TRACE(qPrintable(args.join(' ')));
+        const Outcome run = runRender(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.isEmpty()) << qPrintable(run.out);
+        const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts).filter(QStringLiteral("vortan-render"));
+        ASSERT_EQ(lines.size(), 1) << qPrintable(run.err);
+        EXPECT_TRUE(lines[0].contains(word)) << qPrintable(lines[0]);
+    }
+    // The broken file's fault names its line.
+    const Outcome file = runRender({"airfoil", "--coordinates", broken, "-o", png});
+    EXPECT_TRUE(file.err.contains(QStringLiteral("line 4"))) << qPrintable(file.err);
+    EXPECT_FALSE(QFile::exists(png));
+    EXPECT_FALSE(QFile::exists(csv));
+}
+
+} // namespace
+} // namespace vortan
