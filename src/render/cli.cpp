@@ -1,5 +1,7 @@
 #include "render/cli.h"
 
+#include "render/scenario_file.h"
+
 #include "common/format.h"
 #include "flows/models.h"
 #include "particles/particles.h"
@@ -141,9 +143,11 @@ int runPicture(const Parsed& p)
     const flows::FlowState& state = p.state();
     const flows::PictureKind kind = p.command().picture;
     const std::vector<QPoint> clicks = probes(p);
-    const Output out = output(p);
     if (p.has("print-particles") && !p.has("particles") && !p.has("timelines"))
         p.fail(QCoreApplication::translate("Render", "--print-particles needs --particles T or --timelines T"));
+    if (writesScenario(p))
+        return writeScenario(p, clicks);
+    const Output out = output(p);
     printCirculation(p);
 
     Canvas canvas;

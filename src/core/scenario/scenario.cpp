@@ -334,14 +334,26 @@ public:
     // as text (or the whole number it spells).
     flows::Value value(const flows::Input& in, const Json& v, const std::string& path)
     {
+        using R = flows::Refusal::Why;
         flows::Value out;
         out.text = shown(v);
+        const bool isNumber = v.is_number() && std::isfinite(v.get<double>());
         switch (in.kind) {
-        case flows::Kind::Whole: out.number = wholeNumber(v, path); break;
-        case flows::Kind::Real: out.number = number(v, path); break;
+        case flows::Kind::Whole:
+            if (!isNumber)
+                inputWrong(in, path, v, Expect::WholeNumber, R::NotANumber);
+            out.number = v.get<double>();
+            if (out.number != std::floor(out.number))
+                inputWrong(in, path, v, Expect::WholeNumber, R::NotWhole);
+            break;
+        case flows::Kind::Real:
+            if (!isNumber)
+                inputWrong(in, path, v, Expect::Number, R::NotANumber);
+            out.number = v.get<double>();
+            break;
         case flows::Kind::Bool:
             if (!v.is_boolean())
-                wrongType(path, v, Expect::Boolean);
+                inputWrong(in, path, v, Expect::Boolean, R::NotABool);
             out.number = v.get<bool>() ? 1 : 0;
             break;
         case flows::Kind::Choice:
@@ -350,7 +362,7 @@ public:
             else if (v.is_string())
                 out.text = v.get<std::string>();
             else
-                wrongType(path, v, Expect::String);
+                inputWrong(in, path, v, Expect::String, R::NotAChoice);
             break;
         case flows::Kind::Text:
             if (!v.is_string())
@@ -359,6 +371,21 @@ public:
             break;
         }
         return out;
+    }
+
+    // A value of the wrong kind for an input: refused with the input's range or choices.
+    [[noreturn]] void inputWrong(const flows::Input& in, const std::string& path, const Json& v, Expect expected,
+                                 flows::Refusal::Why why)
+    {
+        flows::Refusal r{why, in.key, shown(v), {}};
+        r.input = &in;
+        r.range = {in.min, in.max};
+        Problem p{Why::Input};
+        p.path = path;
+        p.given = r.given;
+        p.expected = expected;
+        p.input = r;
+        throw Refused{p};
     }
 
     Step step(const Json& v, const std::string& path, bool lesson)
@@ -400,7 +427,7 @@ public:
                 if (in.kind == flows::Kind::Bool && in.excludes && state.flag(in.key) && inputs->contains(in.excludes)) {
                     Problem p{Why::Excludes};
                     p.path = join(inputsKey, in.key);
-                    p.other = in.excludes;
+                    p.other = join(inputsKey, in.excludes);
                     throw Refused{p};
                 }
             if (auto r = model->check(state))

@@ -81,19 +81,19 @@ TEST(Scenario, RefusalsNameTheirKey)
 {
     const std::string deep = std::string(100, '[') + std::string(100, ']');
     const Refused cases[] = {
-        {R"({"vortan": 1, "flow": "ellipse", "inputs": {"angle": 10.5}})", Why::WrongType, "inputs.angle", Expect::WholeNumber},
-        {R"({"vortan": 1, "flow": "ellipse", "inputs": {"angle": "10"}})", Why::WrongType, "inputs.angle", Expect::Number},
+        {R"({"vortan": 1, "flow": "ellipse", "inputs": {"angle": 10.5}})", Why::Input, "inputs.angle", Expect::WholeNumber},
+        {R"({"vortan": 1, "flow": "ellipse", "inputs": {"angle": "10"}})", Why::Input, "inputs.angle", Expect::WholeNumber},
         {R"({"vortan": 1, "flow": "ellipse", "inputs": {"angle": 91}})", Why::Input, "inputs.angle"},
         {R"({"vortan": 1, "flow": "ellipse", "inputs": {"a": 0}})", Why::Input, "inputs.a"},
-        {R"({"vortan": 1, "flow": "ellipse", "inputs": {"kutta": 1}})", Why::WrongType, "inputs.kutta", Expect::Boolean},
-        {R"({"vortan": 1, "flow": "ellipse", "inputs": {"kutta": "true"}})", Why::WrongType, "inputs.kutta", Expect::Boolean},
+        {R"({"vortan": 1, "flow": "ellipse", "inputs": {"kutta": 1}})", Why::Input, "inputs.kutta", Expect::Boolean},
+        {R"({"vortan": 1, "flow": "ellipse", "inputs": {"kutta": "true"}})", Why::Input, "inputs.kutta", Expect::Boolean},
         {R"({"vortan": 1, "flow": "ellipse", "inputs": {"kutta": true, "circulation": 10}})", Why::Excludes, "inputs.kutta"},
         {R"({"vortan": 1, "flow": "ellipse", "inputs": {"circulation": 1e9}})", Why::Input, "inputs.circulation"},
         {R"({"vortan": 1, "flow": "ellipse", "inputs": {"a": 50, "b": 100, "kutta": true}})", Why::Input, "inputs.kutta"},
         {R"({"vortan": 1, "flow": "ellipse", "inputs": {"angle": 1e999}})", Why::Syntax, ""},  // beyond a double
         {R"({"vortan": 1, "flow": "ellipse", "inputs": [1]})", Why::WrongType, "inputs", Expect::Object},
         {R"({"vortan": 1, "flow": "sphere", "inputs": {"fluid": "5"}})", Why::Input, "inputs.fluid"},
-        {R"({"vortan": 1, "flow": "sphere", "inputs": {"fluid": true}})", Why::WrongType, "inputs.fluid", Expect::String},
+        {R"({"vortan": 1, "flow": "sphere", "inputs": {"fluid": true}})", Why::Input, "inputs.fluid", Expect::String},
         {R"({"vortan": 1, "flow": "sphere", "inputs": {"diameter": 1e6}})", Why::Input, "inputs.diameter"},
         {R"({"vortan": 1, "flow": "moving-cylinder", "inputs": {"radius": 151}})", Why::Input, "inputs.radius"},
         {R"({"vortan": 1, "flow": "fixed-cylinder", "inputs": {"frame": 100000}})", Why::Input, "inputs.frame"},
