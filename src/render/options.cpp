@@ -37,7 +37,7 @@ Input option(const char* key, const char* label, Kind kind, double min = 0, doub
 
 Extra particles(const char* key, const char* label, const char* excludes)
 {
-    Extra e{option(key, label, Kind::Real, 0, 10000, 0), "T"};
+    Extra e{option(key, label, Kind::Real, 0, scenario::MaxTime, 0), "T"};  // a scenario's time alike
     e.input.excludes = excludes;
     return e;
 }

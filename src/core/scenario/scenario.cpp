@@ -9,7 +9,10 @@
 
 namespace vortan::scenario {
 
-using Json = nlohmann::ordered_json;
+// Files are read into a tree with sorted keys (found in log time however
+// many a file has) and written from one that keeps the canonical order.
+using Json = nlohmann::json;
+using Ordered = nlohmann::ordered_json;
 using Why = Problem::Why;
 using Expect = Problem::Expect;
 
@@ -516,7 +519,10 @@ ReadResult read(std::string_view bytes)
             p.path = builder.repeated;
         } else {
             locate(bytes, builder.errorAt, p);
-            p.given = builder.lastToken.substr(0, 40);
+            // The parser's last token may run back over a key before it; the
+            // words at the column are what the reader looks for.
+            const std::size_t space = builder.lastToken.find_last_of(" \t\r\n");
+            p.given = builder.lastToken.substr(space == std::string::npos ? 0 : space + 1, 40);
         }
         result.refusal = p;
         return result;
@@ -533,20 +539,20 @@ ReadResult read(std::string_view bytes)
 
 namespace {
 
-Json textJson(const Text& t)
+Ordered textJson(const Text& t)
 {
     if (t.byLanguage.size() == 1 && t.byLanguage.count(""))
         return t.byLanguage.at("");
-    Json out = Json::object();
+    Ordered out = Ordered::object();
     for (const auto& [language, text] : t.byLanguage)
         if (!language.empty())
             out[language] = text;
     return out;
 }
 
-Json inputsJson(const Step& step)
+Ordered inputsJson(const Step& step)
 {
-    Json out = Json::object();
+    Ordered out = Ordered::object();
     const flows::FlowModel& model = step.state.model();
     const flows::FlowState defaults = model.defaults();
     for (const flows::Input& in : model.inputs()) {
@@ -566,9 +572,9 @@ Json inputsJson(const Step& step)
     return out;
 }
 
-Json viewJson(const View& v)
+Ordered viewJson(const View& v)
 {
-    Json out = Json::object();
+    Ordered out = Ordered::object();
     out["picture"] = pictureKey(v.picture);
     if (v.particles != Particles::None)
         out["particles"] = particlesKey(v.particles);
@@ -577,17 +583,17 @@ Json viewJson(const View& v)
     if (v.particleSpeed != 1)
         out["particleSpeed"] = v.particleSpeed;
     if (!v.probes.empty()) {
-        Json probes = Json::array();
+        Ordered probes = Ordered::array();
         for (const Probe& p : v.probes)
-            probes.push_back(Json::array({p.x, p.y}));
+            probes.push_back(Ordered::array({p.x, p.y}));
         out["probes"] = probes;
     }
     return out;
 }
 
-Json stepJson(const Step& step, bool lesson)
+Ordered stepJson(const Step& step, bool lesson)
 {
-    Json out = Json::object();
+    Ordered out = Ordered::object();
     if (lesson) {
         if (!step.title.empty())
             out["title"] = textJson(step.title);
@@ -601,9 +607,9 @@ Json stepJson(const Step& step, bool lesson)
 }
 
 // Two-space indents, but a probe's [X, Y] on one line.
-std::string dump(const Json& j)
+std::string dump(const Ordered& j)
 {
-    std::string s = j.dump(2, ' ', false, Json::error_handler_t::replace);
+    std::string s = j.dump(2, ' ', false, Ordered::error_handler_t::replace);
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -639,9 +645,9 @@ std::string dump(const Json& j)
 
 std::string write(const Step& step)
 {
-    Json out = Json::object();
+    Ordered out = Ordered::object();
     out["vortan"] = FormatVersion;
-    const Json body = stepJson(step, false);
+    const Ordered body = stepJson(step, false);
     for (auto it = body.begin(); it != body.end(); ++it)
         out[it.key()] = it.value();
     return dump(out);
@@ -651,11 +657,11 @@ std::string write(const Document& document)
 {
     if (!document.lesson && document.steps.size() == 1)
         return write(document.steps.front());
-    Json out = Json::object();
+    Ordered out = Ordered::object();
     out["vortan"] = FormatVersion;
     if (!document.title.empty())
         out["title"] = textJson(document.title);
-    Json steps = Json::array();
+    Ordered steps = Ordered::array();
     for (const Step& s : document.steps)
         steps.push_back(stepJson(s, true));
     out["steps"] = steps;

@@ -176,6 +176,20 @@ TEST(Scenario, RefusalsCarryWhatIsAllowed)
     EXPECT_LT(longFlow.refusal->given.size(), 60u);
 }
 
+// Many keys in one object cost no more than their sorting (a file of many
+// keys once took the square of their number).
+TEST(Scenario, ManyKeysAreSkippedQuickly)
+{
+    std::string text = R"({"vortan": 1, "flow": "sphere", "inputs": {)";
+    for (int i = 0; text.size() < MaxFileBytes - 100; ++i)
+        text += "\"k" + std::to_string(i) + "\": 1, ";
+    text += R"("speed": 3}})";
+    const ReadResult r = read(text);
+    ASSERT_TRUE(r.document);
+    EXPECT_GT(r.warnings.size(), 50000u);
+    EXPECT_EQ(r.document->steps[0].state.whole("speed"), 3);
+}
+
 TEST(Scenario, SyntaxErrorsGiveLineAndColumn)
 {
     const ReadResult r = read("{\"vortan\": 1,\n  \"flow\": ellipse}");
@@ -183,6 +197,7 @@ TEST(Scenario, SyntaxErrorsGiveLineAndColumn)
     EXPECT_EQ(r.refusal->why, Why::Syntax);
     EXPECT_EQ(r.refusal->line, 2u);
     EXPECT_EQ(r.refusal->column, 11u);
+    EXPECT_EQ(r.refusal->given, "e");  // the word at the column, not the key before it
     const ReadResult cut = read("{\"vortan\": 1,\n\"flow\": \"ell");
     ASSERT_TRUE(cut.refusal);
     EXPECT_EQ(cut.refusal->line, 2u);
@@ -198,7 +213,7 @@ TEST(Scenario, UnknownKeysAreSkippedWithAWarning)
         EXPECT_EQ(w.why, Why::UnknownKey);
         paths.push_back(w.path);
     }
-    EXPECT_EQ(paths, (std::vector<std::string>{"colour", "inputs.angel", "view.zoom", "view.field"}));
+    EXPECT_EQ(paths, (std::vector<std::string>{"colour", "inputs.angel", "view.field", "view.zoom"}));
     EXPECT_EQ(r.document->steps[0].state.whole("angle"), 7);
 }
 
