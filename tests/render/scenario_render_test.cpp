@@ -221,6 +221,15 @@ TEST(RenderScenario, RefusedFilesNameTheFileAndTheKey)
         << qPrintable(ru.err);
 }
 
+TEST(RenderScenario, HelpNamesTheScenarioOptions)
+{
+    const Outcome help = runRender({"--help"});
+    ASSERT_EQ(help.status, 0);
+    for (const char* line : {"vortan-render --scenario FILE.vortan [--step K] [OPTIONS] -o FILE", "  --scenario FILE ",
+                             "  --step K ", ".vortan for the picture's scenario"})
+        EXPECT_TRUE(help.out.contains(QString::fromUtf8(line))) << line;
+}
+
 TEST(RenderScenario, UnknownKeysWarnAndDraw)
 {
     QTemporaryDir dir;
