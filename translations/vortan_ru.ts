@@ -734,10 +734,6 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>число точек вдоль поверхности</translation>
     </message>
     <message>
-        <source>the file to write; its ending (any case) sets its type: .png, .bmp, .svg or .pdf for a picture (SVG and PDF are the smooth picture on an 800 x 600 page), .csv for numbers</source>
-        <translation>файл для записи; его расширение (в любом регистре) задаёт тип: .png, .bmp, .svg или .pdf для рисунка (SVG и PDF — сглаженный рисунок на странице 800 x 600), .csv для чисел</translation>
-    </message>
-    <message>
         <source>with .png: the smooth picture at 800*S x 600*S pixels</source>
         <translation>с .png: сглаженный рисунок размером 800*S x 600*S пикселей</translation>
     </message>
@@ -830,24 +826,6 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>; не вместе с %1</translation>
     </message>
     <message>
-        <source>usage: vortan-render PICTURE [OPTIONS] -o FILE.png|.bmp|.svg|.pdf [--scale S] [--bench N]
-       vortan-render ellipse-cp [OPTIONS] -o FILE.csv
-       vortan-render --version | --help
-
-Draws a picture of Vortan 2 to a file: a PNG or BMP pixel for pixel as the window draws it
-at its designed size, or the smooth picture as a PNG at any scale, an SVG or a PDF.
-Options left out take the window&apos;s defaults (in brackets).
-</source>
-        <translation>использование: vortan-render РИСУНОК [ПАРАМЕТРЫ] -o ФАЙЛ.png|.bmp|.svg|.pdf [--scale S] [--bench N]
-       vortan-render ellipse-cp [ПАРАМЕТРЫ] -o ФАЙЛ.csv
-       vortan-render --version | --help
-
-Рисует рисунок Vortan 2 в файл: PNG или BMP пиксель в пиксель, как окно рисует его
-в расчётном размере, или сглаженный рисунок в PNG любого масштаба, SVG или PDF.
-Пропущенные параметры берут значения окна по умолчанию (в скобках).
-</translation>
-    </message>
-    <message>
         <source>Commands:</source>
         <translation>Команды:</translation>
     </message>
@@ -918,6 +896,149 @@ Options left out take the window&apos;s defaults (in brackets).
     <message>
         <source>%1 takes %2</source>
         <translation>%1 принимает %2</translation>
+    </message>
+    <message>
+        <source>the file to write; its ending (any case) sets its type: .png, .bmp, .svg or .pdf for a picture (SVG and PDF are the smooth picture on an 800 x 600 page), .csv for numbers, .vortan for the picture&apos;s scenario (its flow&apos;s inputs, probes and particles; nothing else is drawn or printed)</source>
+        <translation>файл для записи; его расширение (в любом регистре) задаёт тип: .png, .bmp, .svg или .pdf для рисунка (SVG и PDF — сглаженный рисунок на странице 800 x 600), .csv для чисел, .vortan для сценария рисунка (параметры течения, пробы и частицы; больше ничего не рисуется и не выводится)</translation>
+    </message>
+    <message>
+        <source>usage: vortan-render PICTURE [OPTIONS] -o FILE.png|.bmp|.svg|.pdf [--scale S] [--bench N]
+       vortan-render ellipse-cp [OPTIONS] -o FILE.csv
+       vortan-render --scenario FILE.vortan [--step K] [OPTIONS] -o FILE
+       vortan-render --version | --help
+
+Draws a picture of Vortan 2 to a file: a PNG or BMP pixel for pixel as the window draws it
+at its designed size, or the smooth picture as a PNG at any scale, an SVG or a PDF.
+Options left out take the window&apos;s defaults (in brackets).
+</source>
+        <translation>использование: vortan-render РИСУНОК [ПАРАМЕТРЫ] -o ФАЙЛ.png|.bmp|.svg|.pdf [--scale S] [--bench N]
+       vortan-render ellipse-cp [ПАРАМЕТРЫ] -o ФАЙЛ.csv
+       vortan-render --scenario ФАЙЛ.vortan [--step K] [ПАРАМЕТРЫ] -o ФАЙЛ
+       vortan-render --version | --help
+
+Рисует рисунок Vortan 2 в файл: PNG или BMP пиксель в пиксель, как окно рисует его
+в расчётном размере, или сглаженный рисунок в PNG любого масштаба, SVG или PDF.
+Пропущенные параметры берут значения окна по умолчанию (в скобках).
+</translation>
+    </message>
+    <message>
+        <source>draw the scenario of a .vortan file (see docs/scenario.md); options given after it replace its inputs, probes and particles</source>
+        <translation>нарисовать сценарий из файла .vortan (см. docs/scenario.md); параметры, заданные после него, заменяют его входные данные, пробы и частицы</translation>
+    </message>
+    <message>
+        <source>with --scenario and a lesson: draw its step K, counted from 1 (1)</source>
+        <translation>с --scenario и уроком: нарисовать его шаг K, считая с 1 (1)</translation>
+    </message>
+    <message>
+        <source>A scenario file that cannot be read ends with status 2 and a line naming the file and the key (or the line and column); unknown keys are skipped with a warning.</source>
+        <translation>Файл сценария, который нельзя прочитать, завершает работу с кодом 2 и строкой, называющей файл и ключ (или строку и столбец); неизвестные ключи пропускаются с предупреждением.</translation>
+    </message>
+</context>
+<context>
+    <name>Scenario</name>
+    <message>
+        <source>an object {…}</source>
+        <translation>объектом {…}</translation>
+    </message>
+    <message>
+        <source>a list […]</source>
+        <translation>списком […]</translation>
+    </message>
+    <message>
+        <source>a text in quotes</source>
+        <translation>текстом в кавычках</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>числом</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>целым числом</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true или false</translation>
+    </message>
+    <message>
+        <source>a text in quotes or {&quot;en&quot;: …, &quot;ru&quot;: …}</source>
+        <translation>текстом в кавычках или {"en": …, "ru": …}</translation>
+    </message>
+    <message>
+        <source>a pixel [X, Y]</source>
+        <translation>пикселем [X, Y]</translation>
+    </message>
+    <message>
+        <source>the file&apos;s top level</source>
+        <translation>верхний уровень файла</translation>
+    </message>
+    <message>
+        <source>the file has %1 bytes; a scenario has at most %2</source>
+        <translation>в файле %1 байт; в сценарии не больше %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: not valid JSON</source>
+        <translation>строка %1, столбец %2: неверный JSON</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: not valid JSON near &apos;%3&apos;</source>
+        <translation>строка %1, столбец %2: неверный JSON около «%3»</translation>
+    </message>
+    <message>
+        <source>lists and objects are nested deeper than %1 levels</source>
+        <translation>списки и объекты вложены глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>the key &apos;%1&apos; is given twice in one object</source>
+        <translation>ключ «%1» задан дважды в одном объекте</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not %3</source>
+        <translation>%1 должен быть %2, а не %3</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>нет ключа %1</translation>
+    </message>
+    <message>
+        <source>the file is of version %1 of the format, newer than this program reads (up to %2)</source>
+        <translation>файл версии формата %1, новее, чем читает эта программа (до %2)</translation>
+    </message>
+    <message>
+        <source>%1 takes one of %2, not %3</source>
+        <translation>%1 принимает одно из значений %2, а не %3</translation>
+    </message>
+    <message>
+        <source>%1 takes a number from %2 to %3, not %4</source>
+        <translation>%1 принимает число от %2 до %3, а не %4</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not %3</source>
+        <translation>%1 принимает %2, а не %3</translation>
+    </message>
+    <message>
+        <source>%1 and &apos;%2&apos; exclude each other</source>
+        <translation>%1 и «%2» исключают друг друга</translation>
+    </message>
+    <message>
+        <source>%1 has no step</source>
+        <translation>в %1 нет ни одного шага</translation>
+    </message>
+    <message>
+        <source>unknown key %1 skipped</source>
+        <translation>неизвестный ключ %1 пропущен</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>не удаётся прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>предупреждение: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be shown on the %2 picture</source>
+        <translation>«%1» нельзя показать на рисунке %2</translation>
     </message>
 </context>
 <context>

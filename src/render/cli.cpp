@@ -2,6 +2,8 @@
 #include "surface/painters.h"
 
 #include "airfoil/flow.h"
+#include "render/scenario_file.h"
+
 #include "common/format.h"
 #include "flows/models.h"
 #include "particles/particles.h"
@@ -149,9 +151,11 @@ int runPicture(const Parsed& p)
     const flows::FlowState& state = p.state();
     const flows::PictureKind kind = p.command().picture;
     const std::vector<QPoint> clicks = probes(p);
-    const Output out = output(p);
     if (p.has("print-particles") && !p.has("particles") && !p.has("timelines"))
         p.fail(QCoreApplication::translate("Render", "--print-particles needs --particles T or --timelines T"));
+    if (writesScenario(p))
+        return writeScenario(p, clicks);
+    const Output out = output(p);
     printCirculation(p);
 
     Canvas canvas;

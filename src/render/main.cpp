@@ -4,6 +4,7 @@
 #include "common/language.h"
 #include "render/cli.h"
 #include "render/options.h"
+#include "render/scenario_file.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -82,6 +83,8 @@ int main(int argc, char** argv)
     vortan::useLanguage(language);
     vortan::render::useMessageLanguage();
 
+    if (!std::strcmp(argv[1], "--scenario"))
+        return vortan::render::runScenario(argc - 2, argv + 2);
     for (const vortan::render::Command& c : vortan::render::commands()) {
         if (std::strcmp(argv[1], c.name) != 0)
             continue;

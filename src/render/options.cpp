@@ -40,7 +40,7 @@ Input option(const char* key, const char* label, Kind kind, double min = 0, doub
 
 Extra particles(const char* key, const char* label, const char* excludes)
 {
-    Extra e{option(key, label, Kind::Real, 0, 10000, 0), "T"};
+    Extra e{option(key, label, Kind::Real, 0, scenario::MaxTime, 0), "T"};  // a scenario's time alike
     e.input.excludes = excludes;
     return e;
 }
@@ -57,7 +57,8 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
     {
-        if (std::strcmp(context, "Render") != 0 && std::strcmp(context, "Flows") != 0)
+        if (std::strcmp(context, "Render") != 0 && std::strcmp(context, "Flows") != 0 &&
+            std::strcmp(context, "Scenario") != 0)
             return {};
         const QString t = inner_.isEmpty() ? QString() : inner_.translate(context, source, disambiguation, n);
         return t.isEmpty() ? QString::fromUtf8(source) : t;
@@ -97,7 +98,9 @@ const std::vector<Extra>& extraOptions()
         {option("o",
                 QT_TRANSLATE_NOOP("Render", "the file to write; its ending (any case) sets its type: .png, .bmp, "
                                             ".svg or .pdf for a picture (SVG and PDF are the smooth picture on an "
-                                            "800 x 600 page), .csv for numbers"),
+                                            "800 x 600 page), .csv for numbers, .vortan for the picture's scenario "
+                                            "(its flow's inputs, probes and particles; nothing else is drawn or "
+                                            "printed)"),
                 Kind::Text),
          "FILE"},
         {option("scale",
@@ -257,6 +260,78 @@ QString describeRefusal(const Refusal& r)
     }
     const QString takes = r.input ? allowed(*r.input, r.range, false) : QString();
     return QCoreApplication::translate("Render", "%1 takes %2, not %3").arg(key, takes, QString::fromStdString(r.given));
+}
+
+namespace {
+
+
+QString expected(scenario::Problem::Expect e)
+{
+    using E = scenario::Problem::Expect;
+    switch (e) {
+    case E::Object: return QCoreApplication::translate("Scenario", "an object {…}");
+    case E::Array: return QCoreApplication::translate("Scenario", "a list […]");
+    case E::String: return QCoreApplication::translate("Scenario", "a text in quotes");
+    case E::Number: return QCoreApplication::translate("Scenario", "a number");
+    case E::WholeNumber: return QCoreApplication::translate("Scenario", "a whole number");
+    case E::Boolean: return QCoreApplication::translate("Scenario", "true or false");
+    case E::Text: return QCoreApplication::translate("Scenario", "a text in quotes or {\"en\": …, \"ru\": …}");
+    case E::Probe: return QCoreApplication::translate("Scenario", "a pixel [X, Y]");
+    case E::None: break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString describeProblem(const scenario::Problem& p)
+{
+    using Why = scenario::Problem::Why;
+    const QString key = p.path.empty() ? QCoreApplication::translate("Scenario", "the file's top level")
+                                       : QStringLiteral("'%1'").arg(QString::fromStdString(p.path));
+    const QString given = QString::fromStdString(p.given);
+    switch (p.why) {
+    case Why::TooLarge:
+        return QCoreApplication::translate("Scenario", "the file has %1 bytes; a scenario has at most %2").arg(given).arg(scenario::MaxFileBytes);
+    case Why::Syntax:
+        if (given.isEmpty())
+            return QCoreApplication::translate("Scenario", "line %1, column %2: not valid JSON").arg(p.line).arg(p.column);
+        return QCoreApplication::translate("Scenario", "line %1, column %2: not valid JSON near '%3'").arg(p.line).arg(p.column).arg(given);
+    case Why::TooDeep:
+        return QCoreApplication::translate("Scenario", "lists and objects are nested deeper than %1 levels").arg(scenario::MaxDepth);
+    case Why::Repeated:
+        return QCoreApplication::translate("Scenario", "the key '%1' is given twice in one object").arg(QString::fromStdString(p.path));
+    case Why::WrongType:
+        return QCoreApplication::translate("Scenario", "%1 must be %2, not %3").arg(key, expected(p.expected), given);
+    case Why::Missing:
+        return QCoreApplication::translate("Scenario", "%1 is missing").arg(key);
+    case Why::NewerVersion:
+        return QCoreApplication::translate("Scenario", "the file is of version %1 of the format, newer than this program reads (up to %2)")
+            .arg(given)
+            .arg(scenario::FormatVersion);
+    case Why::NotAllowed: {
+        QStringList allowed;
+        for (const std::string& a : p.allowed)
+            allowed << QString::fromStdString(a);
+        return QCoreApplication::translate("Scenario", "%1 takes one of %2, not %3").arg(key, allowed.join(QStringLiteral(", ")), given);
+    }
+    case Why::OutOfRange:
+        return QCoreApplication::translate("Scenario", "%1 takes a number from %2 to %3, not %4").arg(key, number(p.min), number(p.max), given);
+    case Why::Input: {
+        const flows::Refusal& r = *p.input;
+        if (r.why == Refusal::Why::Unavailable)
+            return QStringLiteral("%1: %2").arg(key, QCoreApplication::translate("Flows", r.reason));
+        const QString takes = r.input ? allowed(*r.input, r.range, false) : QString();
+        return QCoreApplication::translate("Scenario", "%1 takes %2, not %3").arg(key, takes, given);
+    }
+    case Why::Excludes:
+        return QCoreApplication::translate("Scenario", "%1 and '%2' exclude each other").arg(key, QString::fromStdString(p.other));
+    case Why::NoSteps:
+        return QCoreApplication::translate("Scenario", "%1 has no step").arg(key);
+    case Why::UnknownKey:
+        return QCoreApplication::translate("Scenario", "unknown key %1 skipped").arg(key);
+    }
+    return {};
 }
 
 const std::vector<std::string>& Parsed::all(const std::string& key) const
@@ -433,6 +508,7 @@ QString helpText()
 {
     QString text = QCoreApplication::translate("Render", "usage: vortan-render PICTURE [OPTIONS] -o FILE.png|.bmp|.svg|.pdf [--scale S] [--bench N]\n"
                        "       vortan-render ellipse-cp [OPTIONS] -o FILE.csv\n"
+                       "       vortan-render --scenario FILE.vortan [--step K] [OPTIONS] -o FILE\n"
                        "       vortan-render --version | --help\n\n"
                        "Draws a picture of Vortan 2 to a file: a PNG or BMP pixel for pixel as the window draws it\n"
                        "at its designed size, or the smooth picture as a PNG at any scale, an SVG or a PDF.\n"
@@ -469,12 +545,20 @@ QString helpText()
                               ? QString()
                               : QStringLiteral(": ") + allowed(e.input, {e.input.min, e.input.max}, false, shortest) +
                                     (e.shownDefault ? QStringLiteral(" (%1)").arg(shortest(e.input.def)) : QString())));
+    text += QStringLiteral("  %1 %2\n").arg(QStringLiteral("--scenario FILE"), -20).arg(
+        QCoreApplication::translate("Render", "draw the scenario of a .vortan file (see docs/scenario.md); options given "
+            "after it replace its inputs, probes and particles"));
+    text += QStringLiteral("  %1 %2\n").arg(QStringLiteral("--step K"), -20).arg(
+        QCoreApplication::translate("Render", "with --scenario and a lesson: draw its step K, counted from 1 (1)"));
     text += QStringLiteral("  %1 %2\n").arg(QStringLiteral("--lang ru|en"), -20).arg(
         QCoreApplication::translate("Render", "the language of the texts in the picture (ru); printed numbers always have a '.' whatever the "
             "language"));
     text += QLatin1Char('\n') +
             QCoreApplication::translate("Render", "The circulation and --kutta print 'circulation G' and 'cl CL' first. A bad or out-of-range value "
                 "ends with status 2 and a line naming the option.") +
+            QLatin1Char('\n') +
+            QCoreApplication::translate("Render", "A scenario file that cannot be read ends with status 2 and a line naming the file and the key "
+                "(or the line and column); unknown keys are skipped with a warning.") +
             QLatin1Char('\n');
     return text;
 }

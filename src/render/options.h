@@ -6,6 +6,7 @@
 
 #include "flows/model.h"
 #include "flows/pictures.h"
+#include "scenario/scenario.h"
 
 #include <QString>
 #include <map>
@@ -78,5 +79,9 @@ QString helpText();
 
 // A refusal in words, naming the option ("--angle takes a whole number from -90 to 90, not 7.5").
 QString describeRefusal(const flows::Refusal& refusal);
+
+// A scenario file's problem in words, naming the key ("'inputs.angle' takes
+// a whole number from -90 to 90, not 91") or the line and column.
+QString describeProblem(const scenario::Problem& problem);
 
 } // namespace vortan::render
