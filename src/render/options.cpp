@@ -57,8 +57,9 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
     {
-        if (std::strcmp(context, "Render") != 0 && std::strcmp(context, "Flows") != 0 &&
-            std::strcmp(context, "Scenario") != 0)
+        // The picture's own texts speak --lang; everything else (Qt's file
+        // errors too) the user's language.
+        if (!std::strcmp(context, "Picture") || !std::strcmp(context, "Sphere"))
             return {};
         const QString t = inner_.isEmpty() ? QString() : inner_.translate(context, source, disambiguation, n);
         return t.isEmpty() ? QString::fromUtf8(source) : t;
@@ -388,15 +389,19 @@ std::string readInputFile(const Parsed& out, const std::string& key, const std::
 
 } // namespace
 
-Parsed parse(const Command& command, int argc, char** argv)
+Parsed parse(const Command& command, int argc, char** argv, const std::vector<flows::Given>& contents)
 {
     Parsed out;
     out.command_ = &command;
     auto takes = [](const std::vector<std::string>& keys, const std::string& key) {
         return std::find(keys.begin(), keys.end(), key) != keys.end();
     };
-    std::vector<flows::Given> given;
+    std::vector<flows::Given> given = contents;
     std::set<std::string> seen;
+    for (const flows::Given& g : contents) {
+        seen.insert(g.key);
+        out.given_.insert(g.key);
+    }
     for (int i = 0; i < argc; ++i) {
         const std::string token = argv[i];
         std::string key;

@@ -64,7 +64,7 @@ public:
     [[noreturn]] void fail(const QString& line) const;
 
 private:
-    friend Parsed parse(const Command&, int, char**);
+    friend Parsed parse(const Command&, int, char**, const std::vector<flows::Given>&);
     const Command* command_ = nullptr;
     flows::FlowState state_;
     std::map<std::string, std::vector<std::string>> extras_;
@@ -72,7 +72,9 @@ private:
 };
 
 // argv after the command's name; ends with status 2 and a reason on any refusal.
-Parsed parse(const Command& command, int argc, char** argv);
+// `contents` are inputs given before argv whose value is already a file's
+// contents (a scenario carries its coordinates).
+Parsed parse(const Command& command, int argc, char** argv, const std::vector<flows::Given>& contents = {});
 
 // The whole --help text.
 QString helpText();

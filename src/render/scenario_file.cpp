@@ -147,6 +147,7 @@ int runScenario(int argc, char** argv)
     // The file's state as the options that give it: the inputs it names or
     // that differ from their defaults, as vortan-render's options.
     std::vector<std::string> args;
+    std::vector<flows::Given> contents;  // file inputs: the file's contents travel in the scenario
     const flows::FlowState defaults = model.defaults();
     for (const std::string& key : command->inputs) {
         const flows::Input& in = *model.input(key);
@@ -165,8 +166,13 @@ int runScenario(int argc, char** argv)
             break;
         case flows::Kind::Whole: args.insert(args.end(), {option, std::to_string(static_cast<long long>(v.number))}); break;
         case flows::Kind::Real: args.insert(args.end(), {option, formatReal(v.number)}); break;
-        case flows::Kind::Choice:
-        case flows::Kind::Text: args.insert(args.end(), {option, v.text}); break;
+        case flows::Kind::Choice: args.insert(args.end(), {option, v.text}); break;
+        case flows::Kind::Text:
+            if (in.file)
+                contents.push_back({key, v.text});
+            else
+                args.insert(args.end(), {option, v.text});
+            break;
         }
     }
     if (!s.view.probes.empty() && !given.count("probe")) {
@@ -186,7 +192,7 @@ int runScenario(int argc, char** argv)
     std::vector<char*> pointers;
     for (std::string& a : args)
         pointers.push_back(a.data());
-    const Parsed parsed = parse(*command, static_cast<int>(pointers.size()), pointers.data());
+    const Parsed parsed = parse(*command, static_cast<int>(pointers.size()), pointers.data(), contents);
     return runPicture(parsed);
 }
 

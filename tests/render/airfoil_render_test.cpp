@@ -100,6 +100,34 @@ TEST(RenderAirfoil, CpAndPolarFilesAsTheCore)
     }
 }
 
+// A scenario carries a coordinates file's contents, so that it is complete in itself.
+TEST(RenderAirfoil, CoordinatesTravelInTheScenario)
+{
+    QTemporaryDir dir;
+    const QString dat = dir.filePath(QStringLiteral("section.dat"));
+    const airfoil::ShapePtr section = airfoil::naca("4415").shape;
+    std::vector<airfoil::Point> points;
+    for (int j = 0; j <= 90; ++j) {
+        const airfoil::Complex z = section->point(j, 90);
+        points.push_back({z.real(), z.imag()});
+    }
+    QFile f(dat);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(airfoil::writeCoordinates("NACA 4415", points, airfoil::CoordinatesFormat::Lednicer)));
+    f.close();
+    const QString direct = dir.filePath(QStringLiteral("d.png")), scenario = dir.filePath(QStringLiteral("s.vortan")),
+                  again = dir.filePath(QStringLiteral("a.png"));
+    const QStringList args = {"airfoil", "--coordinates", dat, "--angle", "4"};
+    const Outcome first = runRender(args + QStringList{"-o", direct});
+    ASSERT_EQ(first.status, 0) << qPrintable(first.err);
+    ASSERT_EQ(runRender(args + QStringList{"-o", scenario}).status, 0);
+    QFile::remove(dat);
+    const Outcome drawn = runRender({"--scenario", scenario, "-o", again});
+    ASSERT_EQ(drawn.status, 0) << qPrintable(drawn.err);
+    EXPECT_EQ(drawn.out, first.out);
+    EXPECT_EQ(contents(again), contents(direct));
+}
+
 TEST(RenderAirfoil, RefusedWithAReason)
 {
     QTemporaryDir dir;

@@ -173,7 +173,7 @@ TEST(RenderScenario, RefusedFilesNameTheFileAndTheKey)
         {R"({"vortan": 1, "flow": "sphere", "inputs": {"fluid": "7"}})", {},
          "'inputs.fluid' takes one of 1 (air), 2 (water), 3 (mercury), 4 (alcohol), not \"7\""},
         {R"({"vortan": 1, "flow": "cylinder"})", {},
-         "'flow' takes one of ellipse, fixed-cylinder, moving-cylinder, sphere, not \"cylinder\""},
+         "'flow' takes one of ellipse, fixed-cylinder, moving-cylinder, sphere, airfoil, not \"cylinder\""},
         {R"({"vortan": 2, "flow": "ellipse"})", {}, "the file is of version 2 of the format, newer than this program reads (up to 1)"},
         {R"({"flow": "ellipse"})", {}, "'vortan' is missing"},
         {"{\"vortan\": 1,\n  \"flow\": ellipse}", {}, "line 2, column 11: not valid JSON"},
