@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <charconv>
 #include <cmath>
@@ -194,6 +195,37 @@ TEST(RenderModels, EveryInputAcceptedAtItsEndsAndRefusedBeyond)
             }
         }
     }
+}
+
+// A refusal prints its bounds in full (%.17g), so that the bound as printed is
+// accepted; an option given twice is refused, but for the probe.
+TEST(RenderModels, RefusalsPrintBoundsThatAreAcceptedAndRepeatsAreRefused)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("x.bmp"));
+    const Outcome beyond = runRender({"ellipse", "--a", "173", "--b", "29", "--circulation", "-1e9", "-o", file});
+    ASSERT_EQ(beyond.status, 2);
+    const QRegularExpression bounds(QStringLiteral("from (\\S+) to (\\S+), not"));
+    const QRegularExpressionMatch m = bounds.match(beyond.err);
+    ASSERT_TRUE(m.hasMatch()) << qPrintable(beyond.err);
+    for (const QString& bound : {m.captured(1), m.captured(2)}) {
+        const Outcome at = runRender({"ellipse", "--a", "173", "--b", "29", "--circulation", bound, "-o", file});
+        EXPECT_EQ(at.status, 0) << qPrintable(bound + ' ' + at.err);
+        EXPECT_TRUE(at.out.startsWith(QStringLiteral("circulation ") + bound + '\n')) << qPrintable(at.out);
+    }
+    const QStringList repeated[] = {{"ellipse", "--a", "3", "--a", "4"},
+                                    {"ellipse", "--kutta", "--kutta"},
+                                    {"sphere", "--fluid", "2", "--fluid", "2"},
+                                    {"ellipse", "--lang", "en", "--lang", "ru"},
+                                    {"ellipse", "--bench", "2", "--bench", "3"},
+                                    {"airfoil", "--naca", "0012", "--naca", "0012"}};
+    for (const QStringList& args : repeated) {
+        const Outcome r = runRender(args + QStringList{"-o", file});
+        EXPECT_EQ(r.status, 2) << qPrintable(args.join(' '));
+        EXPECT_TRUE(r.err.contains(QStringLiteral("more than once"))) << qPrintable(r.err);
+    }
+    EXPECT_EQ(runRender({"ellipse", "--probe", "1,1", "--probe", "2,2", "-o", file}).status, 0);
+    EXPECT_EQ(runRender({"ellipse", "--bench", "1001", "-o", file}).status, 2);
 }
 
 TEST(RenderModels, DefaultStateDrawsWhatTheCommandDrawsWithNoOptions)
