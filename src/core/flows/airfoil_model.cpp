@@ -35,7 +35,9 @@ bool conformal(const FlowState& s) { return s.text("shape") == "joukowski" || s.
 
 Refusal unavailable(const FlowModel& m, const char* key, const char* reason, std::string detail = {})
 {
-    Refusal r{Refusal::Why::Unavailable, key, {}, {}};
+    Refusal r;
+    r.why = Refusal::Why::Unavailable;
+    r.key = key;
     r.input = m.input(key);
     r.reason = reason;
     r.detail = std::move(detail);

@@ -40,7 +40,10 @@ namespace {
 
 Refusal refusal(Refusal::Why why, const Input* in, const std::string& key, std::string given = {})
 {
-    Refusal r{why, key, std::move(given), {}};
+    Refusal r;
+    r.why = why;
+    r.key = key;
+    r.given = std::move(given);
     r.input = in;
     if (in)
         r.range = {in->min, in->max};

@@ -76,7 +76,7 @@ struct Refusal {
         Repeated,      // key given twice
         Unavailable,   // key: the model's reason (a translation source)
         UnknownFlow,   // given
-    } why;
+    } why = Why::UnknownKey;
     std::string key;
     std::string given;
     std::string other;

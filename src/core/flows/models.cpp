@@ -66,7 +66,9 @@ public:
     std::optional<Refusal> check(const FlowState& s) const override
     {
         if (s.flag("kutta") && !kuttaAvailable(s.whole("a"), s.whole("b"), s.whole("angle"))) {
-            Refusal r{Refusal::Why::Unavailable, "kutta", {}, {}};
+            Refusal r;
+            r.why = Refusal::Why::Unavailable;
+            r.key = "kutta";
             r.input = input("kutta");
             r.reason = QT_TRANSLATE_NOOP("Flows", "the Kutta circulation needs a trailing end: a > b and an angle "
                                                   "between -90 and 90");

@@ -380,7 +380,10 @@ public:
     [[noreturn]] void inputWrong(const flows::Input& in, const std::string& path, const Json& v, Expect expected,
                                  flows::Refusal::Why why)
     {
-        flows::Refusal r{why, in.key, shown(v), {}};
+        flows::Refusal r;
+        r.why = why;
+        r.key = in.key;
+        r.given = shown(v);
         r.input = &in;
         r.range = {in.min, in.max};
         Problem p{Why::Input};
