@@ -916,7 +916,7 @@ Options left out take the window&apos;s defaults (in brackets).
        vortan-render --scenario ФАЙЛ.vortan [--step K] [ПАРАМЕТРЫ] -o ФАЙЛ
        vortan-render --version | --help
 
-Рисует рисунок Vortan 2 в файл: PNG или BMP пиксель в пиксель, как окно рисует его
+Записывает рисунок Vortan 2 в файл: PNG или BMP пиксель в пиксель, как окно рисует его
 в расчётном размере, или сглаженный рисунок в PNG любого масштаба, SVG или PDF.
 Пропущенные параметры берут значения окна по умолчанию (в скобках).
 </translation>
