@@ -933,6 +933,22 @@ Options left out take the window&apos;s defaults (in brackets).
         <source>A scenario file that cannot be read ends with status 2 and a line naming the file and the key (or the line and column); unknown keys are skipped with a warning.</source>
         <translation>Файл сценария, который нельзя прочитать, завершает работу с кодом 2 и строкой, называющей файл и ключ (или строку и столбец); неизвестные ключи пропускаются с предупреждением.</translation>
     </message>
+    <message>
+        <source>points across the 800-unit width of a field file</source>
+        <translation>число точек файла поля по ширине рисунка (800 единиц)</translation>
+    </message>
+    <message>
+        <source>points down the 600-unit height of a field file</source>
+        <translation>число точек файла поля по высоте рисунка (600 единиц)</translation>
+    </message>
+    <message>
+        <source>velocity, Cp, stream function and potential past the ellipse to a .csv file: x,y,vx,vy,speed,cp,psi,phi (plot units, the stream&apos;s speed 5) at the centres of NX x NY cells of the picture, row by row from the top, the body&apos;s points left out; psi is 0 on the body, phi is odd and empty where the circulation is not 0</source>
+        <translation>скорость, Cp, функция тока и потенциал обтекания эллипса в файл .csv: x,y,vx,vy,speed,cp,psi,phi (единицы рисунка, скорость потока 5) в центрах NX x NY клеток рисунка, по строкам сверху вниз, без точек тела; psi равна 0 на теле, phi нечётна и пуста там, где циркуляция не равна 0</translation>
+    </message>
+    <message>
+        <source>velocity (m/s) and p - P∞ (Pa) of the Stokes flow past the sphere to a .csv file: x,y,vx,vy,speed,p at the same points, as the readout gives them</source>
+        <translation>скорость (м/с) и p - P∞ (Па) стоксова обтекания сферы в файл .csv: x,y,vx,vy,speed,p в тех же точках, как их показывает строка под курсором</translation>
+    </message>
 </context>
 <context>
     <name>Scenario</name>

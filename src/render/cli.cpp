@@ -5,6 +5,8 @@
 #include "render/scenario_file.h"
 
 #include "common/format.h"
+#include "ellipse/circulation.h"
+#include "field/field.h"
 #include "flows/models.h"
 #include "particles/particles.h"
 #include "surface/picture_file.h"
@@ -248,6 +250,26 @@ int runPolar(const Parsed& p)
     return writeCsv(file, QByteArray::fromStdString(airfoil::polarCsv(polar.rows)));
 }
 
+int runEllipseField(const Parsed& p)
+{
+    const QString file = csvPath(p);
+    printCirculation(p);
+    const flows::FlowState& s = p.state();
+    const EllipseField field{s.whole("a"), s.whole("b"), attackRadians(s.whole("angle")), PlotStreamSpeed,
+                             flows::ellipseCirculation(s)};
+    const std::string csv = ellipseFieldCsv(field, static_cast<int>(p.number("nx", 80)), static_cast<int>(p.number("ny", 60)));
+    return writeCsv(file, QByteArray::fromStdString(csv));
+}
+
+int runSphereField(const Parsed& p)
+{
+    const QString file = csvPath(p);
+    const flows::FlowState& s = p.state();
+    const std::string csv = sphereFieldCsv(s.whole("radius"), s.whole("speed"), std::stoi(s.text("fluid")), s.number("diameter"),
+                                           static_cast<int>(p.number("nx", 80)), static_cast<int>(p.number("ny", 60)));
+    return writeCsv(file, QByteArray::fromStdString(csv));
+}
+
 } // namespace
 
 int runCommand(const Parsed& p)
@@ -259,6 +281,10 @@ int runCommand(const Parsed& p)
         return runAirfoilCp(p);
     if (name == "airfoil-polar")
         return runPolar(p);
+    if (name == "ellipse-field")
+        return runEllipseField(p);
+    if (name == "sphere-field")
+        return runSphereField(p);
     return runPicture(p);
 }
 

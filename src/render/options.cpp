@@ -128,6 +128,12 @@ const std::vector<Extra>& extraOptions()
         {option("bench", QT_TRANSLATE_NOOP("Render", "draw N times (as many as fit in 8 s) and print 'ms_per_drawing MEDIAN' last"),
                 Kind::Whole, 1, 1000, 1),
          "N"},
+        {option("nx", QT_TRANSLATE_NOOP("Render", "points across the 800-unit width of a field file"), Kind::Whole, 1,
+                1000, 80),
+         "NX", false, true},
+        {option("ny", QT_TRANSLATE_NOOP("Render", "points down the 600-unit height of a field file"), Kind::Whole, 1,
+                1000, 60),
+         "NY", false, true},
     };
     return list;
 }
@@ -187,6 +193,16 @@ const std::vector<Command>& commands()
          {"shape", "mx", "my", "tau", "naca", "coordinates", "method", "panels"},
          {"joukowski", "karman-trefftz", "from", "to", "step", "o"},
          QT_TRANSLATE_NOOP("Render", "cl and cm from --from A0 to --to A1 by --step S to a .csv file: alpha,cl,cm")},
+        {"ellipse-field", &flows::ellipseModel(), W::Csv, PictureKind::Streamlines,
+         {"a", "b", "angle", "circulation", "kutta"}, {"nx", "ny", "o"},
+         QT_TRANSLATE_NOOP("Render", "velocity, Cp, stream function and potential past the ellipse to a .csv file: "
+                                     "x,y,vx,vy,speed,cp,psi,phi (plot units, the stream's speed 5) at the centres of "
+                                     "NX x NY cells of the picture, row by row from the top, the body's points left "
+                                     "out; psi is 0 on the body, phi is odd and empty where the circulation is not 0")},
+        {"sphere-field", &flows::sphereModel(), W::Csv, PictureKind::Streamlines,
+         {"radius", "speed", "fluid", "diameter"}, {"nx", "ny", "o"},
+         QT_TRANSLATE_NOOP("Render", "velocity (m/s) and p - P∞ (Pa) of the Stokes flow past the sphere to a .csv "
+                                     "file: x,y,vx,vy,speed,p at the same points, as the readout gives them")},
     };
     return list;
 }
