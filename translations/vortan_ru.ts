@@ -947,7 +947,7 @@ Options left out take the window&apos;s defaults (in brackets).
     </message>
     <message>
         <source>velocity (m/s) and p - P∞ (Pa) of the Stokes flow past the sphere to a .csv file: x,y,vx,vy,speed,p at the same points, as the readout gives them</source>
-        <translation>скорость (м/с) и p - P∞ (Па) стоксова обтекания сферы в файл .csv: x,y,vx,vy,speed,p в тех же точках, как их показывает строка под курсором</translation>
+        <translation>скорость (м/с) и p - P∞ (Па) стоксова обтекания шара в файл .csv: x,y,vx,vy,speed,p в тех же точках, как их показывает строка под курсором</translation>
     </message>
 </context>
 <context>
