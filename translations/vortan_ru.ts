@@ -902,26 +902,6 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>файл для записи; его расширение (в любом регистре) задаёт тип: .png, .bmp, .svg или .pdf для рисунка (SVG и PDF — сглаженный рисунок на странице 800 x 600), .csv для чисел, .vortan для сценария рисунка (параметры течения, пробы и частицы; больше ничего не рисуется и не выводится)</translation>
     </message>
     <message>
-        <source>usage: vortan-render PICTURE [OPTIONS] -o FILE.png|.bmp|.svg|.pdf [--scale S] [--bench N]
-       vortan-render ellipse-cp [OPTIONS] -o FILE.csv
-       vortan-render --scenario FILE.vortan [--step K] [OPTIONS] -o FILE
-       vortan-render --version | --help
-
-Draws a picture of Vortan 2 to a file: a PNG or BMP pixel for pixel as the window draws it
-at its designed size, or the smooth picture as a PNG at any scale, an SVG or a PDF.
-Options left out take the window&apos;s defaults (in brackets).
-</source>
-        <translation>использование: vortan-render РИСУНОК [ПАРАМЕТРЫ] -o ФАЙЛ.png|.bmp|.svg|.pdf [--scale S] [--bench N]
-       vortan-render ellipse-cp [ПАРАМЕТРЫ] -o ФАЙЛ.csv
-       vortan-render --scenario ФАЙЛ.vortan [--step K] [ПАРАМЕТРЫ] -o ФАЙЛ
-       vortan-render --version | --help
-
-Записывает рисунок Vortan 2 в файл: PNG или BMP пиксель в пиксель, как окно рисует его
-в расчётном размере, или сглаженный рисунок в PNG любого масштаба, SVG или PDF.
-Пропущенные параметры берут значения окна по умолчанию (в скобках).
-</translation>
-    </message>
-    <message>
         <source>draw the scenario of a .vortan file (see docs/scenario.md); options given after it replace its inputs, probes and particles</source>
         <translation>нарисовать сценарий из файла .vortan (см. docs/scenario.md); параметры, заданные после него, заменяют его входные данные, пробы и частицы</translation>
     </message>
@@ -948,6 +928,28 @@ Options left out take the window&apos;s defaults (in brackets).
     <message>
         <source>velocity (m/s) and p - P∞ (Pa) of the Stokes flow past the sphere to a .csv file: x,y,vx,vy,speed,p at the same points, as the readout gives them</source>
         <translation>скорость (м/с) и p - P∞ (Па) стоксова обтекания шара в файл .csv: x,y,vx,vy,speed,p в тех же точках, как их показывает строка под курсором</translation>
+    </message>
+    <message>
+        <source>usage: vortan-render PICTURE [OPTIONS] -o FILE.png|.bmp|.svg|.pdf [--scale S] [--bench N]
+       vortan-render NUMBERS [OPTIONS] -o FILE.csv   (ellipse-cp, ellipse-field, sphere-field,
+                                                    airfoil-cp, airfoil-polar)
+       vortan-render --scenario FILE.vortan [--step K] [OPTIONS] -o FILE
+       vortan-render --version | --help
+
+Draws a picture of Vortan 2 to a file: a PNG or BMP pixel for pixel as the window draws it
+at its designed size, or the smooth picture as a PNG at any scale, an SVG or a PDF.
+Options left out take the window&apos;s defaults (in brackets).
+</source>
+        <translation>использование: vortan-render РИСУНОК [ПАРАМЕТРЫ] -o ФАЙЛ.png|.bmp|.svg|.pdf [--scale S] [--bench N]
+       vortan-render ЧИСЛА [ПАРАМЕТРЫ] -o ФАЙЛ.csv   (ellipse-cp, ellipse-field, sphere-field,
+                                                 airfoil-cp, airfoil-polar)
+       vortan-render --scenario ФАЙЛ.vortan [--step K] [ПАРАМЕТРЫ] -o ФАЙЛ
+       vortan-render --version | --help
+
+Записывает рисунок Vortan 2 в файл: PNG или BMP пиксель в пиксель, как окно рисует его
+в расчётном размере, или сглаженный рисунок в PNG любого масштаба, SVG или PDF.
+Пропущенные параметры берут значения окна по умолчанию (в скобках).
+</translation>
     </message>
 </context>
 <context>
@@ -978,7 +980,7 @@ Options left out take the window&apos;s defaults (in brackets).
     </message>
     <message>
         <source>a text in quotes or {&quot;en&quot;: …, &quot;ru&quot;: …}</source>
-        <translation>текстом в кавычках или {"en": …, "ru": …}</translation>
+        <translation>текстом в кавычках или {&quot;en&quot;: …, &quot;ru&quot;: …}</translation>
     </message>
     <message>
         <source>a pixel [X, Y]</source>

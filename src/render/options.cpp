@@ -528,7 +528,8 @@ const char* valueName(const Input& in)
 QString helpText()
 {
     QString text = QCoreApplication::translate("Render", "usage: vortan-render PICTURE [OPTIONS] -o FILE.png|.bmp|.svg|.pdf [--scale S] [--bench N]\n"
-                       "       vortan-render ellipse-cp [OPTIONS] -o FILE.csv\n"
+                       "       vortan-render NUMBERS [OPTIONS] -o FILE.csv   (ellipse-cp, ellipse-field, sphere-field,\n"
+                       "                                                    airfoil-cp, airfoil-polar)\n"
                        "       vortan-render --scenario FILE.vortan [--step K] [OPTIONS] -o FILE\n"
                        "       vortan-render --version | --help\n\n"
                        "Draws a picture of Vortan 2 to a file: a PNG or BMP pixel for pixel as the window draws it\n"
