@@ -27,15 +27,7 @@ namespace {
 
 Input option(const char* key, const char* label, Kind kind, double min = 0, double max = 0, double def = 0)
 {
-    Input in;
-    in.key = key;
-    in.label = label;
-    in.kind = kind;
-    in.min = min;
-    in.max = max;
-    in.def = def;
-    in.step = kind == Kind::Whole ? 1 : 0;
-    return in;
+    return flows::makeInput(key, label, "", kind, min, max, kind == Kind::Whole ? 1 : 0, def);
 }
 
 Extra particles(const char* key, const char* label, const char* excludes)
@@ -221,8 +213,10 @@ void useMessageLanguage()
 namespace {
 
 QString number(double v) { return QString::fromStdString(formatReal(v)); }
-// Help's numbers: the shortest text that reads back as the same double.
-QString shortest(double v)
+
+} // namespace
+
+QString shortestNumber(double v)
 {
     if (v == std::floor(v) && std::abs(v) < 1e15)
         return QString::number(static_cast<qint64>(v));
@@ -230,7 +224,11 @@ QString shortest(double v)
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
     return QString::fromLatin1(buffer, static_cast<int>(r.ptr - buffer));
 }
+
+namespace {
+
 QString dashed(const std::string& key) { return QString::fromStdString(key == "o" ? "-o" : "--" + key); }
+QString shortest(double v) { return shortestNumber(v); }
 
 // "a whole number from 1 to 500", "one of 1 (air), 2 (water) …".
 QString allowed(const Input& in, flows::Range range, bool formula, QString (*print)(double) = number)

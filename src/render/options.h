@@ -78,6 +78,8 @@ Parsed parse(const Command& command, int argc, char** argv, const std::vector<fl
 
 // The whole --help text.
 QString helpText();
+// Help's numbers: the shortest text that reads back as the same double.
+QString shortestNumber(double v);
 
 // A refusal in words, naming the option ("--angle takes a whole number from -90 to 90, not 7.5").
 QString describeRefusal(const flows::Refusal& refusal);

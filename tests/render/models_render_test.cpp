@@ -27,14 +27,7 @@ using flows::Kind;
 using test::Outcome;
 using test::runRender;
 
-QString shortest(double v)
-{
-    if (v == std::floor(v) && std::abs(v) < 1e15)
-        return QString::number(static_cast<qint64>(v));
-    char buffer[32];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return QString::fromLatin1(buffer, static_cast<int>(r.ptr - buffer));
-}
+QString shortest(double v) { return render::shortestNumber(v); }
 
 // The first command of the model that takes the input.
 const render::Command* commandFor(const flows::FlowModel& m, const std::string& key)

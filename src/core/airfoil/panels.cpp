@@ -28,16 +28,24 @@ Complex PanelMethod::streamDirection(double alpha) const
     return base * std::polar(1.0, alpha);
 }
 
+void PanelMethod::panelAngles(int j, Complex z, bool self, double& x, double& y, double& dt, double& lr) const
+{
+    const double L = length_[j];
+    const Complex d = (z - start_[j]) * std::conj(tangent_[j]);
+    x = d.real();
+    y = d.imag();
+    const double r1 = x * x + y * y, r2 = (x - L) * (x - L) + y * y;
+    // theta2 - theta1 in one atan2; on the panel itself, its outer side.
+    dt = self ? -Pi : std::atan2(y * L, x * (x - L) + y * y);
+    lr = self ? 0.0 : 0.5 * std::log(r1 / r2);
+}
+
 void PanelMethod::vortexInfluence(int j, Complex z, bool self, Complex& va, Complex& vb) const
 {
     const double L = length_[j];
     const Complex t = tangent_[j];
-    const Complex d = (z - start_[j]) * std::conj(t);
-    const double x = d.real(), y = d.imag();
-    const double r1 = x * x + y * y, r2 = (x - L) * (x - L) + y * y;
-    // theta2 - theta1 in one atan2; on the panel itself, its outer side.
-    const double dt = self ? -Pi : std::atan2(y * L, x * (x - L) + y * y);
-    const double lr = self ? 0.0 : 0.5 * std::log(r1 / r2);
+    double x, y, dt, lr;
+    panelAngles(j, z, self, x, y, dt, lr);
     const double i1u = x * dt - y * lr;
     const double i1v = x * lr - L + y * dt;
     const double k = 1 / (2 * Pi);
@@ -50,14 +58,9 @@ void PanelMethod::vortexInfluence(int j, Complex z, bool self, Complex& va, Comp
 Complex PanelMethod::sourceInfluence(Complex z, bool self) const
 {
     const int j = n_;  // the closing panel
-    const double L = length_[j];
-    const Complex t = tangent_[j];
-    const Complex d = (z - start_[j]) * std::conj(t);
-    const double x = d.real(), y = d.imag();
-    const double r1 = x * x + y * y, r2 = (x - L) * (x - L) + y * y;
-    const double dt = self ? -Pi : std::atan2(y * L, x * (x - L) + y * y);
-    const double lr = self ? 0.0 : 0.5 * std::log(r1 / r2);
-    return Complex(lr, dt) * t / (2 * Pi);
+    double x, y, dt, lr;
+    panelAngles(j, z, self, x, y, dt, lr);
+    return Complex(lr, dt) * tangent_[j] / (2 * Pi);
 }
 
 void PanelMethod::build()

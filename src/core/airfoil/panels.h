@@ -74,6 +74,9 @@ public:
 private:
     friend class PanelFlow;
     void build();
+    // Panel j's own axes at z (x along it from its start) and the angle and log
+    // ratio its ends subtend there; on the panel itself, its outer side.
+    void panelAngles(int j, Complex z, bool self, double& x, double& y, double& dt, double& lr) const;
     // Velocity at z from a unit strength: the vortex at the panel's start (va)
     // and end (vb); `self` puts z on the panel's outer side.
     void vortexInfluence(int j, Complex z, bool self, Complex& va, Complex& vb) const;

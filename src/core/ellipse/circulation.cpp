@@ -40,6 +40,16 @@ double liftCoefficient(double circulation, int a, double speed)
     return -2 * circulation / (speed * 2 * std::abs(a));
 }
 
+void plotToEllipseAxes(double alpha, double x, double y, double& xi, double& eta)
+{
+    // The plot draws ellipse point (xi, eta) at x = xi c + eta s, y = -xi s + eta c.
+    const double ca = std::cos(alpha), sa = std::sin(alpha);
+    const double n = std::sqrt(ca * ca + sa * sa);
+    const double c = ca / n, s = sa / n;
+    xi = x * c - y * s;
+    eta = x * s + y * c;
+}
+
 void ellipseToPlotAxes(double alpha, double xi, double eta, double& x, double& y)
 {
     const double ca = std::cos(alpha), sa = std::sin(alpha);

@@ -34,6 +34,9 @@ struct OutlinePoint {
     double x, y;
 };
 
+// The clicked plot point (x, y) turned back into ellipse axes (xi, eta), with
+// the same turn as the streamline plot draws the ellipse.
+void plotToEllipseAxes(double alpha, double x, double y, double& xi, double& eta);
 // Plot point of a point of the ellipse's own axes, turned as the plots draw
 // the outline (clockwise by alpha).
 void ellipseToPlotAxes(double alpha, double xi, double eta, double& x, double& y);

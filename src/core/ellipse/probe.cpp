@@ -8,16 +8,6 @@
 
 namespace vortan {
 
-void plotToEllipseAxes(double alpha, double x, double y, double& xi, double& eta)
-{
-    // The plot draws ellipse point (xi, eta) at x = xi c + eta s, y = -xi s + eta c.
-    const double ca = std::cos(alpha), sa = std::sin(alpha);
-    const double n = std::sqrt(ca * ca + sa * sa);
-    const double c = ca / n, s = sa / n;
-    xi = x * c - y * s;
-    eta = x * s + y * c;
-}
-
 bool ellipseProbe(Canvas& canvas, int X, int Y, const EllipseField& field, double& vx, double& vy)
 {
     Picture arrow;

@@ -2,6 +2,7 @@
 // The velocity probe: a click on a red streamline pixel draws the velocity of
 // the flow there as a green arrow.
 
+#include "ellipse/circulation.h"
 #include "ellipse/kernel.h"
 #include "surface/canvas.h"
 #include "surface/picture.h"
@@ -17,8 +18,5 @@ bool ellipseProbe(Canvas& canvas, int X, int Y, const EllipseField& field, doubl
 // The same, the arrow also added to the picture the canvas shows, for the smooth painter.
 bool ellipseProbe(Canvas& canvas, Picture& picture, int X, int Y, const EllipseField& field, double& vx, double& vy);
 
-// The clicked plot point (x, y) turned back into ellipse axes (xi, eta), with
-// the same turn as the streamline plot draws the ellipse.
-void plotToEllipseAxes(double alpha, double x, double y, double& xi, double& eta);
 
 } // namespace vortan

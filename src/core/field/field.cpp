@@ -1,5 +1,7 @@
 #include "field/field.h"
 
+#include "ellipse/circulation.h"
+
 #include "common/format.h"
 #include "sphere/numbers.h"
 
@@ -14,16 +16,6 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 using Complex = std::complex<double>;
 
-// The ellipse's axes of plot point (x, y), as the probe and the readout turn it.
-void toEllipseAxes(double alpha, double x, double y, double& xi, double& eta)
-{
-    const double ca = std::cos(alpha), sa = std::sin(alpha);
-    const double n = std::sqrt(ca * ca + sa * sa);
-    const double c = ca / n, s = sa / n;
-    xi = x * c - y * s;
-    eta = x * s + y * c;
-}
-
 } // namespace
 
 EllipseFieldPoint ellipseFieldAt(const EllipseField& field, double x, double y)
@@ -33,7 +25,7 @@ EllipseFieldPoint ellipseFieldAt(const EllipseField& field, double x, double y)
     if (a == 0 || b == 0)
         return p;
     double xi, eta;
-    toEllipseAxes(field.alpha, x, y, xi, eta);
+    plotToEllipseAxes(field.alpha, x, y, xi, eta);
     const double ra = xi / a, rb = eta / b;
     double vx, vy;
     if (ra * ra + rb * rb <= 1 || !EllipseVelocity({a, b, field.alpha, field.speed, field.circulation}, xi, eta, vx, vy))

@@ -11,24 +11,12 @@ namespace {
 Input real(const char* key, const char* label, const char* unit, double min, double max, double step, double def,
            int decimals)
 {
-    Input in;
-    in.key = key;
-    in.label = label;
-    in.unit = unit;
-    in.kind = Kind::Real;
-    in.min = min;
-    in.max = max;
-    in.step = step;
-    in.def = def;
-    in.decimals = decimals;
-    return in;
+    return makeInput(key, label, unit, Kind::Real, min, max, step, def, decimals);
 }
 
 Input whole(const char* key, const char* label, int min, int max, int def)
 {
-    Input in = real(key, label, "", min, max, 1, def, 0);
-    in.kind = Kind::Whole;
-    return in;
+    return makeInput(key, label, "", Kind::Whole, min, max, 1, def);
 }
 
 bool conformal(const FlowState& s) { return s.text("shape") == "joukowski" || s.text("shape") == "karman-trefftz"; }

@@ -9,6 +9,22 @@
 
 namespace vortan::flows {
 
+Input makeInput(const char* key, const char* label, const char* unit, Kind kind, double min, double max, double step,
+                double def, int decimals)
+{
+    Input in;
+    in.key = key;
+    in.label = label;
+    in.unit = unit;
+    in.kind = kind;
+    in.min = min;
+    in.max = max;
+    in.step = step;
+    in.def = def;
+    in.decimals = decimals;
+    return in;
+}
+
 FlowState::FlowState(const FlowModel& model) : model_(&model)
 {
     for (const Input& in : model.inputs()) {

@@ -56,6 +56,11 @@ struct Input {
     const char* defaultKey() const { return options.at(static_cast<std::size_t>(def)).key; }
 };
 
+// An input of any kind with its range, step and default; the fields a kind
+// needs beyond these are set on the result.
+Input makeInput(const char* key, const char* label, const char* unit, Kind kind, double min = 0, double max = 0,
+                double step = 0, double def = 0, int decimals = 0);
+
 // One input's value: numbers (a Bool is 0 or 1) or the key of a choice, a text.
 struct Value {
     double number = 0;

@@ -8,24 +8,9 @@ namespace vortan::flows {
 
 namespace {
 
-Input number(const char* key, const char* label, const char* unit, Kind kind, double min, double max, double step,
-             double def)
-{
-    Input in;
-    in.key = key;
-    in.label = label;
-    in.unit = unit;
-    in.kind = kind;
-    in.min = min;
-    in.max = max;
-    in.step = step;
-    in.def = def;
-    return in;
-}
-
 Input whole(const char* key, const char* label, const char* unit, int min, int max, int def)
 {
-    return number(key, label, unit, Kind::Whole, min, max, 1, def);
+    return makeInput(key, label, unit, Kind::Whole, min, max, 1, def);
 }
 
 // ---- the ellipse ----
@@ -48,14 +33,14 @@ public:
             l.push_back(whole("b", QT_TRANSLATE_NOOP("Flows", "Semi-axis b"), QT_TRANSLATE_NOOP("Flows", "px"), 1, 400, 100));
             l.push_back(whole("n", QT_TRANSLATE_NOOP("Flows", "Number of streamlines"), "", 1, 200, 16));
             l.push_back(whole("angle", QT_TRANSLATE_NOOP("Flows", "Angle of attack"), QT_TRANSLATE_NOOP("Flows", "°"), -90, 90, 0));
-            Input gamma = number("circulation", QT_TRANSLATE_NOOP("Flows", "Circulation Γ"),
+            Input gamma = makeInput("circulation", QT_TRANSLATE_NOOP("Flows", "Circulation Γ"),
                                  "", Kind::Real, -1e9, 1e9, 1, 0);
             gamma.range = circulationRange;
             gamma.formula = QT_TRANSLATE_NOOP("Flows", "within ±4π·5·(a + b)/2");
             gamma.excludes = "kutta";
             gamma.decimals = 0;
             l.push_back(gamma);
-            Input kutta = number("kutta", QT_TRANSLATE_NOOP("Flows", "Kutta circulation"), "", Kind::Bool, 0, 1, 1, 0);
+            Input kutta = makeInput("kutta", QT_TRANSLATE_NOOP("Flows", "Kutta circulation"), "", Kind::Bool, 0, 1, 1, 0);
             kutta.excludes = "circulation";
             l.push_back(kutta);
             l.push_back(whole("p-inf", QT_TRANSLATE_NOOP("Flows", "Pressure at infinity"), "", 1, 40, 7));
@@ -167,14 +152,14 @@ public:
             std::vector<Input> l;
             l.push_back(whole("radius", QT_TRANSLATE_NOOP("Flows", "Radius R"), QT_TRANSLATE_NOOP("Flows", "px"), 50, 200, 100));
             l.push_back(whole("speed", QT_TRANSLATE_NOOP("Flows", "Speed of the stream"), QT_TRANSLATE_NOOP("Flows", "cm/s"), 1, 100, 1));
-            Input fluid = number("fluid", QT_TRANSLATE_NOOP("Flows", "Fluid"), "", Kind::Choice, 0, 0, 1, 0);
+            Input fluid = makeInput("fluid", QT_TRANSLATE_NOOP("Flows", "Fluid"), "", Kind::Choice, 0, 0, 1, 0);
             fluid.options = {{"1", QT_TRANSLATE_NOOP("Flows", "air")},
                              {"2", QT_TRANSLATE_NOOP("Flows", "water")},
                              {"3", QT_TRANSLATE_NOOP("Flows", "mercury")},
                              {"4", QT_TRANSLATE_NOOP("Flows", "alcohol")}};
             l.push_back(fluid);
             l.push_back(whole("p0", QT_TRANSLATE_NOOP("Flows", "Pressure at infinity P∞ (0.01 to 0.1 MPa)"), "", 1, 10, 1));
-            Input d = number("diameter", QT_TRANSLATE_NOOP("Flows", "Diameter d"), QT_TRANSLATE_NOOP("Flows", "mm"),
+            Input d = makeInput("diameter", QT_TRANSLATE_NOOP("Flows", "Diameter d"), QT_TRANSLATE_NOOP("Flows", "mm"),
                              Kind::Real, SphereDiameterMinMm, SphereDiameterMaxMm, 0.1, SphereDiameterDefaultMm);
             d.decimals = 2;
             l.push_back(d);
