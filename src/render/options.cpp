@@ -174,7 +174,7 @@ const std::vector<Command>& commands()
          QT_TRANSLATE_NOOP("Render", "Stokes flow past a sphere")},
         {"airfoil", &flows::airfoilModel(), W::Picture, PictureKind::Streamlines,
          {"shape", "mx", "my", "tau", "naca", "coordinates", "angle", "method", "panels", "n"},
-         with({"joukowski", "karman-trefftz", "probe"}),
+         with({"joukowski", "karman-trefftz", "probe", "particles", "timelines", "print-particles"}),
          QT_TRANSLATE_NOOP("Render", "streamlines past a wing section; prints chord, circulation, cl and cm first")},
         {"airfoil-cp", &flows::airfoilModel(), W::Csv, PictureKind::Streamlines,
          {"shape", "mx", "my", "tau", "naca", "coordinates", "angle", "method", "panels"},

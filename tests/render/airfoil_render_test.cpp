@@ -128,6 +128,38 @@ TEST(RenderAirfoil, CoordinatesTravelInTheScenario)
     EXPECT_EQ(contents(again), contents(direct));
 }
 
+// Particles over a section: the core's, printed in full; outside the body; and
+// released at a bounded number of streamlines whatever n, so that any
+// accepted input stays prompt.
+TEST(RenderAirfoil, ParticlesAsTheCore)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("p.png"));
+    for (const auto& [kind, option] : {std::pair{ParticleKind::Dots, "--particles"}, std::pair{ParticleKind::Timelines, "--timelines"}}) {
+        SCOPED_TRACE(option);
+        const Outcome run = runRender({"airfoil", "--naca", "2412", "--angle", "6", option, "150", "--print-particles",
+                                       "-o", file});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+        const flows::FlowState s = stateOf({{"naca", "2412"}, {"angle", "6"}});
+        ParticleSystem system(*flows::particleFlow(s), kind);
+        system.tick(150);
+        ASSERT_FALSE(system.particles().empty());
+        QString expected;
+        for (const Particle& p : system.particles()) {
+            expected += QString::fromStdString("particle " + number(p.x) + " " + number(p.y) + " " + number(p.x0) +
+                                               " " + number(p.y0) + "\n");
+            double vx, vy;
+            EXPECT_TRUE(system.flow().velocity(p.x, p.y, vx, vy)) << p.x << " " << p.y;
+        }
+        EXPECT_TRUE(run.out.endsWith(expected)) << qPrintable(run.out.right(400));
+    }
+    for (const char* n : {"16", "200"}) {
+        const auto flow = flows::particleFlow(stateOf({{"naca", "0012"}, {"n", n}}));
+        EXPECT_LE(flow->streamlineEntries().size(), flows::AirfoilReleaseLines) << n;
+        EXPECT_GE(flow->streamlineEntries().size(), 8u) << n;
+    }
+}
+
 TEST(RenderAirfoil, RefusedWithAReason)
 {
     QTemporaryDir dir;

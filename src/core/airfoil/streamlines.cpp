@@ -97,18 +97,29 @@ double stepCap(Complex p)
     return std::max(MaxStreamlineStep, std::min(MaxFarStep, outside));
 }
 
-template <class Field>
-void trace(Field& field, int n, Streamlines& out)
+} // namespace
+
+std::vector<Point> streamlineSeeds(int n)
 {
     n = std::clamp(n, 1, 200);
     const int d = static_cast<int>(std::nearbyint(1152.0 / (2 * n))) - 1;
     const int skipped = static_cast<int>(18.0 / d);
+    std::vector<Point> seeds;
     for (int i = 1 - 2 * n; i <= 2 * n; ++i) {
-        if (i == skipped)
-            continue;
-        Complex p(-700, double(d) * i);
-        if (std::abs(p.imag()) >= Limit)
-            continue;
+        const double y = double(d) * i;
+        if (i != skipped && std::abs(y) < Limit)
+            seeds.push_back({-700, y});
+    }
+    return seeds;
+}
+
+namespace {
+
+template <class Field>
+void trace(Field& field, int n, Streamlines& out)
+{
+    for (const Point& seed : streamlineSeeds(n)) {
+        Complex p(seed.x, seed.y);
         std::vector<Point> line;
         line.push_back({p.real(), p.imag()});
         Complex q, k1;

@@ -43,5 +43,7 @@ struct Streamlines {
 };
 
 Streamlines traceStreamlines(const AirfoilFlow& flow, int n);
+// The seeds of those lines, plot points.
+std::vector<Point> streamlineSeeds(int n);
 
 } // namespace vortan::airfoil

@@ -72,7 +72,10 @@ constexpr double AirfoilPlotSpeed = 5;
 
 } // namespace
 bool hasSurfaceCp(const FlowModel& m) { return is(m, ellipseModel()) || is(m, movingCylinderModel()); }
-bool hasParticles(const FlowModel& m) { return is(m, ellipseModel()) || is(m, sphereModel()); }
+bool hasParticles(const FlowModel& m)
+{
+    return is(m, ellipseModel()) || is(m, sphereModel()) || is(m, airfoilModel());
+}
 
 struct FlowPictures::Impl {
     EllipsePlotter plotter;
@@ -198,6 +201,26 @@ std::optional<ParticleFlow> particleFlow(const FlowState& s)
         return ParticleFlow::ellipse(s.whole("a"), s.whole("b"), s.whole("n"), s.whole("angle"), ellipseCirculation(s));
     if (is(s, sphereModel()))
         return ParticleFlow::sphere(s.whole("radius"));
+    if (is(s, airfoilModel())) {
+        const auto flow = airfoilFlow(s);
+        if (!flow)
+            return std::nullopt;
+        // A section's velocity sums every panel: dots are released at most at
+        // AirfoilReleaseLines streamlines (every k-th), so that any n stays prompt.
+        const std::vector<airfoil::Point> all = airfoil::streamlineSeeds(s.whole("n"));
+        const std::size_t every = (all.size() + AirfoilReleaseLines - 1) / AirfoilReleaseLines;
+        std::vector<ParticleFlow::Point> seeds;
+        for (std::size_t i = 0; i < all.size(); i += every)
+            seeds.push_back({all[i].x, all[i].y});
+        return ParticleFlow::field(
+            [flow](double x, double y, double& vx, double& vy) {
+                const bool outside = airfoil::velocityAtPlot(*flow, x, y, vx, vy);
+                vx *= AirfoilPlotSpeed;
+                vy *= AirfoilPlotSpeed;
+                return outside;
+            },
+            seeds);
+    }
     return std::nullopt;
 }
 

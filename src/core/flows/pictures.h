@@ -59,6 +59,9 @@ FlowReadout readout(const FlowState& state, double x, double y);
 // frame); empty for the others.
 std::vector<SurfaceSample> surfaceCp(const FlowState& state, int points);
 
+// The airfoil's dots are released at this many streamlines at most.
+constexpr std::size_t AirfoilReleaseLines = 48;
+
 // The velocity the particles follow, where the flow carries them.
 std::optional<ParticleFlow> particleFlow(const FlowState& state);
 

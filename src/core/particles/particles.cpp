@@ -92,10 +92,24 @@ ParticleFlow ParticleFlow::sphere(int radius)
     return f;
 }
 
+ParticleFlow ParticleFlow::field(Velocity velocity, const std::vector<Point>& seeds)
+{
+    ParticleFlow f;
+    f.body_ = Body::Field;
+    f.field_ = std::make_shared<const Velocity>(std::move(velocity));
+    // No outline to measure a clearance from: half the usual longest move everywhere.
+    f.maxMove_ = LongestMove / 2;
+    f.findEntries(seeds);
+    return f;
+}
+
 template <ParticleFlow::Body B>
 bool ParticleFlow::inBodyAt(double x, double y) const
 {
-    if constexpr (B == Body::Ellipse) {
+    if constexpr (B == Body::Field) {
+        double u, v;
+        return !(*field_)(x, y, u, v);
+    } else if constexpr (B == Body::Ellipse) {
         const double xi = x * ch_ - y * sh_, eta = x * sh_ + y * ch_;
         return xi * xi * invA2_ + eta * eta * invB2_ <= 1;
     } else if constexpr (B == Body::Circle) {
@@ -111,6 +125,9 @@ void ParticleFlow::fieldAt(double x, double y, double& vx, double& vy) const
     if constexpr (B == Body::Sphere) {
         vx = vy = 0;
         stokesVelocity(x, y, a_, StreamSpeed, vx, vy);
+    } else if constexpr (B == Body::Field) {
+        vx = vy = 0;
+        (*field_)(x, y, vx, vy);
     } else {
         // As the probe: the plot point turned into ellipse axes, the velocity
         // found there turned back into the stream's axes, which are the plot's.
@@ -139,7 +156,7 @@ void ParticleFlow::fieldAt(double x, double y, double& vx, double& vy) const
 template <ParticleFlow::Body B>
 double ParticleFlow::moveLimitAt(double x, double y) const
 {
-    if (!(maxMove_ < LongestMove))
+    if (B == Body::Field || !(maxMove_ < LongestMove))
         return maxMove_;
     double clearance;
     if constexpr (B == Body::Ellipse) {
@@ -161,6 +178,8 @@ double ParticleFlow::moveLimit(double x, double y) const
         return moveLimitAt<Body::Circle>(x, y);
     case Body::Sphere:
         return moveLimitAt<Body::Sphere>(x, y);
+    case Body::Field:
+        return maxMove_;
     }
     return maxMove_;
 }
@@ -174,6 +193,8 @@ bool ParticleFlow::inBody(double x, double y) const
         return inBodyAt<Body::Circle>(x, y);
     case Body::Sphere:
         return inBodyAt<Body::Sphere>(x, y);
+    case Body::Field:
+        return inBodyAt<Body::Field>(x, y);
     }
     return true;
 }
@@ -192,6 +213,9 @@ bool ParticleFlow::velocity(double x, double y, double& vx, double& vy) const
         break;
     case Body::Sphere:
         fieldAt<Body::Sphere>(x, y, vx, vy);
+        break;
+    case Body::Field:
+        fieldAt<Body::Field>(x, y, vx, vy);
         break;
     }
     return true;
@@ -341,6 +365,9 @@ long long ParticleFlow::advanceMany(std::vector<Particle>& particles, double dt)
             break;
         case Body::Sphere:
             taken += advanceBlock<Body::Sphere>(particles.data() + first, n, dt, alive);
+            break;
+        case Body::Field:
+            taken += advanceBlock<Body::Field>(particles.data() + first, n, dt, alive);
             break;
         }
         for (std::size_t i = 0; i < n; ++i)

@@ -11,6 +11,8 @@
 #include "surface/picture.h"
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace vortan {
@@ -30,6 +32,11 @@ public:
     static ParticleFlow ellipse(int a, int b, int n, int angleDegrees, double circulation = 0);
     // Stokes flow past the sphere of radius R (plot units), as its picture has it.
     static ParticleFlow sphere(int radius);
+    // Any other flow given by its velocity at a plot point (plot axes, stream
+    // speed 5; false inside the body), with its streamlines' seeds.
+    struct Point;
+    using Velocity = std::function<bool(double x, double y, double& vx, double& vy)>;
+    static ParticleFlow field(Velocity velocity, const std::vector<Point>& seeds);
 
     // Inside the body or on its outline: the field there is not the flow's.
     bool inBody(double x, double y) const;
@@ -61,7 +68,7 @@ public:
     const std::vector<Point>& streamlineEntries() const { return entries_; }
 
 private:
-    enum class Body { Ellipse, Circle, Sphere };
+    enum class Body { Ellipse, Circle, Sphere, Field };
     // One step from (x, y) of at most `most` units; the time it took, 0 where
     // no step short of the body could be found (the particle stays).
     double step(double& x, double& y, double most) const { return step(x, y, most, 1, moveLimit(x, y)); }
@@ -90,6 +97,7 @@ private:
     double g_ = 0;                // Gamma / (2 pi)
     double invA2_ = 0, invB2_ = 0;
     double maxMove_ = 4;
+    std::shared_ptr<const Velocity> field_;
     std::vector<Point> entries_;
 };
 
