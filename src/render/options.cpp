@@ -268,8 +268,6 @@ QString describeRefusal(const Refusal& r)
     case Refusal::Why::Unavailable:
         return QStringLiteral("%1: %2").arg(key, r.reason ? QCoreApplication::translate("Flows", r.reason)
                                                            : QString::fromStdString(r.detail));
-    case Refusal::Why::UnknownFlow:
-        return QCoreApplication::translate("Render", "unknown flow '%1'").arg(QString::fromStdString(r.given));
     default:
         break;
     }

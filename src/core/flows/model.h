@@ -80,7 +80,6 @@ struct Refusal {
         Excludes,      // key and other given together
         Repeated,      // key given twice
         Unavailable,   // key: the model's reason (a translation source)
-        UnknownFlow,   // given
     } why = Why::UnknownKey;
     std::string key;
     std::string given;

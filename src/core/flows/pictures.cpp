@@ -24,8 +24,7 @@ namespace vortan::flows {
 
 namespace {
 
-bool is(const FlowModel& model, const FlowModel& which) { return &model == &which; }
-bool is(const FlowState& state, const FlowModel& which) { return is(state.model(), which); }
+bool is(const FlowState& state, const FlowModel& which) { return &state.model() == &which; }
 
 EllipsePlotInput plotInput(const FlowState& s)
 {
@@ -57,25 +56,10 @@ SphereInput sphereInput(const FlowState& s)
     return {s.whole("radius"), s.whole("speed"), std::stoi(s.text("fluid")), s.whole("p0")};
 }
 
-} // namespace
-
-bool hasPicture(const FlowModel& m, PictureKind kind)
-{
-    return kind == PictureKind::Streamlines || is(m, ellipseModel()) || is(m, movingCylinderModel());
-}
-bool hasProbe(const FlowModel& m) { return !is(m, movingCylinderModel()); }
-
-namespace {
-
 // The airfoil's velocity in the picture's units: stream speed 5, as the ellipse's.
 constexpr double AirfoilPlotSpeed = 5;
 
 } // namespace
-bool hasSurfaceCp(const FlowModel& m) { return is(m, ellipseModel()) || is(m, movingCylinderModel()); }
-bool hasParticles(const FlowModel& m)
-{
-    return is(m, ellipseModel()) || is(m, sphereModel()) || is(m, airfoilModel());
-}
 
 struct FlowPictures::Impl {
     EllipsePlotter plotter;

@@ -19,14 +19,6 @@ namespace vortan::flows {
 
 enum class PictureKind { Streamlines, Pressure };
 
-// Which pictures a flow has: every flow its streamlines; the ellipse and the
-// moving cylinder their surface pressure too.
-bool hasPicture(const FlowModel& model, PictureKind kind);
-// Which flows answer a probe click, give Cp along the surface, carry particles.
-bool hasProbe(const FlowModel& model);
-bool hasSurfaceCp(const FlowModel& model);
-bool hasParticles(const FlowModel& model);
-
 // Keeps the tracers' buffers between drawings, as a view redraws the same
 // flow again and again; a picture refers to them, so it lives until the next
 // describe() of the same object.
