@@ -150,6 +150,8 @@ int main(int argc, char* argv[])
     if (!vortan::useLanguage(remembered))
         vortan::useLanguage(systemLanguage);
     MainWindow form;
+    // The flow and the inputs it was closed with, drawn.
+    form.restoreSession();
     // The designed size and place where the screen has room (a projector at
     // a scale factor of 2 may offer less): the window shrinks to fit.
     const QRect screen = form.screen()->availableGeometry();

@@ -5,7 +5,12 @@
 
 #include "window/plot_view.h"
 #include "window/main_window.h"
-#include "window/spinedit.h"
+#include "window/ellipse_panel.h"
+#include "window/input_control.h"
+#include "window/live_drawing.h"
+#include "window/moving_cylinder_panel.h"
+#include "window/fixed_cylinder_panel.h"
+#include "window/sphere_panel.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -13,6 +18,8 @@
 #include "common/language.h"
 
 #include <QAction>
+#include <QAbstractButton>
+#include <QDoubleSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -32,29 +39,49 @@ void settle()
     }
 }
 
+// Drawn now, as the display's next frame would.
+void drawn(MainWindow& form)
+{
+    QApplication::processEvents();
+    form.live->flush();
+    settle();
+}
+
+// A control moved as a user moves it.
+void set(MainWindow& form, FlowPanel* panel, const char* key, double value)
+{
+    InputControl* c = panel->control(key);
+    if (c->toggle)
+        c->toggle->setChecked(value != 0);
+    else if (c->choice)
+        c->choice->setCurrentIndex(int(value));
+    else
+        c->box->setValue(value);
+    drawn(form);
+}
+
 bool save(MainWindow& form, const QDir& dir, const QString& name)
 {
     settle();
     const QString path = dir.filePath(name + QStringLiteral(".png"));
     const bool ok = form.grab().save(path, "PNG");
-    QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << Qt::endl;
+    QTextStream(stdout) << path << (ok ? "" : " FAILED") << Qt::endl;
     return ok;
 }
 
-// Particles after `frames` frames of the clock, stepped by hand and then
-// paused, as dots and as timelines.
-bool saveParticles(MainWindow& form, const QDir& dir, const QString& mode, int frames)
+// The particles after `frames` ticks, as dots and as timelines.
+bool saveParticles(MainWindow& form, FlowPanel* panel, const QDir& dir, const QString& flow, int frames)
 {
     bool ok = true;
-    for (int kind = 0; kind < 2; ++kind) {
-        form.flowKindBox->setCurrentIndex(kind);
-        form.flowAction->trigger();
+    for (int kind : {0, 1}) {
+        panel->particleKindBox()->setCurrentIndex(kind);
+        panel->setParticlesOn(true);
         for (int i = 0; i < frames; ++i)
-            form.flowTick();
-        form.flowAction->trigger();
-        ok &= save(form, dir, mode + (kind == 0 ? QStringLiteral("-dots") : QStringLiteral("-timelines")));
+            QMetaObject::invokeMethod(form.particleTimer, "timeout", Qt::DirectConnection);
+        panel->setParticlesOn(false);
+        ok &= save(form, dir, QStringLiteral("%1-%2").arg(flow, kind ? QStringLiteral("timelines") : QStringLiteral("dots")));
     }
-    form.flowKindBox->setCurrentIndex(0);
+    panel->particleKindBox()->setCurrentIndex(0);
     return ok;
 }
 
@@ -73,7 +100,6 @@ int main(int argc, char* argv[])
     const QString size = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     vortan::useLanguage(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("ru"));
     MainWindow form;
-    // Animations are stepped by hand below, never by their timers.
     form.move(0, 0);
     if (size == QStringLiteral("full")) {
         // Without a window manager the state alone does not resize the window.
@@ -85,106 +111,68 @@ int main(int argc, char* argv[])
             form.resize(wh[0].toInt(), wh[1].toInt());
         form.show();
     }
-    settle();
+    drawn(form);
     bool ok = true;
 
-    // Before any command: the strip invites to choose a mode.
-    ok &= save(form, dir, QStringLiteral("start"));
-
-    form.chooseEllipseMode();
-    form.drawEllipse();
-    // A velocity probe on the first red streamline met along row 100.
+    // It opens drawn: the ellipse at its defaults, and a probe on the first
+    // red streamline met along row 100.
+    EllipsePanel* ellipse = form.ellipsePanel;
     for (int x = 100; x < 300; ++x)
-        if (form.plotArea->canvas().pixel(x, 100) == vortan::clRed) {
+        if (form.plotView->canvas().pixel(x, 100) == vortan::clRed) {
             form.plotClicked(QPoint(x, 100));
             break;
         }
     ok &= save(form, dir, QStringLiteral("ellipse"));
 
-    form.togglePressureArea();
-    form.drawPressure();
+    ellipse->pressureButton->click();
+    drawn(form);
     ok &= save(form, dir, QStringLiteral("ellipse-pressure"));
-    form.togglePressureArea();
+    ellipse->pressureButton->click();
+    drawn(form);
 
     // Lift: a thin ellipse at A = 10 with the Kutta circulation, its pressure
     // and Cp chart, the readout under a point above it.
-    form.aEdit->setValue(200);
-    form.bEdit->setValue(40);
-    form.angleSlider->setValue(2);
-    form.kuttaButton->click();
-    form.drawEllipse();
-    emit form.plotArea->hovered(QPointF(-100, 60));
+    set(form, ellipse, "b", 40);
+    set(form, ellipse, "angle", 10);
+    set(form, ellipse, "kutta", 1);
+    emit form.plotView->hovered(QPointF(-100, 60));
     ok &= save(form, dir, QStringLiteral("ellipse-kutta"));
-    form.togglePressureArea();
-    form.drawPressure();
+    ellipse->pressureButton->click();
+    drawn(form);
     ok &= save(form, dir, QStringLiteral("ellipse-kutta-pressure"));
-    // Pressure at other angles and shapes.
-    const int shapes[][3] = {{200, 100, 6}, {200, 100, 18}, {100, 200, 6}};
-    for (const auto& [a, b, position] : shapes) {
-        form.aEdit->setValue(a);
-        form.bEdit->setValue(b);
-        form.angleSlider->setValue(position);
-        form.circulationSlider->setValue(1);
-        form.circulationSlider->setValue(0);
-        form.drawPressure();
-        ok &= save(form, dir, QStringLiteral("ellipse-pressure-%1-%2-%3").arg(a).arg(b).arg(5 * position));
-    }
-    form.togglePressureArea();
+    ellipse->pressureButton->click();
+    set(form, ellipse, "kutta", 0);
+    set(form, ellipse, "circulation", 0);
     // A spinning cylinder.
-    form.aEdit->setValue(100);
-    form.bEdit->setValue(100);
-    form.angleSlider->setValue(0);
-    form.circulationSlider->setValue(60);
-    form.drawEllipse();
+    set(form, ellipse, "a", 100);
+    set(form, ellipse, "b", 100);
+    set(form, ellipse, "angle", 0);
+    set(form, ellipse, "circulation", 0.6 * ellipse->control("circulation")->range().max);
     ok &= save(form, dir, QStringLiteral("ellipse-circle-circulation"));
-    form.circulationSlider->setValue(0);
-    form.aEdit->setValue(200);
-    form.bEdit->setValue(100);
-    form.angleSlider->setValue(0);
-    form.drawEllipse();
-    ok &= saveParticles(form, dir, QStringLiteral("ellipse"), 120);
-    // No equal transit time: the thin ellipse with Kutta's circulation.
-    form.bEdit->setValue(40);
-    form.angleSlider->setValue(2);
-    form.kuttaButton->click();
-    form.drawEllipse();
-    ok &= saveParticles(form, dir, QStringLiteral("ellipse-kutta"), 160);
-    form.circulationSlider->setValue(1);
-    form.circulationSlider->setValue(0);
-    form.bEdit->setValue(100);
-    form.angleSlider->setValue(0);
+    set(form, ellipse, "circulation", 0);
+    set(form, ellipse, "a", 200);
+    set(form, ellipse, "b", 100);
+    ok &= saveParticles(form, ellipse, dir, QStringLiteral("ellipse"), 120);
 
-    form.chooseFixedCylinderMode();
-    form.startFixedCylinder();
-    for (int i = 0; i < 40; ++i)
-        form.fixedCylinderTick();
-    form.fixedCylinderTimer->stop();
+    form.choosePanel(form.fixedCylinderPanel);
+    set(form, form.fixedCylinderPanel, "frame", 40);
     ok &= save(form, dir, QStringLiteral("fixed-cylinder"));
 
-    form.chooseMovingCylinderMode();
-    form.startMovingCylinder();
-    for (int i = 0; i < 120; ++i)
-        form.movingCylinderTick();
-    // Paused: the pressure button shows.
-    form.pauseOrResume();
-    form.movingCylinderTimer->stop();
+    form.choosePanel(form.movingCylinderPanel);
+    set(form, form.movingCylinderPanel, "frame", 120);
     ok &= save(form, dir, QStringLiteral("moving-cylinder"));
-    form.movingPressureButton->click();
+    form.movingCylinderPanel->pressureButton->click();
+    drawn(form);
     ok &= save(form, dir, QStringLiteral("moving-cylinder-pressure"));
 
-    form.chooseSphereMode();
-    form.drawSphere();
+    form.choosePanel(form.spherePanel);
+    drawn(form);
     ok &= save(form, dir, QStringLiteral("sphere"));
-    ok &= saveParticles(form, dir, QStringLiteral("sphere"), 120);
-    form.drawSphere();
+    ok &= saveParticles(form, form.spherePanel, dir, QStringLiteral("sphere"), 120);
     // Water at 1 m/s past a 1 mm sphere: far from Stokes flow.
-    form.fluidSlider->setValue(2);
-    form.speedSlider->setValue(100);
-    form.drawSphere();
-    emit form.plotArea->hovered(QPointF(-150, 120));
+    set(form, form.spherePanel, "fluid", 1);
+    set(form, form.spherePanel, "speed", 100);
+    emit form.plotView->hovered(QPointF(-150, 120));
     ok &= save(form, dir, QStringLiteral("sphere-water"));
-
-    form.showHelp();
-    ok &= save(form, dir, QStringLiteral("help"));
     return ok ? 0 : 1;
 }

@@ -1,0 +1,42 @@
+#include "window/fixed_cylinder_panel.h"
+
+#include "surface/numbers.h"
+
+#include <QBoxLayout>
+
+FixedCylinderPanel::FixedCylinderPanel(QWidget* parent) : CylinderPanel(vortan::flows::fixedCylinderModel(), parent)
+{
+    probe = new ProbeLabels(this);
+    column()->addWidget(probe);
+    column()->addStretch(1);
+    retranslate();
+}
+
+QStringList FixedCylinderPanel::formulas(const vortan::flows::FlowState&) const
+{
+    return {QStringLiteral("fixed_pressure.svg")};
+}
+
+QString FixedCylinderPanel::hint() const
+{
+    return tr("F5 plays the cylinder's deformation, Space stops and resumes it; the frame can be set by hand");
+}
+
+QString FixedCylinderPanel::describe(const vortan::flows::FlowState& s, vortan::flows::PictureKind) const
+{
+    return tr("Streamlines past a fixed cylinder of radius %1 deforming into an ellipse, semi-axes %2 and %3")
+        .arg(s.whole("radius"))
+        .arg(derived(s, "a"))
+        .arg(derived(s, "b"));
+}
+
+void FixedCylinderPanel::showProbe(double vx, double vy)
+{
+    probe->show(QStringLiteral("Vx = ") + vortan::formatGeneral(vx), QStringLiteral("Vy = ") + vortan::formatGeneral(vy));
+}
+
+void FixedCylinderPanel::retranslate()
+{
+    CylinderPanel::retranslate();
+    probe->retranslate();
+}

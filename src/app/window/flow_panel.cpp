@@ -1,0 +1,234 @@
+#include "window/flow_panel.h"
+
+#include "window/input_control.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <iterator>
+
+using vortan::flows::FlowState;
+using vortan::flows::Kind;
+using vortan::flows::Value;
+
+namespace {
+
+const double ParticleSpeeds[] = {0.25, 0.5, 1, 2, 4};
+constexpr int NormalSpeed = 2;  // x1
+
+} // namespace
+
+FlowPanel::FlowPanel(const vortan::flows::FlowModel& model, QWidget* parent)
+    : QWidget(parent), state_(model.defaults()), model_(model),
+      pictures_(std::make_unique<vortan::flows::FlowPictures>())
+{
+    setObjectName(QString::fromLatin1(model.key()));
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(4, 4, 4, 4);
+    column_->setSpacing(6);
+}
+
+FlowPanel::~FlowPanel() = default;
+
+InputControl* FlowPanel::addInput(const char* key, Qt::Orientation orientation, QBoxLayout* into)
+{
+    const vortan::flows::Input* input = model_.input(key);
+    Q_ASSERT(input);
+    auto* control = new InputControl(*input, this, orientation);
+    controls_.push_back(control);
+    (into ? into : column_)->addWidget(control->widget());
+    control->setValue(state_.values().at(key));
+    connect(control, &InputControl::edited, this, [this, control] { controlEdited(control); });
+    return control;
+}
+
+void FlowPanel::addInputs(std::initializer_list<const char*> keys, Qt::Orientation orientation)
+{
+    for (const char* key : keys)
+        addInput(key, orientation);
+    followRanges();
+}
+
+QLabel* FlowPanel::addNote()
+{
+    auto* note = new QLabel(this);
+    note->setWordWrap(true);
+    note->setTextFormat(Qt::RichText);
+    column_->addWidget(note);
+    return note;
+}
+
+InputControl* FlowPanel::control(const std::string& key) const
+{
+    for (InputControl* c : controls_)
+        if (key == c->key())
+            return c;
+    return nullptr;
+}
+
+void FlowPanel::setValue(const std::string& key, const Value& value)
+{
+    state_.set(key, value);
+    if (InputControl* c = control(key))
+        c->setValue(state_.values().at(key));
+}
+
+void FlowPanel::followRanges()
+{
+    for (InputControl* c : controls_) {
+        if (!c->input().range)
+            continue;
+        const vortan::flows::Range r = c->input().range(state_);
+        c->setRange(r);
+        const double v = state_.number(c->key());
+        if (v < r.min || v > r.max)
+            setValue(c->key(), {std::clamp(v, r.min, r.max), {}});
+    }
+}
+
+void FlowPanel::controlEdited(InputControl* control)
+{
+    const std::string key = control->key();
+    if (state_.set(key, control->value())) {
+        // The control offers only what its input takes; show the state's value back.
+        control->setValue(state_.values().at(key));
+        return;
+    }
+    edited(key);
+    followRanges();
+    emit changed();
+}
+
+std::optional<vortan::flows::Refusal> FlowPanel::setState(const FlowState& state)
+{
+    if (!state.valid() || &state.model() != &model_)
+        return vortan::flows::Refusal{};
+    if (auto refusal = model_.check(state))
+        return refusal;
+    state_ = state;
+    for (InputControl* c : controls_)
+        c->setValue(state_.values().at(c->key()));
+    followRanges();
+    emit changed();
+    return std::nullopt;
+}
+
+void FlowPanel::showProbe(double vx, double vy) { (void)vx, (void)vy; }
+
+bool FlowPanel::pauseOrResume()
+{
+    if (!hasParticles() || !particlesDrawn_)
+        return false;
+    setParticlesOn(!particlesOn());
+    return true;
+}
+
+void FlowPanel::addParticleControls()
+{
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("particles"));
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    particleButton_ = new QPushButton(box);
+    particleButton_->setObjectName(QStringLiteral("flowButton"));
+    particleButton_->setCheckable(true);
+    particleButton_->setAutoDefault(false);
+    particleSpeed_ = new QComboBox(box);
+    particleSpeed_->setObjectName(QStringLiteral("flowSpeedBox"));
+    particleKindBox_ = new QComboBox(box);
+    particleKindBox_->setObjectName(QStringLiteral("flowKindBox"));
+    particleKindBox_->addItem(QString(), int(vortan::ParticleKind::Dots));
+    particleKindBox_->addItem(QString(), int(vortan::ParticleKind::Timelines));
+    grid->addWidget(particleButton_, 0, 0);
+    grid->addWidget(particleSpeed_, 0, 1);
+    grid->addWidget(particleKindBox_, 1, 0, 1, 2);
+    column_->addStretch(1);
+    column_->addWidget(box);
+    connect(particleButton_, &QPushButton::toggled, this, &FlowPanel::particlesToggled);
+    connect(particleKindBox_, &QComboBox::currentIndexChanged, this, [this] {
+        if (particlesDrawn_)
+            particles_.reset(particles_.flow(), particleKind());
+        emit particleKindChanged();
+    });
+}
+
+bool FlowPanel::particlesOn() const { return particleButton_ && particleButton_->isChecked(); }
+
+void FlowPanel::setParticlesOn(bool on)
+{
+    if (particleButton_)
+        particleButton_->setChecked(on);
+}
+
+double FlowPanel::particleSpeed() const
+{
+    const int i = particleSpeed_ ? particleSpeed_->currentIndex() : -1;
+    return i >= 0 && i < int(std::size(ParticleSpeeds)) ? ParticleSpeeds[i] : 1.0;
+}
+
+vortan::ParticleKind FlowPanel::particleKind() const
+{
+    return particleKindBox_ ? vortan::ParticleKind(particleKindBox_->currentData().toInt()) : vortan::ParticleKind::Dots;
+}
+
+void FlowPanel::followFlow(const vortan::ParticleFlow& flow)
+{
+    if (particlesDrawn_) {
+        particles_.changeFlow(flow);
+    } else {
+        particles_.reset(flow, particleKind());
+        particlesDrawn_ = true;
+    }
+}
+
+void FlowPanel::retranslate()
+{
+    for (InputControl* c : controls_)
+        c->retranslate();
+    if (!particleButton_)
+        return;
+    particleButton_->setText(tr("Flow"));
+    particleButton_->setToolTip(tr("Particles move with the flow over the picture (F6)"));
+    particleButton_->setAccessibleName(tr("Flow"));
+    particleSpeed_->setToolTip(tr("Speed of the particles"));
+    particleSpeed_->setAccessibleName(tr("Speed of the particles"));
+    particleKindBox_->setToolTip(tr("Dots released along the streamlines, or lines of particles released together"));
+    particleKindBox_->setAccessibleName(tr("Particles"));
+    particleKindBox_->setItemText(0, tr("Dots"));
+    particleKindBox_->setItemText(1, tr("Timelines"));
+    // The numbers as the language writes them ("×0,25" in Russian).
+    const QSignalBlocker block(particleSpeed_);
+    const int speed = particleSpeed_->currentIndex();
+    particleSpeed_->clear();
+    for (double s : ParticleSpeeds)
+        particleSpeed_->addItem(QStringLiteral("×") + QLocale().toString(s), s);
+    particleSpeed_->setCurrentIndex(speed < 0 ? NormalSpeed : speed);
+}
+
+ProbeLabels::ProbeLabels(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("probe"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    caption = new QLabel(this);
+    caption->setWordWrap(true);
+    vx = new QLabel(QStringLiteral("Vx = 0"), this);
+    vy = new QLabel(QStringLiteral("Vy = 0"), this);
+    vx->setObjectName(QStringLiteral("velocityX"));
+    vy->setObjectName(QStringLiteral("velocityY"));
+    for (QLabel* l : {caption, vx, vy})
+        column->addWidget(l);
+}
+
+void ProbeLabels::show(const QString& x, const QString& y)
+{
+    vx->setText(x);
+    vy->setText(y);
+}
+
+void ProbeLabels::retranslate() { caption->setText(tr("Velocity at the point clicked")); }

@@ -1,0 +1,126 @@
+#include "window/live_drawing.h"
+
+#include "window/flow_panel.h"
+
+#include <QTimer>
+
+using vortan::flows::PictureKind;
+
+namespace {
+
+// The display's pace: at most one drawing per frame.
+constexpr int FrameMs = 16;
+
+} // namespace
+
+LiveDrawing::LiveDrawing(QObject* parent) : QObject(parent)
+{
+    pace_ = new QTimer(this);
+    pace_->setSingleShot(true);
+    connect(pace_, &QTimer::timeout, this, &LiveDrawing::start);
+    worker_ = std::thread([this] { workerLoop(); });
+}
+
+LiveDrawing::~LiveDrawing()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+void LiveDrawing::request(FlowPanel* panel, PictureKind kind)
+{
+    pending_ = true;
+    pendingPanel_ = panel;
+    pendingKind_ = kind;
+    if (away_ || pace_->isActive())
+        return;
+    const qint64 since = sinceLast_.isValid() ? sinceLast_.elapsed() : FrameMs;
+    pace_->start(int(std::max<qint64>(0, FrameMs - since)));
+}
+
+void LiveDrawing::flush()
+{
+    if (away_ || !pending_)
+        return;
+    pace_->stop();
+    start();
+}
+
+bool LiveDrawing::idle() const { return !pending_ && !away_; }
+
+void LiveDrawing::start()
+{
+    if (!pending_ || away_)
+        return;
+    pending_ = false;
+    sinceLast_.start();
+    if (alwaysAway || slow_[pendingPanel_])
+        sendAway(pendingPanel_, pendingKind_);
+    else
+        drawHere(pendingPanel_, pendingKind_);
+}
+
+void LiveDrawing::drawHere(FlowPanel* panel, PictureKind kind)
+{
+    QElapsedTimer took;
+    took.start();
+    Drawing d{panel, panel->state(), kind, {}};
+    d.picture = panel->pictures().describe(d.state, kind, true);
+    slow_[panel] = took.elapsed() > AwayAfterMs;
+    ++count_;
+    emit drawn(&d);
+}
+
+void LiveDrawing::sendAway(FlowPanel* panel, PictureKind kind)
+{
+    away_ = true;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        job_ = Drawing{panel, panel->state(), kind, {}};
+    }
+    wake_.notify_all();
+}
+
+void LiveDrawing::workerLoop()
+{
+    for (;;) {
+        Drawing d;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return quit_ || job_; });
+            if (quit_)
+                return;
+            d = std::move(*job_);
+            job_.reset();
+        }
+        QElapsedTimer took;
+        took.start();
+        d.picture = workerPictures_.describe(d.state, d.kind, true);
+        const bool slow = took.elapsed() > AwayAfterMs;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = std::move(d);
+        }
+        // Back on the GUI thread; dropped there if the window is gone.
+        QMetaObject::invokeMethod(this, [this, slow] {
+            std::optional<Drawing> d;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                d.swap(done_);
+            }
+            away_ = false;
+            if (d) {
+                slow_[d->panel] = slow;
+                ++count_;
+                emit drawn(&*d);
+            }
+            if (pending_)
+                request(pendingPanel_, pendingKind_);
+        }, Qt::QueuedConnection);
+    }
+}
+
