@@ -6,7 +6,10 @@
 
 #include "window/main_window.h"
 #include "window/plot_view.h"
-#include "window/spinedit.h"
+#include "window/ellipse_panel.h"
+#include "window/input_control.h"
+#include "window/live_drawing.h"
+#include "window/sphere_panel.h"
 
 #include "gui_app.h"
 
@@ -15,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSlider>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -45,14 +50,15 @@ void BM_ParticlesInTheWindow(benchmark::State& state)
     form.show();
     const int scale = int(state.range(2));
     form.resize(form.width() + 800 * (scale - 1), form.height() + 600 * (scale - 1));
+    FlowPanel* panel = form.ellipsePanel;
     if (state.range(0) == 0) {
-        form.chooseEllipseMode();
-        form.lineCountEdit->setValue(int(state.range(3)));
+        form.ellipsePanel->control("n")->box->setValue(double(state.range(3)));
     } else {
-        form.chooseSphereMode();
+        panel = form.spherePanel;
+        form.choosePanel(panel);
     }
-    form.flowKindBox->setCurrentIndex(int(state.range(1)));
-    form.flowAction->trigger();
+    panel->particleKindBox()->setCurrentIndex(int(state.range(1)));
+    form.particlesAction->trigger();
     // Into the steady state: the particles fill the picture.
     QEventLoop loop;
     QTimer::singleShot(3000, &loop, &QEventLoop::quit);
@@ -66,8 +72,8 @@ void BM_ParticlesInTheWindow(benchmark::State& state)
         wall += wallSeconds() - w0;
     }
     state.counters["core_share"] = wall > 0 ? cpu / wall : 0;
-    state.counters["particles"] = double(form.particles().particles().size());
-    state.counters["view_width"] = form.plotArea->width();
+    state.counters["particles"] = double(panel->particles().particles().size());
+    state.counters["view_width"] = form.plotView->width();
 }
 
 } // namespace

@@ -64,10 +64,114 @@ Vortan 2 рисует линии тока четырёх классически�
     </message>
 </context>
 <context>
+    <name>CylinderPanel</name>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Plays the animation from its first frame (F5)</source>
+        <translation>Проигрывает анимацию с первого кадра (F5)</translation>
+    </message>
+    <message>
+        <source>Stop/start</source>
+        <translation>Остановить/запустить</translation>
+    </message>
+    <message>
+        <source>Stops or resumes the animation (Space)</source>
+        <translation>Останавливает или продолжает анимацию (пробел)</translation>
+    </message>
+</context>
+<context>
+    <name>EllipsePanel</name>
+    <message>
+        <source>Γ = %1</source>
+        <translation>Γ = %1</translation>
+    </message>
+    <message>
+        <source> (Kutta)</source>
+        <translation> (Кутта)</translation>
+    </message>
+    <message>
+        <source>c&lt;sub&gt;y&lt;/sub&gt; = %1</source>
+        <translation>c&lt;sub&gt;y&lt;/sub&gt; = %1</translation>
+    </message>
+    <message>
+        <source>The picture follows a, b, n, the angle and the circulation as they change; a click on a streamline shows the velocity there</source>
+        <translation>Рисунок следует за a, b, n, углом атаки и циркуляцией при их изменении; щелчок по линии тока показывает скорость в этой точке</translation>
+    </message>
+    <message>
+        <source>Pressure on the surface of an ellipse, a = %1, b = %2, angle of attack %3°, pressure at infinity %4</source>
+        <translation>Давление на поверхности эллипса, a = %1, b = %2, угол атаки %3°, давление на бесконечности %4</translation>
+    </message>
+    <message>
+        <source>Streamlines past an ellipse, a = %1, b = %2, %3 streamlines, angle of attack %4°</source>
+        <translation>Линии тока при обтекании эллипса, a = %1, b = %2, линий тока: %3, угол атаки %4°</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>The pressure on the surface and its coefficient Cp</source>
+        <translation>Давление на поверхности и его коэффициент Cp</translation>
+    </message>
+    <message>
+        <source>Circulation that puts the rear stagnation point on the trailing end</source>
+        <translation>Циркуляция, при которой задняя критическая точка находится на задней кромке (постулат Жуковского–Чаплыгина)</translation>
+    </message>
+    <message>
+        <source>Potential flow has no stall: a real wing would have stalled well before this angle.</source>
+        <translation>В потенциальном течении нет срыва: на настоящем крыле поток сорвался бы задолго до этого угла.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>not a regular file (a device, a pipe or a socket)</source>
         <translation>не обычный файл (устройство, канал или сокет)</translation>
+    </message>
+</context>
+<context>
+    <name>FixedCylinderPanel</name>
+    <message>
+        <source>F5 plays the cylinder&apos;s deformation, Space stops and resumes it; the frame can be set by hand</source>
+        <translation>F5 проигрывает деформацию цилиндра, пробел останавливает и продолжает её; кадр можно задать вручную</translation>
+    </message>
+    <message>
+        <source>Streamlines past a fixed cylinder of radius %1 deforming into an ellipse, semi-axes %2 and %3</source>
+        <translation>Линии тока при обтекании неподвижного цилиндра радиуса %1, деформирующегося в эллипс, полуоси %2 и %3</translation>
+    </message>
+</context>
+<context>
+    <name>FlowPanel</name>
+    <message>
+        <source>Flow</source>
+        <translation>Течение</translation>
+    </message>
+    <message>
+        <source>Particles move with the flow over the picture (F6)</source>
+        <translation>Частицы движутся с потоком поверх рисунка (F6)</translation>
+    </message>
+    <message>
+        <source>Speed of the particles</source>
+        <translation>Скорость частиц</translation>
+    </message>
+    <message>
+        <source>Dots released along the streamlines, or lines of particles released together</source>
+        <translation>Точки, выпускаемые вдоль линий тока, или линии частиц, выпущенных одновременно</translation>
+    </message>
+    <message>
+        <source>Particles</source>
+        <translation>Частицы</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Timelines</source>
+        <translation>Линии времени</translation>
     </message>
 </context>
 <context>
@@ -276,6 +380,18 @@ Vortan 2 рисует линии тока четырёх классически�
         <source>Moment coefficient c_m (quarter chord)</source>
         <translation>Коэффициент момента c_m (относительно четверти хорды)</translation>
     </message>
+    <message>
+        <source>m/s</source>
+        <translation>м/с</translation>
+    </message>
+    <message>
+        <source>Viscosity η</source>
+        <translation>Вязкость η</translation>
+    </message>
+    <message>
+        <source>N·s/m²</source>
+        <translation>Н·с/м²</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -284,60 +400,8 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>Рисунок скопирован в буфер обмена</translation>
     </message>
     <message>
-        <source>θ is measured from the direction of motion</source>
-        <translation>θ отсчитывается от направления движения</translation>
-    </message>
-    <message>
-        <source>Choose one of the menu items to see the theory</source>
-        <translation>Для отображения теории выбирите один из пунктов меню</translation>
-    </message>
-    <message>
-        <source>Click the area to draw the pressure distribution</source>
-        <translation>Щёлкните по области, чтобы нарисовать распределение давления</translation>
-    </message>
-    <message>
-        <source>Velocity vector components </source>
-        <translation>Проекция вектора скорости </translation>
-    </message>
-    <message>
-        <source>Close help</source>
-        <translation>Закрыть справку</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Рисовать</translation>
-    </message>
-    <message>
-        <source>Pressure</source>
-        <translation>Давление</translation>
-    </message>
-    <message>
         <source>Stop/start</source>
         <translation>Остановить/запустить</translation>
-    </message>
-    <message>
-        <source>Angle of attack A (alpha)</source>
-        <translation>Угол атаки А (альфа)</translation>
-    </message>
-    <message>
-        <source>Main menu</source>
-        <translation>Главное меню</translation>
-    </message>
-    <message>
-        <source>Flow past an ellipse</source>
-        <translation>Обтекание эллипса</translation>
-    </message>
-    <message>
-        <source>Flow past a fixed cylinder</source>
-        <translation>Обтекание не подвижного цилиндра</translation>
-    </message>
-    <message>
-        <source>Cylinder moving through fluid at rest</source>
-        <translation>Движение цилиндра в покоящейся жидкости</translation>
-    </message>
-    <message>
-        <source>Flow past a fixed sphere (viscosity)</source>
-        <translation>Обтекание не подвижного шара (вязкость)</translation>
     </message>
     <message>
         <source>Save picture as ...</source>
@@ -356,96 +420,12 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>Выход</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>О программе</translation>
-    </message>
-    <message>
-        <source>Semi-axis a</source>
-        <translation>Полуось a</translation>
-    </message>
-    <message>
-        <source>Semi-axis b</source>
-        <translation>Полуось b</translation>
-    </message>
-    <message>
-        <source>Number of streamlines n</source>
-        <translation>Число линий тока n</translation>
-    </message>
-    <message>
-        <source>Radius R</source>
-        <translation>Радиус R</translation>
-    </message>
-    <message>
-        <source>Angle of attack</source>
-        <translation>Угол атаки</translation>
-    </message>
-    <message>
-        <source>Pressure at infinity</source>
-        <translation>Давление на бесконечности</translation>
-    </message>
-    <message>
-        <source>Flow speed</source>
-        <translation>Скорость потока</translation>
-    </message>
-    <message>
-        <source>Fluid</source>
-        <translation>Вещество</translation>
-    </message>
-    <message>
         <source>Streamline picture</source>
         <translation>Рисунок линий тока</translation>
     </message>
     <message>
         <source>Pressure picture</source>
         <translation>Рисунок распределения давления</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
-        <source>Complex potential of the flow past an ellipse</source>
-        <translation>Комплексный потенциал обтекания эллипса</translation>
-    </message>
-    <message>
-        <source>Pressure on the surface of the fixed cylinder</source>
-        <translation>Давление на поверхности неподвижного цилиндра</translation>
-    </message>
-    <message>
-        <source>Pressure on the surface of the moving cylinder</source>
-        <translation>Давление на поверхности движущегося цилиндра</translation>
-    </message>
-    <message>
-        <source>Velocity of the Stokes flow past a sphere</source>
-        <translation>Скорость стоксова обтекания шара</translation>
-    </message>
-    <message>
-        <source>Pressure of the Stokes flow past a sphere</source>
-        <translation>Давление при стоксовом обтекании шара</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>Пусто</translation>
-    </message>
-    <message>
-        <source>Streamlines past a fixed cylinder of radius %1 deforming into an ellipse, semi-axes %2 and %3</source>
-        <translation>Линии тока при обтекании неподвижного цилиндра радиуса %1, деформирующегося в эллипс, полуоси %2 и %3</translation>
-    </message>
-    <message>
-        <source>Streamlines of a cylinder of radius %1 moving through fluid at rest, semi-axes %2 and %3</source>
-        <translation>Линии тока цилиндра радиуса %1, движущегося в покоящейся жидкости, полуоси %2 и %3</translation>
-    </message>
-    <message>
-        <source>Streamlines past an ellipse, a = %1, b = %2, %3 streamlines, angle of attack %4°</source>
-        <translation>Линии тока при обтекании эллипса, a = %1, b = %2, линий тока: %3, угол атаки %4°</translation>
-    </message>
-    <message>
-        <source>Pressure on the surface of an ellipse, a = %1, b = %2, angle of attack %3°, pressure at infinity %4</source>
-        <translation>Давление на поверхности эллипса, a = %1, b = %2, угол атаки %3°, давление на бесконечности %4</translation>
-    </message>
-    <message>
-        <source>A = %1</source>
-        <translation>А = %1</translation>
     </message>
     <message>
         <source>Vortan 2, version %1.</source>
@@ -466,26 +446,6 @@ Vortan 2 рисует линии тока четырёх классически�
     <message>
         <source>Picture saved to the file %1</source>
         <translation>Рисунок сохранён в файл %1</translation>
-    </message>
-    <message>
-        <source>Set a, b, n and the angle of attack and press &quot;Draw&quot; (F5); a click on a streamline shows the velocity</source>
-        <translation>Задайте a, b, n и угол атаки и нажмите «Рисовать» (F5); щелчок по линии тока покажет скорость</translation>
-    </message>
-    <message>
-        <source>&quot;Draw&quot; (F5) starts the cylinder&apos;s deformation, Space stops and resumes it</source>
-        <translation>«Рисовать» (F5) запускает деформацию цилиндра, пробел останавливает и продолжает её</translation>
-    </message>
-    <message>
-        <source>&quot;Draw&quot; (F5) starts the cylinder&apos;s motion, Space stops and resumes it</source>
-        <translation>«Рисовать» (F5) запускает движение цилиндра, пробел останавливает и продолжает его</translation>
-    </message>
-    <message>
-        <source>Set R, the speed, the fluid and the pressure and press &quot;Draw&quot; (F5)</source>
-        <translation>Задайте R, скорость, вещество и давление и нажмите «Рисовать» (F5)</translation>
-    </message>
-    <message>
-        <source>Streamlines and pressure of a viscous fluid past a sphere, R = %1, speed %2, %3, pressure at infinity %4</source>
-        <translation>Линии тока и давление при обтекании шара вязкой жидкостью, R = %1, скорость %2, %3, давление на бесконечности %4</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
@@ -512,38 +472,6 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>Рисунок Windows BMP (*.bmp)</translation>
     </message>
     <message>
-        <source>Circulation Γ/(4πV∞R)</source>
-        <translation>Циркуляция Γ/(4πV∞R)</translation>
-    </message>
-    <message>
-        <source>Kutta</source>
-        <translation>Кутта</translation>
-    </message>
-    <message>
-        <source>Circulation that puts the rear stagnation point on the trailing end</source>
-        <translation>Циркуляция, при которой задняя критическая точка находится на задней кромке (постулат Жуковского–Чаплыгина)</translation>
-    </message>
-    <message>
-        <source>d, mm =</source>
-        <translation>d, мм =</translation>
-    </message>
-    <message>
-        <source>Diameter of the sphere</source>
-        <translation>Диаметр шара</translation>
-    </message>
-    <message>
-        <source>Re &gt; 1: no longer Stokes flow</source>
-        <translation>Re &gt; 1: течение уже не стоксово</translation>
-    </message>
-    <message>
-        <source>The Stokes solution describes the flow only for Re up to about 1</source>
-        <translation>Решение Стокса описывает течение лишь при Re не больше единицы</translation>
-    </message>
-    <message>
-        <source>Draw the pressure first: the chart has no data yet.</source>
-        <translation>Сначала нарисуйте давление: у графика ещё нет данных.</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv)</source>
         <translation>Файлы CSV (*.csv)</translation>
     </message>
@@ -554,18 +482,6 @@ Vortan 2 рисует линии тока четырёх классически�
     <message>
         <source>Could not write the file &quot;%1&quot;: %2</source>
         <translation>Не удалось записать файл «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Γ = %1 (Kutta)</source>
-        <translation>Γ = %1 (Кутта)</translation>
-    </message>
-    <message>
-        <source>Γ = %1 (%2)</source>
-        <translation>Γ = %1 (%2)</translation>
-    </message>
-    <message>
-        <source>cl = %1</source>
-        <translation>c_y = %1</translation>
     </message>
     <message>
         <source>x = %1, y = %2</source>
@@ -592,52 +508,75 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>p − P∞ = %1 Па</translation>
     </message>
     <message>
-        <source>Re = %1</source>
-        <translation>Re = %1</translation>
-    </message>
-    <message>
-        <source>F = %1 N</source>
-        <translation>F = %1 Н</translation>
-    </message>
-    <message>
-        <source>Vx = %1 m/s</source>
-        <translation>Vx = %1 м/с</translation>
-    </message>
-    <message>
-        <source>Vy = %1 m/s</source>
-        <translation>Vy = %1 м/с</translation>
-    </message>
-    <message>
-        <source>Complex potential with the circulation, and the Kutta-Joukowski lift</source>
-        <translation>Комплексный потенциал с циркуляцией и подъёмная сила по Жуковскому</translation>
-    </message>
-    <message>
-        <source>Flow</source>
-        <translation>Течение</translation>
-    </message>
-    <message>
-        <source>Particles move with the flow over the picture (F6)</source>
-        <translation>Частицы движутся с потоком поверх рисунка (F6)</translation>
-    </message>
-    <message>
-        <source>Speed of the particles</source>
-        <translation>Скорость частиц</translation>
-    </message>
-    <message>
-        <source>Dots released along the streamlines, or lines of particles released together</source>
-        <translation>Точки, выпускаемые вдоль линий тока, или линии частиц, выпущенных одновременно</translation>
-    </message>
-    <message>
-        <source>Dots</source>
-        <translation>Точки</translation>
-    </message>
-    <message>
-        <source>Timelines</source>
-        <translation>Линии времени</translation>
-    </message>
-    <message>
         <source>Particles</source>
         <translation>Частицы</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Save Cp as CSV ...</source>
+        <translation>Сохранить Cp в CSV ...</translation>
+    </message>
+    <message>
+        <source>F&amp;low</source>
+        <translation>&amp;Течение</translation>
+    </message>
+    <message>
+        <source>Draw again</source>
+        <translation>Нарисовать заново</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Руководство</translation>
+    </message>
+    <message>
+        <source>About Vortan 2</source>
+        <translation>О программе Vortan 2</translation>
+    </message>
+    <message>
+        <source>Vortan 2 manual</source>
+        <translation>Руководство Vortan 2</translation>
+    </message>
+    <message>
+        <source>Show the pressure first: the chart has no data yet.</source>
+        <translation>Сначала покажите давление: у графика ещё нет данных.</translation>
+    </message>
+</context>
+<context>
+    <name>MovingCylinderPanel</name>
+    <message>
+        <source>θ is measured from the direction of motion</source>
+        <translation>θ отсчитывается от направления движения</translation>
+    </message>
+    <message>
+        <source>F5 plays the cylinder&apos;s motion, Space stops and resumes it; &quot;Pressure&quot; shows the pressure on the body that stands</source>
+        <translation>F5 проигрывает движение цилиндра, пробел останавливает и продолжает его; «Давление» показывает давление на остановленное тело</translation>
+    </message>
+    <message>
+        <source>Pressure on the surface of the moving cylinder</source>
+        <translation>Давление на поверхности движущегося цилиндра</translation>
+    </message>
+    <message>
+        <source>Streamlines of a cylinder of radius %1 moving through fluid at rest, semi-axes %2 and %3</source>
+        <translation>Линии тока цилиндра радиуса %1, движущегося в покоящейся жидкости, полуоси %2 и %3</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>The pressure on the surface and its coefficient Cp</source>
+        <translation>Давление на поверхности и его коэффициент Cp</translation>
     </message>
 </context>
 <context>
@@ -665,6 +604,17 @@ Vortan 2 рисует линии тока четырёх классически�
     <message>
         <source>panels: %1</source>
         <translation>панелей: %1</translation>
+    </message>
+    <message>
+        <source> (Kutta)</source>
+        <translation> (Кутта)</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeLabels</name>
+    <message>
+        <source>Velocity at the point clicked</source>
+        <translation>Скорость в точке щелчка</translation>
     </message>
 </context>
 <context>
@@ -796,10 +746,6 @@ Vortan 2 рисует линии тока четырёх классически�
     <message>
         <source>%1 and %2 exclude each other</source>
         <translation>%1 и %2 исключают друг друга</translation>
-    </message>
-    <message>
-        <source>unknown flow &apos;%1&apos;</source>
-        <translation>неизвестное течение «%1»</translation>
     </message>
     <message>
         <source>%1 takes %2, not %3</source>
@@ -1092,6 +1038,37 @@ Options left out take the window&apos;s defaults (in brackets).
     <message>
         <source>Fluid - %1</source>
         <translation>Вещество - %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpherePanel</name>
+    <message>
+        <source>F = %1 N</source>
+        <translation>F = %1 Н</translation>
+    </message>
+    <message>
+        <source>The picture follows R, the speed, the fluid and the pressure as they change; a click on a streamline shows the velocity there</source>
+        <translation>Рисунок следует за R, скоростью, жидкостью и давлением при их изменении; щелчок по линии тока показывает скорость в этой точке</translation>
+    </message>
+    <message>
+        <source>Streamlines and pressure of a viscous fluid past a sphere, R = %1, speed %2, %3, pressure at infinity %4</source>
+        <translation>Линии тока и давление при обтекании шара вязкой жидкостью, R = %1, скорость %2, %3, давление на бесконечности %4</translation>
+    </message>
+    <message>
+        <source>Vx = %1 m/s</source>
+        <translation>Vx = %1 м/с</translation>
+    </message>
+    <message>
+        <source>Vy = %1 m/s</source>
+        <translation>Vy = %1 м/с</translation>
+    </message>
+    <message>
+        <source>Re &gt; 1: no longer Stokes flow</source>
+        <translation>Re &gt; 1: течение уже не стоксово</translation>
+    </message>
+    <message>
+        <source>The Stokes solution describes the flow only for Re up to about 1</source>
+        <translation>Решение Стокса описывает течение лишь при Re не больше единицы</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,5 @@
-// vortan-screenshots: the window at start and in each of the four modes with
-// its drawing made, saved as PNG files for the README. Run by
+// vortan-screenshots: the window at start and in each of the four flows with
+// its pictures, saved as PNG files for the README. Run by
 // scripts/screenshots under xvfb-run; the first argument is the folder, the
 // third the language (ru unless en).
 
@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -114,8 +115,9 @@ int main(int argc, char* argv[])
     drawn(form);
     bool ok = true;
 
-    // It opens drawn: the ellipse at its defaults, and a probe on the first
-    // red streamline met along row 100.
+    // It opens drawn: the ellipse at its defaults.
+    ok &= save(form, dir, QStringLiteral("start"));
+    // A probe on the first red streamline met along row 100.
     EllipsePanel* ellipse = form.ellipsePanel;
     for (int x = 100; x < 300; ++x)
         if (form.plotView->canvas().pixel(x, 100) == vortan::clRed) {
@@ -141,6 +143,9 @@ int main(int argc, char* argv[])
     drawn(form);
     ok &= save(form, dir, QStringLiteral("ellipse-kutta-pressure"));
     ellipse->pressureButton->click();
+    drawn(form);
+    // No equal transit time: the thin ellipse with Kutta's circulation.
+    ok &= saveParticles(form, ellipse, dir, QStringLiteral("ellipse-kutta"), 160);
     set(form, ellipse, "kutta", 0);
     set(form, ellipse, "circulation", 0);
     // A spinning cylinder.
@@ -174,5 +179,13 @@ int main(int argc, char* argv[])
     set(form, form.spherePanel, "speed", 100);
     emit form.plotView->hovered(QPointF(-150, 120));
     ok &= save(form, dir, QStringLiteral("sphere-water"));
-    return ok ? 0 : 1;
+
+    // The manual, in its own window beside the program.
+    form.showManual();
+    form.manual->resize(700, 600);
+    settle();
+    const QString help = dir.filePath(QStringLiteral("help.png"));
+    const bool helpSaved = form.manual->grab().save(help, "PNG");
+    QTextStream(stdout) << help << (helpSaved ? "" : " FAILED") << Qt::endl;
+    return ok && helpSaved ? 0 : 1;
 }

@@ -1,9 +1,9 @@
 // A seeded stream of a few thousand user actions through QTest: menu items
 // and shortcuts, buttons, clicks and double clicks on the pictures, junk and
-// extreme values typed into the spin edits, sliders, resizes and mode
-// changes in the middle of animations. The core's numeric calls run with
+// extreme values typed into the number boxes, sliders, toggles, resizes and
+// flow changes in the middle of animations and off-thread drawings. The core's numeric calls run with
 // floating-point traps on. It fails on a crash, a sanitizer report, a NaN or
-// infinity in a readout, or the event loop not coming back within 5 s.
+// infinity in a label or the status bar, or the event loop not coming back within 5 s.
 //
 // VORTAN_RANDOM_SEED and VORTAN_RANDOM_STEPS replay or lengthen a run.
 // VORTAN_SOAK checks that memory stays put: the resident size after the
@@ -12,16 +12,21 @@
 #include "support/fptraps.h"
 #include "window/main_window.h"
 #include "window/plot_view.h"
-#include "window/spinedit.h"
+#include "window/live_drawing.h"
+#include "window/flow_panel.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QStatusBar>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -166,7 +171,8 @@ void WindowRandomTest::randomActions()
 
     const QList<QAction*> actions = form.findChildren<QAction*>();
     const QList<QPushButton*> buttons = form.centralWidget()->findChildren<QPushButton*>();
-    const QList<SpinEdit*> edits = form.centralWidget()->findChildren<SpinEdit*>();
+    const QList<QDoubleSpinBox*> edits = form.centralWidget()->findChildren<QDoubleSpinBox*>();
+    const QList<QCheckBox*> toggles = form.centralWidget()->findChildren<QCheckBox*>();
     const QList<QSlider*> sliders = form.centralWidget()->findChildren<QSlider*>();
     const QList<QComboBox*> boxes = form.centralWidget()->findChildren<QComboBox*>();
     const QList<QKeyCombination> keys = {
@@ -193,7 +199,7 @@ void WindowRandomTest::randomActions()
                          (mallinfo2().uordblks + mallinfo2().hblkhd) / 1e6);
         QString what;
         std::function<void()> act = [] {};
-        switch (below(11)) {
+        switch (below(13)) {
         case 0: {  // a menu item
             QAction* a = pick(actions);
             what = QStringLiteral("action ") + a->text();
@@ -223,7 +229,7 @@ void WindowRandomTest::randomActions()
         }
         case 3:
         case 4: {  // a click or a double click on the picture shown
-            PlotView* view = form.plotArea->isVisible() ? form.plotArea : form.pressureArea;
+            PlotView* view = form.shownView();
             if (!view->isVisible() || view->width() <= 0 || view->height() <= 0)
                 break;
             const QPoint at(below(view->width()), below(view->height()));
@@ -239,7 +245,7 @@ void WindowRandomTest::randomActions()
             break;
         }
         case 5: {  // a text typed into a spin edit, then Enter, Tab or nothing
-            SpinEdit* e = pick(edits);
+            QDoubleSpinBox* e = pick(edits);
             const QString text = pick(typed);
             const int end = below(3);
             what = QStringLiteral("type \"%1\" into %2, %3").arg(text, e->objectName()).arg(end);
@@ -289,10 +295,9 @@ void WindowRandomTest::randomActions()
             act = [ms] { QTest::qWait(ms); };
             break;
         }
-        case 9: {  // a mode, often while an animation runs
-            QAction* a = pick(QList<QAction*>{form.ellipseModeAction, form.fixedCylinderModeAction,
-                                              form.movingCylinderModeAction, form.sphereModeAction});
-            what = QStringLiteral("mode ") + a->text();
+        case 9: {  // a flow, often while an animation runs
+            QAction* a = pick(form.flowActions);
+            what = QStringLiteral("flow ") + a->text();
             act = [a] { a->trigger(); };
             break;
         }
@@ -304,6 +309,21 @@ void WindowRandomTest::randomActions()
                 if (b->isVisible() && b->isEnabled())
                     b->setCurrentIndex(i);
             };
+            break;
+        }
+        case 11: {  // a toggle (Kutta)
+            QCheckBox* t = pick(toggles);
+            what = QStringLiteral("toggle %1").arg(t->objectName());
+            act = [t] {
+                if (t->isVisible() && t->isEnabled())
+                    t->click();
+            };
+            break;
+        }
+        case 12: {  // drawings on the worker thread for a while, or not
+            const bool away = below(2) == 0;
+            what = QStringLiteral("drawings away %1").arg(away);
+            act = [away, &form] { form.live->alwaysAway = away; };
             break;
         }
         }
@@ -319,13 +339,19 @@ void WindowRandomTest::randomActions()
         if (!form.isVisible())
             form.show();
         QCoreApplication::processEvents();
-        for (QLabel* l : {form.velocityXLabel, form.velocityYLabel})
-            if (l->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
-                l->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)) {
+        QStringList shown{form.statusBar()->currentMessage()};
+        for (QLabel* l : form.centralWidget()->findChildren<QLabel*>())
+            shown << l->text();
+        static const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)\\b"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        for (const QString& text : shown)
+            if (notANumber.match(text).hasMatch()) {
                 watchdog.dump();
-                QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3").arg(seed).arg(step).arg(l->text())));
+                QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3").arg(seed).arg(step).arg(text)));
             }
     }
+    // What was left for the worker is drawn and shown before the window goes.
+    QTRY_VERIFY(form.live->idle() || (form.live->flush(), false));
     if (soak && steps > SettledAfter) {
         const long long last = residentBytes();
         std::fprintf(stderr, "resident after %d steps %.1f MB, after %d steps %.1f MB, grown %.1f MB\n", SettledAfter,

@@ -147,7 +147,7 @@ TEST(RenderEllipse, CirculationLinesAndPictures)
         EXPECT_TRUE(plot.out.startsWith(head + QStringLiteral("probe 0 0 none\nms_per_drawing "))) << qPrintable(plot.out);
         Canvas canvas;
         EllipsePlotter plotter;
-        plotter.draw(canvas, {c.a, c.b, 16, c.angle, gamma});
+        plotter.draw(canvas, {c.a, c.b, 16, c.angle, gamma, c.option == "--kutta"});
         EXPECT_EQ(QImage(plotFile).convertToFormat(QImage::Format_RGB32), canvas.image());
 
         const QString pressureFile = dir.filePath(QStringLiteral("pressure.png"));
@@ -156,7 +156,7 @@ TEST(RenderEllipse, CirculationLinesAndPictures)
         ASSERT_EQ(pressure.status, 0) << qPrintable(pressure.err);
         EXPECT_EQ(pressure.out, head);
         Canvas bars;
-        drawEllipsePressure(bars, {c.a, c.b, c.angle, 7, gamma});
+        drawEllipsePressure(bars, {c.a, c.b, c.angle, 7, gamma, c.option == "--kutta"});
         EXPECT_EQ(QImage(pressureFile).convertToFormat(QImage::Format_RGB32), bars.image());
     }
 }

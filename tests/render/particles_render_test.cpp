@@ -67,7 +67,7 @@ TEST(RenderParticles, TheCoresParticlesOverTheCoresPicture)
         const Picture* drawn = &sphere;
         if (c.b) {
             const int n = c.args.contains("--n") ? 8 : 16;
-            drawn = &plotter.describe({c.a, c.b, n, c.angle, c.gamma}, false);
+            drawn = &plotter.describe({c.a, c.b, n, c.angle, c.gamma, c.args.contains("--kutta")}, false);
             flow = ParticleFlow::ellipse(c.a, c.b, n, c.angle, c.gamma);
         } else {
             describeSphere(sphere, {c.a, 1, 1, 1}, false);

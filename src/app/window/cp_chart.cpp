@@ -1,5 +1,7 @@
 #include "window/cp_chart.h"
 
+#include <QToolButton>
+
 #include <QAction>
 #include <QChart>
 #include <QGraphicsScene>
@@ -78,6 +80,33 @@ CpChart::CpChart(QWidget* parent) : QChartView(parent)
     saveCsvAction = new QAction(tr("Save data as CSV…"), this);
     addAction(saveCsvAction);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    // In sight too, not only behind a right-click: the chart's corner.
+    saveCsvButton_ = new QToolButton(this);
+    saveCsvButton_->setObjectName(QStringLiteral("saveCsvButton"));
+    saveCsvButton_->setDefaultAction(saveCsvAction);
+    saveCsvButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+void CpChart::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    saveCsvButton_->adjustSize();
+    saveCsvButton_->move(width() - saveCsvButton_->width() - 4, 4);
+}
+
+void CpChart::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        saveCsvAction->setText(tr("Save data as CSV…"));
+        upper_->setName(tr("upper side"));
+        lower_->setName(tr("lower side"));
+        stagnation_->setName(tr("stagnation point"));
+        xAxis_->setTitleText(tr("x/a"));
+        cpAxis_->setTitleText(tr("Cp"));
+        saveCsvButton_->adjustSize();
+        saveCsvButton_->move(width() - saveCsvButton_->width() - 4, 4);
+    }
+    QChartView::changeEvent(event);
 }
 
 void CpChart::setSamples(std::vector<vortan::SurfaceSample> samples, const std::vector<double>& stagnationXOverA)

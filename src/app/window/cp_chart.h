@@ -36,7 +36,12 @@ public:
 signals:
     void sampleHovered(int index);  // -1 when the mouse leaves the curves
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    class QToolButton* saveCsvButton_ = nullptr;
     std::vector<vortan::SurfaceSample> samples_;
     QLineSeries* upper_ = nullptr;
     QLineSeries* lower_ = nullptr;

@@ -96,11 +96,13 @@ void EllipsePanel::showDrawn(const FlowState& drawn)
 {
     drawn_ = drawn;
     const double gamma = derived(drawn, "circulation"), cl = derived(drawn, "cl");
-    QString g = tr("Γ = %1").arg(vortan::formatGeneral(gamma));
+    // A true minus sign, as typeset.
+    auto typeset = [](double v) { return vortan::formatGeneral(v).replace(QLatin1Char('-'), QChar(0x2212)); };
+    QString g = tr("Γ = %1").arg(typeset(gamma));
     if (drawn.flag("kutta"))
         g += tr(" (Kutta)");
     circulationLabel->setText(g.toHtmlEscaped());
-    liftLabel->setText(tr("c<sub>y</sub> = %1").arg(vortan::formatGeneral(cl)));
+    liftLabel->setText(tr("c<sub>y</sub> = %1").arg(typeset(cl)));
     stallNote->setVisible(gamma != 0 && std::abs(drawn.whole("angle")) > StallAngle);
 }
 

@@ -82,8 +82,8 @@ void FlowPanel::followRanges()
     for (InputControl* c : controls_) {
         if (!c->input().range)
             continue;
-        const vortan::flows::Range r = c->input().range(state_);
-        c->setRange(r);
+        c->setRange(c->input().range(state_));
+        const vortan::flows::Range r = c->range();
         const double v = state_.number(c->key());
         if (v < r.min || v > r.max)
             setValue(c->key(), {std::clamp(v, r.min, r.max), {}});
@@ -112,6 +112,7 @@ std::optional<vortan::flows::Refusal> FlowPanel::setState(const FlowState& state
     state_ = state;
     for (InputControl* c : controls_)
         c->setValue(state_.values().at(c->key()));
+    edited({});
     followRanges();
     emit changed();
     return std::nullopt;

@@ -96,8 +96,9 @@ protected:
     void addParticleControls();
     QVBoxLayout* column() const { return column_; }
     QLabel* addNote();
-    // After a control changed `key` in the state: the panel's own rules
-    // (Kutta follows the angle); the ranges that follow other inputs come after.
+    // After a control changed `key` in the state (every key: "" after a whole
+    // new state): the panel's own rules (Kutta follows the angle); the ranges
+    // that follow other inputs come after.
     virtual void edited(const std::string& key) { (void)key; }
     // Sets one value as the panel's own rule does, shown in its control too.
     void setValue(const std::string& key, const vortan::flows::Value& value);
@@ -123,6 +124,8 @@ private:
 
 // The flow's probe numbers beside its picture.
 class ProbeLabels : public QWidget {
+    Q_OBJECT
+
 public:
     explicit ProbeLabels(QWidget* parent);
     void show(const QString& vx, const QString& vy);

@@ -193,18 +193,24 @@ void InputControl::setValue(const Value& v)
 
 void InputControl::setRange(Range range)
 {
-    range_ = range;
-    if (!box)
+    if (!box) {
+        range_ = range;
         return;
+    }
+    // The bounds the box can show, inside the model's (a circulation limit
+    // of 2199.11 offers 2199), so that the state and the control agree.
+    const double unit = std::pow(10.0, -box->decimals());
+    range_ = {std::ceil(range.min / unit - 1e-9) * unit, std::floor(range.max / unit + 1e-9) * unit};
+    if (range_.min > range_.max)
+        range_ = range;
     const QSignalBlocker b1(box), b2(slider);
-    box->setRange(range.min, range.max);
-    // Whole positions of the step: a bound off the step (a circulation
-    // limit) still reaches the slider's end.
+    box->setRange(range_.min, range_.max);
+    // Whole positions of the step: a bound off the step still reaches the slider's end.
     const double step = input_.step > 0 ? input_.step : 1;
-    slider->setRange(int(std::ceil(range.min / step - 1e-9)), int(std::floor(range.max / step + 1e-9)));
+    slider->setRange(int(std::ceil(range_.min / step - 1e-9)), int(std::floor(range_.max / step + 1e-9)));
     slider->setSingleStep(1);
     // Page Up/Down: about a 36th of the range (5° of the angle's 180).
-    slider->setPageStep(std::max(1, int(std::lround((range.max - range.min) / step / 36))));
+    slider->setPageStep(std::max(1, int(std::lround((range_.max - range_.min) / step / 36))));
     placeSlider(box->value());
 }
 

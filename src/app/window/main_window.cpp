@@ -72,16 +72,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     auto* row = new QHBoxLayout(client);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    auto* pictures = new QVBoxLayout;
-    pictures->setSpacing(0);
     pictureArea = new PictureArea(client);
     plotView = pictureArea->plot;
     pressureView = pictureArea->pressure;
     cpChart = pictureArea->chart;
-    formulaStrip = new FormulaStrip(client);
-    pictures->addWidget(pictureArea, 1);
-    pictures->addWidget(formulaStrip);
-    row->addLayout(pictures, 1);
+    formulaStrip = pictureArea->strip;
+    row->addWidget(pictureArea, 1);
 
     panelStack = new QStackedWidget;
     panelStack->setObjectName(QStringLiteral("panelStack"));

@@ -21,7 +21,10 @@ PictureArea::PictureArea(QWidget* parent) : QWidget(parent)
     chart = new CpChart(this);
     chart->setObjectName(QStringLiteral("cpChart"));
     chart->hide();
+    strip = new FormulaStrip(this);
 }
+
+QSize PictureArea::sizeHint() const { return {800, 600 + FormulaStrip::DesignedHeight}; }
 
 void PictureArea::showPressure(bool shown)
 {
@@ -39,16 +42,23 @@ void PictureArea::showChart(bool shown)
 
 void PictureArea::resizeEvent(QResizeEvent*) { place(); }
 
+// The pictures take the room's width or its height less the strip's share,
+// whichever is less, centred; the strip takes the rest under them.
 void PictureArea::place()
 {
-    QRect views = rect();
+    constexpr double DesignedHeight = 600 + FormulaStrip::DesignedHeight;
+    const double scale = std::max(0.05, std::min(width() / 800.0, height() / DesignedHeight));
+    const int w = int(std::lround(800 * scale)), h = int(std::lround(600 * scale));
+    const int left = std::max(0, (width() - w) / 2);
+    QRect views(left, 0, w, h);
     if (!chart->isHidden()) {
-        const int chartH = height() / 3;
-        views.setHeight(height() - chartH);
-        chart->setGeometry(0, views.bottom() + 1, width(), chartH);
+        const int chartH = h / 3;
+        views.setHeight(h - chartH);
+        chart->setGeometry(left, views.bottom() + 1, w, chartH);
     }
     plot->setGeometry(views);
     pressure->setGeometry(views);
+    strip->setGeometry(left, h, w, std::max(0, height() - h));
 }
 
 namespace {
@@ -72,8 +82,6 @@ constexpr int Gap = 24;
 FormulaStrip::FormulaStrip(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("formulaStrip"));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(DesignedHeight);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("formulaNote"));
     note_->hide();

@@ -1,11 +1,13 @@
 #pragma once
-// Where the pictures stand: the streamline view or the pressure view, and the
-// Cp chart under them in the lower third when it is shown. Its preferred size
-// is the classic picture's, 800 x 600.
+// Where the pictures stand: the streamline view or the pressure view (with
+// the Cp chart in their lower third when it is shown) keeping 800:600 and as
+// large as fits, and the formula strip under them, which grows with them. At
+// the preferred size the picture is the classic 800 x 600.
 
 #include <QWidget>
 
 class CpChart;
+class FormulaStrip;
 class PlotView;
 
 class PictureArea : public QWidget {
@@ -15,11 +17,12 @@ public:
     PlotView* plot = nullptr;
     PlotView* pressure = nullptr;
     CpChart* chart = nullptr;
+    FormulaStrip* strip = nullptr;
 
     void showPressure(bool pressure);
     void showChart(bool shown);
-    QSize sizeHint() const override { return {800, 600}; }
-    QSize minimumSizeHint() const override { return {320, 240}; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return {320, 280}; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -34,7 +37,6 @@ public:
     explicit FormulaStrip(QWidget* parent = nullptr);
     void showFormulas(const QStringList& formulas, const QString& note);
     QStringList shown() const { return shown_; }
-    QSize sizeHint() const override { return {800, DesignedHeight}; }
     static constexpr int DesignedHeight = 52;
 
 protected:

@@ -62,16 +62,14 @@ SpherePanel::SpherePanel(QWidget* parent) : FlowPanel(vortan::flows::sphereModel
     probe = new ProbeLabels(this);
     column()->addWidget(probe);
     addParticleControls();
-    connect(this, &FlowPanel::changed, this, [this] { showDrawn(state_); });
     drawn_ = state_;
     retranslate();
 }
 
-// Re and the drag need no picture: they follow the controls at once.
 void SpherePanel::showDrawn(const FlowState& drawn)
 {
     drawn_ = drawn;
-    const FlowState& s = state_;
+    const FlowState& s = drawn;
     speedLabel->setText(QStringLiteral("υ = %1 %2").arg(typesetNumber(derived(s, "speed")), flowsText("m/s")));
     viscosityLabel->setText(QStringLiteral("η = %1 %2").arg(typesetNumber(derived(s, "viscosity")), flowsText("N·s/m²")));
     const double re = derived(s, "reynolds");

@@ -53,12 +53,13 @@ void drawEllipseLabels(Picture& picture, const EllipsePlotInput& input)
         picture.textOut(400 - truncate(s.b / 2.0), 305, "b");
         picture.textOut(405, 300 - truncate(s.a / 2.0 + 7), "a");
     }
-    drawFooter(picture, 395,
-               {{10, footerTitle()},
-                {130, QStringLiteral("a = ") + QString::number(s.a)},
-                {200, QStringLiteral("b = ") + QString::number(s.b)},
-                {270, QStringLiteral("n = ") + QString::number(s.n)},
-                {330, QStringLiteral("A = ") + QString::number(s.angle)}});
+    const FooterText title{10, footerTitle()}, a{130, QStringLiteral("a = ") + QString::number(s.a)},
+        b{200, QStringLiteral("b = ") + QString::number(s.b)}, n{270, QStringLiteral("n = ") + QString::number(s.n)},
+        angle{330, QStringLiteral("A = ") + QString::number(s.angle)};
+    if (input.circulation != 0)
+        drawFooter(picture, 395, {title, a, b, n, angle, {395, circulationFooterText(input.circulation, input.kutta)}});
+    else
+        drawFooter(picture, 395, {title, a, b, n, angle});
 }
 
 void drawStagnationMarks(Picture& picture, const std::vector<OutlinePoint>& points)

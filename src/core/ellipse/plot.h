@@ -16,6 +16,7 @@ struct EllipsePlotInput {
     int n = 16;      // number of streamlines asked for, 1..200
     int angle = 0;   // angle of attack in whole degrees, -90..90
     double circulation = 0;  // Gamma in the plot's units (stream speed 5), counter-clockwise positive
+    bool kutta = false;      // the circulation is the Kutta condition's (the footer says so)
 };
 
 class StreamlineTracer;

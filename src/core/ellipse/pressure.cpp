@@ -127,13 +127,14 @@ bool drawEllipsePressure(Picture& picture, const EllipsePressureInput& input)
         }
     }
 
-    drawFooter(picture, 430,
-               {{10, footerTitle()},
-                {130, QStringLiteral("a = %1").arg(a)},
-                {200, QStringLiteral("b = %1").arg(b)},
-                {270, QStringLiteral("Po")},
-                {292, QStringLiteral("o = %1").arg(input.pInf)},
-                {350, QStringLiteral("A = %1").arg(input.angle)}});
+    const FooterText title{10, footerTitle()}, sa{130, QStringLiteral("a = %1").arg(a)},
+        sb{200, QStringLiteral("b = %1").arg(b)}, p0{270, QStringLiteral("Po")},
+        p1{292, QStringLiteral("o = %1").arg(input.pInf)}, angle{350, QStringLiteral("A = %1").arg(input.angle)};
+    if (input.circulation != 0)
+        drawFooter(picture, 430,
+                   {title, sa, sb, p0, p1, angle, {430, circulationFooterText(input.circulation, input.kutta)}});
+    else
+        drawFooter(picture, 430, {title, sa, sb, p0, p1, angle});
     return true;
 }
 

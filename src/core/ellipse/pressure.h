@@ -17,6 +17,7 @@ struct EllipsePressureInput {
     int angle = 0;   // angle of attack in whole degrees, -90..90
     int pInf = 7;    // pressure at infinity, 1..40
     double circulation = 0;  // Gamma, as the streamline plot takes it
+    bool kutta = false;      // the circulation is the Kutta condition's (the footer says so)
 };
 
 // The whole picture on the pressure area: clear, axes, letters, outline

@@ -173,7 +173,10 @@ public:
         const double u = sphereSpeedMetresPerSecond(s.whole("speed")), d = s.number("diameter");
         return {{"reynolds", QT_TRANSLATE_NOOP("Flows", "Reynolds number Re"), "", sphereReynolds(fluid, u, d)},
                 {"drag", QT_TRANSLATE_NOOP("Flows", "Stokes drag"), QT_TRANSLATE_NOOP("Flows", "N"),
-                 stokesDrag(fluid, u, d)}};
+                 stokesDrag(fluid, u, d)},
+                {"speed", QT_TRANSLATE_NOOP("Flows", "Speed of the stream"), QT_TRANSLATE_NOOP("Flows", "m/s"), u},
+                {"viscosity", QT_TRANSLATE_NOOP("Flows", "Viscosity η"), QT_TRANSLATE_NOOP("Flows", "N·s/m²"),
+                 sphereFluidViscosity(fluid)}};
     }
 };
 

@@ -28,12 +28,12 @@ bool is(const FlowState& state, const FlowModel& which) { return &state.model() 
 
 EllipsePlotInput plotInput(const FlowState& s)
 {
-    return {s.whole("a"), s.whole("b"), s.whole("n"), s.whole("angle"), ellipseCirculation(s)};
+    return {s.whole("a"), s.whole("b"), s.whole("n"), s.whole("angle"), ellipseCirculation(s), s.flag("kutta")};
 }
 
 EllipsePressureInput pressureInput(const FlowState& s)
 {
-    return {s.whole("a"), s.whole("b"), s.whole("angle"), s.whole("p-inf"), ellipseCirculation(s)};
+    return {s.whole("a"), s.whole("b"), s.whole("angle"), s.whole("p-inf"), ellipseCirculation(s), s.flag("kutta")};
 }
 
 EllipseField ellipseField(const FlowState& s)
@@ -141,6 +141,12 @@ bool probe(const FlowState& s, Canvas& canvas, Picture& picture, int X, int Y, d
     return false;
 }
 
+void probeInFlowUnits(const FlowState& s, double& vx, double& vy)
+{
+    if (is(s, sphereModel()))
+        sphereProbeInMetresPerSecond(s.whole("speed"), vx, vy);
+}
+
 FlowReadout readout(const FlowState& s, double x, double y)
 {
     if (is(s, ellipseModel()))
@@ -177,6 +183,23 @@ std::vector<SurfaceSample> surfaceCp(const FlowState& s, int points)
     if (is(s, movingCylinderModel()))
         return movingSurfaceCp(movingFrame(s), points);
     return {};
+}
+
+std::vector<double> stagnationXOverA(const FlowState& s, const std::vector<SurfaceSample>& samples)
+{
+    std::vector<double> x;
+    if (is(s, ellipseModel())) {
+        for (const OutlinePoint& p : stagnationPoints(s.whole("a"), s.whole("b"), s.whole("angle"), ellipseCirculation(s)))
+            x.push_back(std::cos(p.theta));
+        return x;
+    }
+    const std::size_t n = samples.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double prev = samples[(i + n - 1) % n].cp, next = samples[(i + 1) % n].cp;
+        if (samples[i].cp > 0.99 && samples[i].cp >= prev && samples[i].cp > next)
+            x.push_back(samples[i].xOverA());
+    }
+    return x;
 }
 
 std::optional<ParticleFlow> particleFlow(const FlowState& s)

@@ -44,12 +44,21 @@ private:
 // (plot axes, stream speed 5) and its arrow added to the canvas and the picture.
 bool probe(const FlowState& state, Canvas& canvas, Picture& picture, int X, int Y, double& vx, double& vy);
 
+// A probe's velocity in the flow's own units: the sphere's in m/s, the
+// others' as probe() gives them (plot axes, stream speed 5).
+void probeInFlowUnits(const FlowState& state, double& vx, double& vy);
+
 // The numbers under the cursor at plot point (x, y) of the streamline picture.
 FlowReadout readout(const FlowState& state, double x, double y);
 
 // Cp along the surface at `points` points (the ellipse; the moving cylinder's
 // frame); empty for the others.
 std::vector<SurfaceSample> surfaceCp(const FlowState& state, int points);
+
+// Where the stagnation points of a drawn surface lie along the chart's x
+// axis (x/a): the ellipse's exactly, another body's where its samples reach
+// Cp = 1.
+std::vector<double> stagnationXOverA(const FlowState& state, const std::vector<SurfaceSample>& samples);
 
 // The airfoil's dots are released at this many streamlines at most.
 constexpr std::size_t AirfoilReleaseLines = 48;

@@ -435,6 +435,17 @@ void ParticleSystem::reset(const ParticleFlow& flow, ParticleKind kind)
     restart();
 }
 
+void ParticleSystem::changeFlow(const ParticleFlow& flow)
+{
+    flow_ = flow;
+    std::vector<Particle> kept;
+    kept.reserve(particles_.size());
+    for (const Particle& p : particles_)
+        if (!flow_.inBody(p.x, p.y))
+            kept.push_back(p);
+    particles_.swap(kept);
+}
+
 void ParticleSystem::restart()
 {
     particles_.clear();

@@ -122,6 +122,10 @@ public:
     void reset(const ParticleFlow& flow, ParticleKind kind);
     // Time 0, the first release only.
     void restart();
+    // The flow changed under the particles (a control moved): they keep
+    // their places and their time and go on in the new flow; those the new
+    // body covers are gone, and releases come from its streamlines.
+    void changeFlow(const ParticleFlow& flow);
     // Advances by dt of flow time (nothing for dt <= 0), releasing on the way;
     // particles that leave the picture are gone.
     void tick(double dt);

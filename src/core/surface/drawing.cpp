@@ -85,6 +85,16 @@ void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> 
 
 QString footerTitle() { return QCoreApplication::translate("Picture", "Parameters : "); }
 
+QString circulationFooterText(double gamma, bool kutta)
+{
+    const long long rounded = std::llround(gamma);
+    QString text = QStringLiteral("Γ = ") + (rounded < 0 ? QStringLiteral("−") : QString()) +
+                   QString::number(rounded < 0 ? -rounded : rounded);
+    if (kutta)
+        text += QCoreApplication::translate("Picture", " (Kutta)");
+    return text;
+}
+
 void drawVelocityArrow(Picture& picture, int X, int Y, double vx, double vy, double pixelsPerUnit)
 {
     constexpr double Pi = 3.14159265358979323846;

@@ -38,6 +38,9 @@ std::vector<FooterText> footerLayout(std::initializer_list<FooterText> texts, in
 void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> texts);
 // "Parameters : " (translated) at x = 10, the first text of every parameter footer.
 QString footerTitle();
+// "Γ = −1636" (rounded, with a true minus sign), and " (Kutta)" (translated)
+// when the Kutta condition set it: what a footer adds where Γ is not zero.
+QString circulationFooterText(double gamma, bool kutta);
 
 // The probes' velocity arrow at pixel (X, Y): green pen of width 2; the
 // horizontal projection, the vertical projection, the vector and two head

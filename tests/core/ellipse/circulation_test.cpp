@@ -5,6 +5,7 @@
 
 #include "ellipse/circulation.h"
 #include "ellipse/plot.h"
+#include "ellipse/pressure.h"
 #include "ellipse/surface_cp.h"
 #include "ellipse/tracer.h"
 #include "support/fptraps.h"
@@ -209,6 +210,42 @@ TEST(Circulation, StagnationPointsMarked)
         EXPECT_EQ(withMarks.pixel(X, Y), clWhite);  // the ring is hollow
         EXPECT_NE(without.pixel(X + 5, Y), clBlack);
     }
+}
+
+// The footer names Γ where it is not zero (rounded, a true minus sign, and
+// Kutta's name where it set it); with Γ = 0 it is the footer without it.
+TEST(Circulation, FooterNamesTheCirculation)
+{
+    auto footer = [](const Picture& p) {
+        std::string all;
+        for (const TextAt& t : p.textItems())
+            all += t.text + "|";
+        return all;
+    };
+    EllipsePlotter plotter;
+    const EllipsePlotInput plain{200, 40, 16, 10};
+    const std::string without = footer(plotter.describe(plain, false));
+    EXPECT_EQ(without.find("Γ"), std::string::npos);
+    struct Case {
+        double gamma;
+        bool kutta;
+        const char* text;
+    } cases[] = {{-1636.4, false, "Γ = −1636|"}, {-1636.6, true, "Γ = −1637 (Кутта)|"}, {0.4, false, "Γ = 0|"},
+                 {2500, false, "Γ = 2500|"}};
+    for (const Case& c : cases) {
+        EllipsePlotInput in = plain;
+        in.circulation = c.gamma;
+        in.kutta = c.kutta;
+        const std::string with = footer(plotter.describe(in, false));
+        EXPECT_EQ(with, without + c.text) << c.gamma;
+        Picture pressure;
+        drawEllipsePressure(pressure, {200, 40, 10, 7, c.gamma, c.kutta});
+        EXPECT_NE(footer(pressure).find(c.text), std::string::npos) << c.gamma;
+    }
+    // Kutta at A = 0 is no circulation: today's footer.
+    EllipsePlotInput level{200, 40, 16, 0, kuttaCirculation(200, 40, 0), true};
+    EllipsePlotInput plainLevel{200, 40, 16, 0};
+    EXPECT_EQ(footer(plotter.describe(level, false)), footer(plotter.describe(plainLevel, false)));
 }
 
 TEST(Circulation, NoFloatingPointFaultOverTheSlider)

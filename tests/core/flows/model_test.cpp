@@ -138,9 +138,13 @@ TEST(FlowModels, DerivedNumbers)
 
     ASSERT_FALSE(buildState(sphereModel(), {{"speed", "10"}, {"fluid", "2"}, {"diameter", "2"}}, s));
     const auto sphere = sphereModel().derive(s);
-    ASSERT_EQ(sphere.size(), 2u);
+    ASSERT_EQ(sphere.size(), 4u);
     EXPECT_NEAR(sphere[0].value, 1000 * 0.1 * 0.002 / 1.0e-3, 1e-9);            // Re = rho u d / eta
     EXPECT_NEAR(sphere[1].value, 3 * M_PI * 1.0e-3 * 0.002 * 0.1, 1e-15);     // F = 3 pi eta d u
+    EXPECT_STREQ(sphere[2].key, "speed");
+    EXPECT_NEAR(sphere[2].value, 0.1, 1e-15);  // 10 cm/s
+    EXPECT_STREQ(sphere[3].key, "viscosity");
+    EXPECT_NEAR(sphere[3].value, 1.0e-3, 1e-15);  // water
 }
 
 } // namespace

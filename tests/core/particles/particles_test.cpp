@@ -298,6 +298,37 @@ TEST(ParticleSystem, ReleasesRestartAndTicksOfAnyLength)
     EXPECT_EQ(once.particles()[3].x, flow.streamlineEntries()[3].x);
 }
 
+// A control moved under moving particles: they keep their places, birth
+// and time, and go on in the new flow; those the new body covers are gone,
+// and the next releases come from the new flow's streamlines.
+TEST(ParticleSystem, ParticlesCarryOnInAChangedFlow)
+{
+    ParticleSystem system(ParticleFlow::ellipse(200, 100, 16, 0), ParticleKind::Timelines);
+    system.tick(150);
+    const std::vector<Particle> before = system.particles();
+    const ParticleFlow fatter = ParticleFlow::ellipse(200, 280, 16, 30);
+    std::size_t covered = 0;
+    for (const Particle& p : before)
+        covered += fatter.inBody(p.x, p.y);
+    ASSERT_GT(covered, 0u);
+    system.changeFlow(fatter);
+    EXPECT_EQ(system.time(), 150);
+    ASSERT_EQ(system.particles().size(), before.size() - covered);
+    std::size_t i = 0;
+    for (const Particle& p : before) {
+        if (fatter.inBody(p.x, p.y))
+            continue;
+        EXPECT_EQ(system.particles()[i].x, p.x);
+        EXPECT_EQ(system.particles()[i].born, p.born);
+        ++i;
+    }
+    // On from there in the new flow, never inside its body.
+    system.tick(45);
+    EXPECT_EQ(system.time(), 195);
+    for (const Particle& p : system.particles())
+        EXPECT_FALSE(fatter.inBody(p.x, p.y));
+}
+
 TEST(ParticleSystem, TimelinesWithoutCirculationStaySymmetric)
 {
     for (const ParticleFlow& flow : {ParticleFlow::ellipse(200, 100, 16, 0), ParticleFlow::ellipse(120, 120, 16, 0),

@@ -1,0 +1,364 @@
+// The live window against vortan-render: it opens drawn, a control's step
+// redraws with nothing else pressed and the picture is the renderer's for the
+// new value, requests within a frame make one drawing, drawings off the GUI
+// thread end on the last value set, each flow keeps its inputs and picture,
+// particles carry on through a change, the probe and the status bar agree.
+#include "support/fptraps.h"
+#include "window/cp_chart.h"
+#include "window/ellipse_panel.h"
+#include "window/fixed_cylinder_panel.h"
+#include "window/input_control.h"
+#include "window/live_drawing.h"
+#include "window/main_window.h"
+#include "window/moving_cylinder_panel.h"
+#include "window/picture_area.h"
+#include "window/plot_view.h"
+#include "window/sphere_panel.h"
+#include "surface/numbers.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using vortan::flows::PictureKind;
+
+namespace {
+
+QTemporaryDir& tempDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The renderer's classic picture for the same inputs; its printed lines in `out`.
+QImage rendered(const QStringList& args, QString* out = nullptr)
+{
+    const QString file = tempDir().filePath(QStringLiteral("rendered.png"));
+    QFile::remove(file);
+    QProcess p;
+    p.start(QStringLiteral(VORTAN_RENDER), args + QStringList{"--lang", "ru", "-o", file});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        qWarning() << "vortan-render" << args << p.readAllStandardError();
+        return {};
+    }
+    if (out)
+        *out = QString::fromUtf8(p.readAllStandardOutput());
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage shown(const PlotView* view) { return view->canvas().image().convertToFormat(QImage::Format_RGB32); }
+
+// Events run until every requested drawing is on screen.
+bool settled(MainWindow& w)
+{
+    for (int i = 0; i < 500; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        w.live->flush();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (w.live->idle())
+            return true;
+        QTest::qWait(2);
+    }
+    return false;
+}
+
+QPoint redPixel(const vortan::Canvas& canvas, int X)
+{
+    for (int Y = 0; Y < 560; ++Y)
+        if (canvas.pixel(X, Y) == vortan::clRed)
+            return {X, Y};
+    return {-1, -1};
+}
+
+} // namespace
+
+class LiveWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(tempDir().isValid());
+        QSettings().clear();
+    }
+
+    void opensDrawnAtItsDesignedSize()
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(settled(w));
+        QCOMPARE(w.currentPanel(), static_cast<FlowPanel*>(w.ellipsePanel));
+        QCOMPARE(w.plotView->size(), QSize(800, 600));
+        QVERIFY(w.plotView->showsClassicImage());
+        QCOMPARE(shown(w.plotView), rendered({"ellipse"}));
+    }
+
+    // One step of a control and nothing else: the picture is the renderer's
+    // for the new value (whole degrees, and the multiples of 5 as ever).
+    void aStepRedraws_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("keyPress");
+        QTest::addColumn<QStringList>("render");
+        QTest::newRow("angle up 1°") << "angle" << int(Qt::Key_Up) << QStringList{"ellipse", "--angle", "1"};
+        QTest::newRow("angle page up 5°") << "angle" << int(Qt::Key_PageUp) << QStringList{"ellipse", "--angle", "5"};
+        QTest::newRow("angle down 1°") << "angle" << int(Qt::Key_Down) << QStringList{"ellipse", "--angle", "-1"};
+        QTest::newRow("a up") << "a" << int(Qt::Key_Up) << QStringList{"ellipse", "--a", "201"};
+        QTest::newRow("n down") << "n" << int(Qt::Key_Down) << QStringList{"ellipse", "--n", "15"};
+    }
+    void aStepRedraws()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, keyPress);
+        QFETCH(QStringList, render);
+        MainWindow w;
+        QVERIFY(settled(w));
+        QSlider* slider = w.ellipsePanel->control(key.toStdString())->slider;
+        QTest::keyClick(slider, Qt::Key(keyPress));
+        QVERIFY(settled(w));
+        QCOMPARE(shown(w.plotView), rendered(render));
+    }
+
+    void aTypedNumberCountsAfterEnter()
+    {
+        MainWindow w;
+        QVERIFY(settled(w));
+        QDoubleSpinBox* box = w.ellipsePanel->control("angle")->box;
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("-23"));
+        QVERIFY(settled(w));
+        QCOMPARE(w.drawnState(w.plotView)->whole("angle"), 0);
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(settled(w));
+        QCOMPARE(shown(w.plotView), rendered({"ellipse", "--angle", "-23"}));
+    }
+
+    // A hundred moves within one frame: the last value drawn, in at most two drawings.
+    void movesWithinAFrameCoalesce()
+    {
+        MainWindow w;
+        QVERIFY(settled(w));
+        const int before = w.live->count();
+        QSlider* slider = w.ellipsePanel->control("angle")->slider;
+        for (int i = 0; i < 100; ++i)
+            slider->setValue(-50 + i);
+        QVERIFY(settled(w));
+        QVERIFY2(w.live->count() - before <= 2, qPrintable(QString::number(w.live->count() - before)));
+        QCOMPARE(w.drawnState(w.plotView)->whole("angle"), 49);
+    }
+
+    // Drawn on the worker while the slider goes on moving: the last value
+    // set is the one on screen, with its numbers.
+    void drawingsAwayEndOnTheLastValue()
+    {
+        MainWindow w;
+        QVERIFY(settled(w));
+        w.live->alwaysAway = true;
+        QSlider* slider = w.ellipsePanel->control("angle")->slider;
+        w.ellipsePanel->control("n")->box->setValue(200);
+        for (int angle = -20; angle <= 20; angle += 4) {
+            slider->setValue(angle);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(settled(w));
+        QCOMPARE(w.drawnState(w.plotView)->whole("angle"), 20);
+        QCOMPARE(shown(w.plotView), rendered({"ellipse", "--n", "200", "--angle", "20"}));
+    }
+
+    void kuttaFollowsTheAngle()
+    {
+        MainWindow w;
+        QVERIFY(settled(w));
+        EllipsePanel* e = w.ellipsePanel;
+        e->control("b")->box->setValue(40);
+        e->control("kutta")->toggle->click();
+        for (int angle : {-20, -7, 12, 20}) {
+            e->control("angle")->slider->setValue(angle);
+            QVERIFY(settled(w));
+            QString out;
+            const QImage expected =
+                rendered({"ellipse", "--b", "40", "--angle", QString::number(angle), "--kutta"}, &out);
+            QCOMPARE(shown(w.plotView), expected);
+            // Γ and cl in the panel are the picture's.
+            const QString gamma = out.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(' '), 1);
+            QVERIFY(e->circulationLabel->text().contains(QStringLiteral("(")));
+            // Rounded to the label's four digits, with a true minus sign.
+            const QString typeset = QString::number(gamma.toDouble(), 'g', 4).replace(QLatin1Char('-'), QChar(0x2212));
+            QVERIFY2(e->circulationLabel->text().contains(typeset), qPrintable(e->circulationLabel->text() + " vs " + gamma));
+            QCOMPARE(e->stallNote->isHidden(), std::abs(angle) <= 15);
+        }
+        // Moving the circulation turns Kutta off; a ≤ b has no trailing end.
+        e->control("circulation")->slider->triggerAction(QSlider::SliderSingleStepAdd);
+        QVERIFY(!e->state().flag("kutta"));
+        QVERIFY(!e->control("kutta")->toggle->isChecked());
+        e->control("b")->box->setValue(300);
+        QVERIFY(!e->control("kutta")->toggle->isEnabled());
+    }
+
+    // The pressure view and its chart follow the angle too.
+    void thePressureFollows()
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(settled(w));
+        w.ellipsePanel->pressureButton->click();
+        QVERIFY(settled(w));
+        QVERIFY(w.pressureView->isVisible());
+        QVERIFY(w.cpChart->isVisible());
+        const auto before = w.cpChart->samples();
+        w.ellipsePanel->control("angle")->slider->setValue(10);
+        QVERIFY(settled(w));
+        QCOMPARE(shown(w.pressureView), rendered({"ellipse-pressure", "--angle", "10"}));
+        QVERIFY(w.cpChart->samples().size() == before.size() && w.cpChart->samples()[10].cp != before[10].cp);
+    }
+
+    // Switching flows and back: the inputs, the picture and a paused animation as they were.
+    void eachFlowKeepsItsState()
+    {
+        MainWindow w;
+        QVERIFY(settled(w));
+        w.ellipsePanel->control("a")->box->setValue(150);
+        w.ellipsePanel->control("angle")->box->setValue(20);
+        QVERIFY(settled(w));
+        const QImage ellipse = shown(w.plotView);
+
+        w.flowActions[1]->trigger();
+        QVERIFY(settled(w));
+        QCOMPARE(shown(w.plotView), rendered({"fixed-cylinder"}));
+        w.drawAction->trigger();
+        QVERIFY(w.fixedCylinderPanel->running());
+        QTRY_VERIFY(w.fixedCylinderPanel->state().whole("frame") > 5);
+        w.flowActions[3]->trigger();
+        QVERIFY(!w.fixedCylinderPanel->running());
+        const int frame = w.fixedCylinderPanel->state().whole("frame");
+        w.spherePanel->control("speed")->box->setValue(30);
+        QVERIFY(settled(w));
+        QCOMPARE(shown(w.plotView), rendered({"sphere", "--speed", "30"}));
+
+        const int drawings = w.live->count();
+        w.flowActions[0]->trigger();
+        QVERIFY(settled(w));
+        QCOMPARE(w.live->count(), drawings);  // its own picture again, not drawn anew
+        QCOMPARE(w.ellipsePanel->state().whole("a"), 150);
+        QCOMPARE(w.ellipsePanel->control("angle")->slider->value(), 20);
+        QCOMPARE(shown(w.plotView), ellipse);
+
+        w.flowActions[1]->trigger();
+        QVERIFY(settled(w));
+        QCOMPARE(w.fixedCylinderPanel->state().whole("frame"), frame);
+        QVERIFY(!w.fixedCylinderPanel->running());
+        QCOMPARE(shown(w.plotView), rendered({"fixed-cylinder", "--frame", QString::number(frame)}));
+        // The other flows never touched the ellipse's angle.
+        QCOMPARE(w.ellipsePanel->state().whole("angle"), 20);
+    }
+
+    void theMovingCylinderShowsItsPressureWhenPaused()
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.choosePanel(w.movingCylinderPanel);
+        w.movingCylinderPanel->control("frame")->box->setValue(120);
+        QVERIFY(settled(w));
+        QCOMPARE(shown(w.plotView), rendered({"moving-cylinder", "--frame", "120"}));
+        w.movingCylinderPanel->pressureButton->click();
+        QVERIFY(settled(w));
+        QCOMPARE(shown(w.pressureView), rendered({"moving-pressure", "--frame", "120"}));
+        QVERIFY(w.cpChart->isVisible());
+        // Playing again puts the pressure away.
+        w.drawAction->trigger();
+        QVERIFY(!w.movingCylinderPanel->pressureButton->isChecked());
+        QVERIFY(!w.movingCylinderPanel->pressureButton->isEnabled());
+        QVERIFY(w.plotView->isVisible());
+    }
+
+    // Particles keep their places and time through a change of angle; those
+    // the new body covers are gone.
+    void particlesCarryOn()
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(settled(w));
+        w.particlesAction->trigger();
+        QVERIFY(w.ellipsePanel->particlesOn());
+        QVERIFY(w.particleTimer->isActive());
+        for (int i = 0; i < 60; ++i)
+            QMetaObject::invokeMethod(w.particleTimer, "timeout");
+        // Paused (Space), so that no tick comes between here and the change.
+        w.pauseAction->trigger();
+        QVERIFY(!w.particleTimer->isActive());
+        const double time = w.ellipsePanel->particles().time();
+        const auto before = w.ellipsePanel->particles().particles();
+        QVERIFY(time > 0 && before.size() > 20);
+        w.ellipsePanel->control("angle")->slider->setValue(30);
+        QVERIFY(settled(w));
+        const auto& after = w.ellipsePanel->particles().particles();
+        QCOMPARE(w.ellipsePanel->particles().time(), time);
+        QVERIFY(!after.empty() && after.size() <= before.size());
+        QCOMPARE(after.front().born, before.front().born);
+        for (const vortan::Particle& p : after)
+            QVERIFY(!w.ellipsePanel->particles().flow().inBody(p.x, p.y));
+    }
+
+    // One click, one reading: the panel's numbers and the status bar's are the same point's.
+    void theProbeAndTheStatusBarAgree()
+    {
+        MainWindow w;
+        QVERIFY(settled(w));
+        const QPoint at = redPixel(w.plotView->canvas(), 150);
+        QVERIFY(at.x() >= 0);
+        w.plotClicked(at);
+        QString out;
+        QCOMPARE(shown(w.plotView), rendered({"ellipse", "--probe", QStringLiteral("%1,%2").arg(at.x()).arg(at.y())}, &out));
+        QVERIFY(out.startsWith(QStringLiteral("probe ")));
+        const QString vx = w.ellipsePanel->probe->vx->text().section(QLatin1Char(' '), -1);
+        QVERIFY2(w.statusBar()->currentMessage().contains(vx), qPrintable(w.statusBar()->currentMessage() + " / " + vx));
+        QVERIFY(w.statusBar()->currentMessage().contains(
+            QStringLiteral("x = %1").arg(vortan::plotX(at.x()))));
+    }
+
+    // Closed and opened again: the flow and the inputs it was closed with, drawn.
+    void theSessionComesBack()
+    {
+        QSettings().clear();
+        {
+            MainWindow w;
+            w.restoreSession();
+            w.ellipsePanel->control("a")->box->setValue(123);
+            w.ellipsePanel->control("kutta")->toggle->click();
+            w.choosePanel(w.spherePanel);
+            w.spherePanel->control("fluid")->choice->setCurrentIndex(2);
+            w.close();
+        }
+        MainWindow w;
+        w.restoreSession();
+        QVERIFY(settled(w));
+        QCOMPARE(w.currentPanel(), static_cast<FlowPanel*>(w.spherePanel));
+        QCOMPARE(w.ellipsePanel->state().whole("a"), 123);
+        QVERIFY(w.ellipsePanel->state().flag("kutta"));
+        QCOMPARE(w.spherePanel->state().text("fluid"), std::string("3"));
+        QCOMPARE(shown(w.plotView), rendered({"sphere", "--fluid", "3"}));
+        // A remembered state the model refuses leaves the flow at its defaults.
+        QSettings().setValue(QStringLiteral("session/ellipse"), QStringList{"a=9999", "b=40"});
+        MainWindow again;
+        again.restoreSession();
+        QCOMPARE(again.ellipsePanel->state(), vortan::flows::ellipseModel().defaults());
+        QSettings().clear();
+    }
+};
+
+QTEST_MAIN(LiveWindowTest)
+#include "live_window_test.moc"
