@@ -21,6 +21,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -35,20 +36,30 @@ void BM_SliderDrag(benchmark::State& state)
     QApplication::processEvents();
     form.ellipsePanel->control("n")->box->setValue(double(state.range(0)));
     QSlider* angle = form.ellipsePanel->control("angle")->slider;
+    // The picture the drag starts from, on screen as the user sees it.
+    do {
+        form.live->flush();
+        QApplication::processEvents();
+    } while (!form.live->idle());
+    form.plotView->repaint();
     std::vector<double> steps;
+    // VORTAN_BENCH_STEPS=1 prints each step, to find the slow ones.
+    const bool printSteps = qEnvironmentVariableIsSet("VORTAN_BENCH_STEPS");
     int direction = 1;
     for (auto _ : state) {
         for (int i = 0; i < 60; ++i) {
             QElapsedTimer t;
             t.start();
             angle->setValue(angle->value() + direction);
-            // The next frame: the pending drawing, then the view painted.
-            do {
-                form.live->flush();
-                QApplication::processEvents();
-            } while (!form.live->idle());
+            // The next frame: the pending drawing (waiting for a worker's
+            // without spinning, as the event loop would), then the view painted.
+            form.live->flush();
+            while (!form.live->idle())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             form.plotView->repaint();
             steps.push_back(double(t.nsecsElapsed()) / 1e6);
+            if (printSteps)
+                std::fprintf(stderr, "angle %d: %.2f ms\n", angle->value(), steps.back());
         }
         direction = -direction;
     }

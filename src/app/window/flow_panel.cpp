@@ -176,8 +176,9 @@ vortan::ParticleKind FlowPanel::particleKind() const
     return particleKindBox_ ? vortan::ParticleKind(particleKindBox_->currentData().toInt()) : vortan::ParticleKind::Dots;
 }
 
-void FlowPanel::followFlow(const vortan::ParticleFlow& flow)
+void FlowPanel::followFlow(const vortan::ParticleFlow& flow, const FlowState& drawn)
 {
+    particleState_ = drawn;
     if (particlesDrawn_) {
         particles_.changeFlow(flow);
     } else {

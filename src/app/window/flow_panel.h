@@ -71,7 +71,10 @@ public:
     // True once the particles belong to a drawing of this flow.
     bool particlesDrawn() const { return particlesDrawn_; }
     // A new drawing's flow: the particles carry on in it (at the first, they start).
-    void followFlow(const vortan::ParticleFlow& flow);
+    void followFlow(const vortan::ParticleFlow& flow, const vortan::flows::FlowState& drawn);
+    // The state whose flow the particles follow (finding where a flow's
+    // streamlines enter takes a while: it is done only while they move).
+    const vortan::flows::FlowState& particleState() const { return particleState_; }
     QPushButton* particleButton() const { return particleButton_; }
     QComboBox* particleSpeedBox() const { return particleSpeed_; }
     QComboBox* particleKindBox() const { return particleKindBox_; }
@@ -119,6 +122,7 @@ private:
     QComboBox* particleSpeed_ = nullptr;
     QComboBox* particleKindBox_ = nullptr;
     vortan::ParticleSystem particles_;
+    vortan::flows::FlowState particleState_;
     bool particlesDrawn_ = false;
 };
 

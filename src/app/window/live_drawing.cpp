@@ -69,10 +69,12 @@ void LiveDrawing::drawHere(FlowPanel* panel, PictureKind kind)
     QElapsedTimer took;
     took.start();
     Drawing d{panel, panel->state(), kind, {}};
-    d.picture = panel->pictures().describe(d.state, kind, true);
+    spare_ = panel->pictures().describe(d.state, kind, true);
+    std::swap(d.picture, spare_);
     slow_[panel] = took.elapsed() > AwayAfterMs;
     ++count_;
     emit drawn(&d);
+    spare_ = std::move(d.picture);
 }
 
 void LiveDrawing::sendAway(FlowPanel* panel, PictureKind kind)

@@ -27,6 +27,7 @@ struct Drawing {
     vortan::Picture picture;
 };
 
+// Handed to `drawn`; whoever shows the picture may swap its own old one in.
 class LiveDrawing : public QObject {
     Q_OBJECT
 
@@ -63,6 +64,9 @@ private:
     bool away_ = false;  // a drawing is on the worker
     std::map<const FlowPanel*, bool> slow_;
     int count_ = 0;
+    // A picture's buffers going round: the new drawing is copied into them,
+    // and the one it replaces on screen comes back (no fresh pages per drawing).
+    vortan::Picture spare_;
 
     // The worker: one job at a time, its own tracers' buffers.
     std::mutex mutex_;

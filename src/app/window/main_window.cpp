@@ -160,8 +160,16 @@ FlowPanel* MainWindow::currentPanel() const { return static_cast<FlowPanel*>(pan
 void MainWindow::choosePanel(FlowPanel* panel)
 {
     FlowPanel* before = currentPanel();
-    if (before != panel)
+    if (before != panel) {
         before->leave();
+        // Its picture on screen stays with it, for its return.
+        for (PlotView* view : {plotView, pressureView}) {
+            const FlowState* drawn = drawnState(view);
+            if (drawn && &drawn->model() == &before->model())
+                kept_[{before, int(view == plotView ? PictureKind::Streamlines : PictureKind::Pressure)}] =
+                    Kept{view->picture(), *drawn};
+        }
+    }
     panelStack->setCurrentWidget(panel);
     for (std::size_t i = 0; i < panels_.size(); ++i)
         flowActions[i]->setChecked(panels_[i] == panel);
@@ -172,7 +180,7 @@ void MainWindow::choosePanel(FlowPanel* panel)
     // Its last picture at once when the inputs are as they were; else a new one.
     const auto it = kept_.find({panel, int(kind)});
     if (it != kept_.end() && it->second.state == panel->state()) {
-        Drawing d{panel, it->second.state, kind, it->second.picture};
+        Drawing d{panel, it->second.state, kind, std::move(it->second.picture)};
         install(&d);
     } else {
         requestDrawing();
@@ -210,11 +218,13 @@ void MainWindow::requestDrawing()
 // kept either way, for the flow's return.
 void MainWindow::install(Drawing* d)
 {
-    kept_[{d->panel, int(d->kind)}] = Kept{d->picture, d->state};
-    if (d->panel != currentPanel() || d->kind != d->panel->pictureKind())
+    if (d->panel != currentPanel() || d->kind != d->panel->pictureKind()) {
+        kept_[{d->panel, int(d->kind)}] = Kept{std::move(d->picture), d->state};
         return;
+    }
+    kept_.erase({d->panel, int(d->kind)});
     PlotView* view = d->kind == PictureKind::Pressure ? pressureView : plotView;
-    view->picture() = std::move(d->picture);
+    std::swap(view->picture(), d->picture);
     view->pictureChanged();
     view->setAccessibleDescription(d->panel->describe(d->state, d->kind));
     (view == plotView ? plotState_ : pressureState_) = d->state;
@@ -222,14 +232,8 @@ void MainWindow::install(Drawing* d)
     updateStrip();
     if (d->kind == PictureKind::Pressure)
         fillChart(d->state);
-    if (d->kind == PictureKind::Streamlines && d->panel->hasParticles()) {
-        std::optional<vortan::ParticleFlow> flow;
-        call([&] { flow = vortan::flows::particleFlow(d->state); });
-        if (flow)
-            d->panel->followFlow(*flow);
-        showParticles();
+    if (d->kind == PictureKind::Streamlines)
         followParticles();
-    }
 }
 
 void MainWindow::updateStrip()

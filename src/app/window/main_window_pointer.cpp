@@ -140,10 +140,19 @@ void MainWindow::toggleParticles()
     panel->setParticlesOn(!panel->particlesOn());
 }
 
-// The clock runs while the current flow's particles are on and in sight.
+// The clock runs while the current flow's particles are on and in sight;
+// they move in the flow of the picture on screen.
 void MainWindow::followParticles()
 {
     FlowPanel* panel = currentPanel();
+    const FlowState* drawn = drawnState(plotView);
+    if (panel && panel->particlesOn() && drawn && &drawn->model() == &panel->model() &&
+        !(panel->particleState() == *drawn)) {
+        std::optional<vortan::ParticleFlow> flow;
+        call([&] { flow = vortan::flows::particleFlow(*drawn); });
+        if (flow)
+            panel->followFlow(*flow, *drawn);
+    }
     const bool run = panel && panel->particlesOn() && panel->particlesDrawn() && !plotView->isHidden();
     if (run && !particleTimer->isActive())
         particleTimer->start();

@@ -77,7 +77,7 @@ void PlotView::pictureChanged()
 
 void PlotView::pictureExtended()
 {
-    smooth_ = QImage();
+    smoothDrawn_ = false;
     frameStale_ = true;
     update();
 }
@@ -101,8 +101,12 @@ const QImage* PlotView::smoothImage(const QRectF& target)
                      static_cast<int>(std::lround(target.height() * ratio)));
     if (size.isEmpty())
         return nullptr;
-    if (smooth_.size() != size) {
-        smooth_ = QImage(size, QImage::Format_RGB32);
+    // The image is kept and drawn over while the size stays: a new one of
+    // this size would cost its pages again at every drawing.
+    if (smooth_.size() != size || !smoothDrawn_) {
+        if (smooth_.size() != size)
+            smooth_ = QImage(size, QImage::Format_RGB32);
+        smooth_.setDevicePixelRatio(1);
         smooth_.fill(Qt::white);
         QPainter p(&smooth_);
         vortan::paintSmooth(picture_, p,
@@ -110,6 +114,7 @@ const QImage* PlotView::smoothImage(const QRectF& target)
                                      double(size.height()) / vortan::Canvas::Height));
         p.end();
         smooth_.setDevicePixelRatio(ratio);
+        smoothDrawn_ = true;
         frameStale_ = true;
     }
     return &smooth_;

@@ -90,7 +90,8 @@ private:
     vortan::Canvas canvas_;
     vortan::Picture picture_;
     vortan::Picture overlay_;
-    QImage smooth_;  // the picture at the view's size; null when it must be drawn again
+    QImage smooth_;  // the picture at the view's size, kept between drawings
+    bool smoothDrawn_ = false;  // smooth_ shows the picture as it is
     // The frame of the overlay: the classic canvas or the smooth image with
     // the overlay painted over; stale when the picture or the size changed.
     vortan::Canvas classicFrame_;

@@ -249,6 +249,9 @@ __attribute__((target("avx2"))) void coverBandAvx2(const StrokeRaster::Piece* pi
 struct Kept {
     std::mutex coverageInUse, helperInUse;
     std::vector<std::uint8_t> coverage;
+    // The pieces' room goes with the coverage: grown anew for each painting
+    // it cost as much as the strokes themselves.
+    std::vector<StrokeRaster::Piece> pieces;
     HelperThread helper;
 };
 
@@ -275,8 +278,11 @@ StrokeRaster::StrokeRaster(QImage& image, const QRect& clip)
 
 StrokeRaster::~StrokeRaster()
 {
-    if (kept_)
+    if (kept_) {
+        pieces_.clear();
+        kept().pieces.swap(pieces_);
         kept().coverageInUse.unlock();
+    }
 }
 
 void StrokeRaster::prepare()
@@ -288,6 +294,7 @@ void StrokeRaster::prepare()
     if (k.coverageInUse.try_lock()) {
         kept_ = true;
         coverage_ = &k.coverage;
+        pieces_.swap(k.pieces);
         if (coverage_->size() < size)
             coverage_->assign(size, 0);
     } else {
