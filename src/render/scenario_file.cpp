@@ -2,6 +2,7 @@
 
 #include "common/format.h"
 #include "render/cli.h"
+#include "render/messages.h"
 #include "surface/picture_file.h"
 
 #include <QCoreApplication>
@@ -105,7 +106,7 @@ int runScenario(int argc, char** argv)
         step.max = static_cast<double>(document.steps.size());
         flows::Value v;
         if (auto r = flows::parseValue(step, stepText, v))
-            refuse(file, describeRefusal(*r));
+            refuse(file, QString::fromStdString(describeRefusal(*r)));
         index = static_cast<std::size_t>(v.number) - 1;
     }
     const scenario::Step& s = document.steps[index];
