@@ -10,7 +10,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build wasm run test bench soak sanitize screenshots install package package-check clean
+.PHONY: all deps configure build wasm run test bench bench-web soak sanitize screenshots install package package-check clean
 
 all: build
 
@@ -43,6 +43,13 @@ test: build
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; $$b --benchmark_min_time=0.5 || exit 1; done
+
+# The tracer's time per step in WebAssembly (node) against the native build
+# (baseline x86-64, one thread), from the same source.
+bench-web: configure wasm
+	@cmake --build $(BUILD) -j $(JOBS) --target web_bench
+	@echo "== native"; $(BUILD)/bench/web_bench
+	@echo "== WebAssembly"; node $(WEB_BUILD)/bench/web_bench.js
 
 # Memory that stays put: 10,000 random window actions in the release build,
 # the resident size at the end at most 30 MB above that after the first 1,000.
