@@ -798,10 +798,6 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>%1 и %2 исключают друг друга</translation>
     </message>
     <message>
-        <source>unknown flow &apos;%1&apos;</source>
-        <translation>неизвестное течение «%1»</translation>
-    </message>
-    <message>
         <source>%1 takes %2, not %3</source>
         <translation>%1 принимает %2, а не %3</translation>
     </message>
@@ -950,6 +946,14 @@ Options left out take the window&apos;s defaults (in brackets).
 в расчётном размере, или сглаженный рисунок в PNG любого масштаба, SVG или PDF.
 Пропущенные параметры берут значения окна по умолчанию (в скобках).
 </translation>
+    </message>
+    <message>
+        <source>usage: node vortan-render.js COMMAND [OPTIONS] -o FILE.csv|FILE.vortan: the native vortan-render&apos;s numbers commands, and the scenario of its picture commands, with its options (see its --help)</source>
+        <translation>использование: node vortan-render.js КОМАНДА [ПАРАМЕТРЫ] -o ФАЙЛ.csv|ФАЙЛ.vortan: команды чисел обычной программы vortan-render и сценарий её команд рисунков, с её параметрами (см. её --help)</translation>
+    </message>
+    <message>
+        <source>this build draws no pictures: -o must name a .vortan file</source>
+        <translation>эта сборка не рисует: -o должен называть файл .vortan</translation>
     </message>
 </context>
 <context>

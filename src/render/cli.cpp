@@ -59,30 +59,12 @@ PictureFormat formatOf(const Output& out)
     }
 }
 
-std::vector<QPoint> probes(const Parsed& p)
-{
-    std::vector<QPoint> out;
-    for (const std::string& text : p.all("probe")) {
-        const QStringList parts = QString::fromStdString(text).split(QLatin1Char(','));
-        bool okX = false, okY = false;
-        const int x = parts.size() == 2 ? parts[0].trimmed().toInt(&okX) : -1;
-        const int y = parts.size() == 2 ? parts[1].trimmed().toInt(&okY) : -1;
-        if (!okX || !okY || x < 0 || x >= Canvas::Width || y < 0 || y >= Canvas::Height)
-            p.fail(QCoreApplication::translate("Render", "--probe must be X,Y with X from 0 to %1 and Y from 0 to %2")
-                       .arg(Canvas::Width - 1)
-                       .arg(Canvas::Height - 1)
-                       .toStdString());
-        out.emplace_back(x, y);
-    }
-    return out;
-}
-
-void printProbe(QPoint pixel, bool drawn, double vx, double vy)
+void printProbe(Click pixel, bool drawn, double vx, double vy)
 {
     if (drawn)
-        std::printf("probe %d %d %s %s\n", pixel.x(), pixel.y(), formatReal(vx).c_str(), formatReal(vy).c_str());
+        std::printf("probe %d %d %s %s\n", pixel.x, pixel.y, formatReal(vx).c_str(), formatReal(vy).c_str());
     else
-        std::printf("probe %d %d none\n", pixel.x(), pixel.y());
+        std::printf("probe %d %d none\n", pixel.x, pixel.y);
 }
 
 // The particles after the asked flow time, drawn over the picture and the
@@ -155,11 +137,10 @@ int runPicture(const Parsed& p)
 {
     const flows::FlowState& state = p.state();
     const flows::PictureKind kind = p.command().picture;
-    const std::vector<QPoint> clicks = probes(p);
-    if (p.has("print-particles") && !p.has("particles") && !p.has("timelines"))
-        p.fail(QCoreApplication::translate("Render", "--print-particles needs --particles T or --timelines T").toStdString());
+    const std::vector<Click> clicked = clicks(p);
+    checkParticles(p);
     if (writesScenario(p))
-        return writeScenario(p, clicks);
+        return writeScenario(p, clicked, writeNative);
     const Output out = output(p);
     printCirculation(p);
 
@@ -168,9 +149,9 @@ int runPicture(const Parsed& p)
     Picture& picture = pictures.describe(state, kind, out.smooth());
     paintClassic(picture, canvas);
     // Each click sees the picture as the clicks before it left it.
-    for (const QPoint& at : clicks) {
+    for (const Click& at : clicked) {
         double vx, vy;
-        const bool drawn = flows::probe(state, canvas, picture, at.x(), at.y(), vx, vy);
+        const bool drawn = flows::probe(state, canvas, picture, at.x, at.y, vx, vy);
         printProbe(at, drawn, vx, vy);
     }
     addParticles(p, state, picture, canvas);

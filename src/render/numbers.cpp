@@ -7,9 +7,12 @@
 #include "field/field.h"
 #include "flows/models.h"
 #include "render/words.h"
+#include "scenario/scenario.h"
+#include "surface/picture.h"
 
 #include <unistd.h>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -154,7 +157,70 @@ int runSphereField(const Parsed& p, WriteFile write)
                       write);
 }
 
+// A whole number as QString::toInt reads it: an optional sign, then digits only.
+bool wholeNumber(const std::string& text, int& value)
+{
+    std::size_t i = text.size() > 0 && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (i == text.size())
+        return false;
+    long long v = 0;
+    for (std::size_t k = i; k < text.size(); ++k) {
+        if (text[k] < '0' || text[k] > '9')
+            return false;
+        v = v * 10 + (text[k] - '0');
+        if (v > static_cast<long long>(INT_MAX) + 1)
+            return false;
+    }
+    v = text[0] == '-' ? -v : v;
+    if (v > INT_MAX)
+        return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
 } // namespace
+
+std::vector<Click> clicks(const Parsed& p)
+{
+    std::vector<Click> out;
+    for (const std::string& text : p.all("probe")) {
+        const std::vector<std::string> parts = splitAtCommas(text);
+        int x = -1, y = -1;
+        const bool ok = parts.size() == 2 && wholeNumber(trimmed(parts[0]), x) && wholeNumber(trimmed(parts[1]), y);
+        if (!ok || x < 0 || x >= PictureWidth || y < 0 || y >= PictureHeight)
+            p.fail(fill(translate("Render", "--probe must be X,Y with X from 0 to %1 and Y from 0 to %2"),
+                        {std::to_string(PictureWidth - 1), std::to_string(PictureHeight - 1)}));
+        out.push_back({x, y});
+    }
+    return out;
+}
+
+void checkParticles(const Parsed& p)
+{
+    if (p.has("print-particles") && !p.has("particles") && !p.has("timelines"))
+        p.fail(translate("Render", "--print-particles needs --particles T or --timelines T"));
+}
+
+bool writesScenario(const Parsed& p) { return p.has("o") && lower(suffix(p.text("o"))) == "vortan"; }
+
+int writeScenario(const Parsed& p, const std::vector<Click>& probes, WriteFile write)
+{
+    scenario::Step s;
+    s.state = p.state();
+    for (const std::string& key : p.command().inputs)
+        if (p.gave(key))
+            s.named.insert(key);
+    s.view.picture = p.command().picture == flows::PictureKind::Pressure ? scenario::Picture::Pressure
+                                                                         : scenario::Picture::Streamlines;
+    for (const Click& q : probes)
+        s.view.probes.push_back({q.x, q.y});
+    if (p.has("timelines") || p.has("particles")) {
+        const bool lines = p.has("timelines");
+        s.view.particles = lines ? scenario::Particles::Timelines : scenario::Particles::Dots;
+        s.view.time = p.number(lines ? "timelines" : "particles", 0);
+    }
+    return writeOrSay(p.text("o"), scenario::write(s), write);
+}
 
 int runNumbers(const Parsed& p, WriteFile write)
 {

@@ -1,11 +1,12 @@
 #pragma once
-// vortan-render's commands that write numbers (.csv files) and the lines it
-// prints, without Qt: the native program and the WebAssembly command run
-// the same code.
+// vortan-render's commands that write numbers (.csv files), the scenario of
+// a picture command (.vortan), their checks and the lines they print,
+// without Qt: the native program and the WebAssembly command run the same code.
 
 #include "render/options.h"
 
 #include <string>
+#include <vector>
 
 namespace vortan::render {
 
@@ -25,5 +26,21 @@ void printCirculation(const Parsed& parsed);
 
 // Writes bytes to the file; on failure prints one line and returns 1.
 int writeOrSay(const std::string& path, const std::string& bytes, WriteFile write);
+
+// A picture command's --probe pixels in order, each refused unless X,Y
+// whole numbers on the 800 x 600 picture.
+struct Click {
+    int x, y;
+};
+std::vector<Click> clicks(const Parsed& parsed);
+// Refuses --print-particles without --particles or --timelines.
+void checkParticles(const Parsed& parsed);
+
+// Whether -o names a .vortan file (any case).
+bool writesScenario(const Parsed& parsed);
+// Writes the picture's scenario (its flow's state, the picture, probes and
+// particles; output options are not stored), atomically. Prints nothing
+// else; returns the exit status.
+int writeScenario(const Parsed& parsed, const std::vector<Click>& probes, WriteFile write);
 
 } // namespace vortan::render

@@ -197,36 +197,4 @@ int runScenario(int argc, char** argv)
     return runPicture(parsed);
 }
 
-bool writesScenario(const Parsed& p)
-{
-    return p.has("o") && QFileInfo(QString::fromLocal8Bit(p.text("o").c_str())).suffix().toLower() == QLatin1String("vortan");
-}
-
-int writeScenario(const Parsed& p, const std::vector<QPoint>& probes)
-{
-    scenario::Step s;
-    s.state = p.state();
-    for (const std::string& key : p.command().inputs)
-        if (p.gave(key))
-            s.named.insert(key);
-    s.view.picture = p.command().picture == flows::PictureKind::Pressure ? scenario::Picture::Pressure
-                                                                         : scenario::Picture::Streamlines;
-    for (const QPoint& q : probes)
-        s.view.probes.push_back({q.x(), q.y()});
-    if (p.has("timelines") || p.has("particles")) {
-        const bool lines = p.has("timelines");
-        s.view.particles = lines ? scenario::Particles::Timelines : scenario::Particles::Dots;
-        s.view.time = p.number(lines ? "timelines" : "particles", 0);
-    }
-    const QString path = QString::fromLocal8Bit(p.text("o").c_str());
-    const std::string text = scenario::write(s);
-    QString error;
-    if (!writeFileAtomically(path, QByteArray::fromStdString(text), &error)) {
-        std::fprintf(stderr, "vortan-render: %s\n",
-                     QCoreApplication::translate("Render", "cannot write %1: %2").arg(path, error).toLocal8Bit().constData());
-        return 1;
-    }
-    return 0;
-}
-
 } // namespace vortan::render

@@ -105,21 +105,24 @@ QStringList fileLines(const QString& path)
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
 }
 
+// A thin symmetric section, trailing edge first, over the upper side and back.
+void writeSection(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray text = "thin section\n";
+    for (int k = 0; k <= 40; ++k) {
+        const double t = 2 * M_PI * k / 40;
+        text += QByteArray::number(0.5 + 0.5 * std::cos(t), 'g', 17) + ' ' +
+                QByteArray::number(0.06 * std::sin(t) * (0.6 + 0.4 * std::cos(t)), 'g', 17) + '\n';
+    }
+    f.write(text);
+}
+
 TEST_F(WebRender, numbersCommandsWriteTheNativeFilesAndLines)
 {
     const QString dat = dir.filePath(QStringLiteral("section.dat"));
-    {
-        QFile f(dat);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        // A thin symmetric section, trailing edge first, over the upper side and back.
-        QByteArray text = "thin section\n";
-        for (int k = 0; k <= 40; ++k) {
-            const double t = 2 * M_PI * k / 40;
-            text += QByteArray::number(0.5 + 0.5 * std::cos(t), 'g', 17) + ' ' +
-                    QByteArray::number(0.06 * std::sin(t) * (0.6 + 0.4 * std::cos(t)), 'g', 17) + '\n';
-        }
-        f.write(text);
-    }
+    writeSection(dat);
     // A conformal section's leading edge, and so its chord's frame, is the
     // top of a flat maximum, found only to the square root of the rounding:
     // the two C libraries' last bits move it, and the two agree to 1e-8.
@@ -165,6 +168,7 @@ TEST_F(WebRender, numbersCommandsWriteTheNativeFilesAndLines)
 TEST_F(WebRender, refusesAsTheNativeProgramDoes)
 {
     const QString csv = dir.filePath(QStringLiteral("out.csv"));
+    const QString scene = dir.filePath(QStringLiteral("out.vortan"));
     const QString folder = dir.filePath(QStringLiteral("folder.dat"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString big = dir.filePath(QStringLiteral("big.dat"));
@@ -215,6 +219,17 @@ TEST_F(WebRender, refusesAsTheNativeProgramDoes)
         {"airfoil-polar", "--from", "10", "--to", "-10", "--step", "2.5", "-o", csv},
         {"airfoil-polar", "--angle", "3", "--from", "0", "--to", "5", "--step", "1", "-o", csv},
         {"no-such-command", "-o", csv},
+        {"ellipse", "--probe", "800,0", "-o", scene},
+        {"ellipse", "--probe", "1", "-o", scene},
+        {"ellipse", "--probe", "3, x", "-o", scene},
+        {"sphere", "--probe", "+5,-0", "--probe", "2147483648,1", "-o", scene},
+        {"ellipse", "--print-particles", "-o", scene},
+        {"ellipse", "--particles", "50", "--timelines", "20", "-o", scene},
+        {"sphere", "--particles", "1e9", "-o", scene},
+        {"moving-cylinder", "--probe", "1,1", "-o", scene},
+        {"ellipse", "--lang", "de", "-o", scene},
+        {"ellipse", "--lang", "en", "--lang", "ru", "-o", scene},
+        {"ellipse", "--lang"},
     };
     for (const QStringList& args : cases) {
         const QString what = args.join(QLatin1Char(' '));
@@ -225,7 +240,39 @@ TEST_F(WebRender, refusesAsTheNativeProgramDoes)
         EXPECT_EQ(ownLines(web.err), ownLines(native.err)) << qPrintable(what);
         EXPECT_TRUE(web.out.isEmpty()) << qPrintable(what);
         EXPECT_FALSE(QFileInfo::exists(csv)) << qPrintable(what);
+        EXPECT_FALSE(QFileInfo::exists(scene)) << qPrintable(what);
     }
+}
+
+// A picture command with -o FILE.vortan writes its scenario: the same bytes.
+TEST_F(WebRender, writesTheScenarioOfAPictureCommand)
+{
+    const QString dat = dir.filePath(QStringLiteral("section.dat"));
+    writeSection(dat);
+    const QList<QStringList> cases = {
+        {"ellipse"},
+        {"ellipse", "--a", "150", "--angle", "10", "--kutta", "--probe", "400,300", "--probe", " 10 ,+20", "--particles", "50.25"},
+        {"ellipse-pressure", "--b", "300", "--p-inf", "5", "--circulation", "-250.5"},
+        {"fixed-cylinder", "--radius", "120", "--frame", "33", "--probe", "0,599"},
+        {"moving-pressure", "--frame", "40", "--lang", "en"},
+        {"sphere", "--fluid", "2", "--diameter", "0.35", "--timelines", "30.5", "--print-particles"},
+        {"airfoil", "--naca", "2412", "--angle", "4", "--panels", "90"},
+        {"airfoil", "--karman-trefftz", "-0.05,0.1,7.5", "--n", "3"},
+        {"airfoil", "--coordinates", dat, "--angle", "-2"},
+    };
+    for (const QStringList& args : cases) {
+        const QString what = args.join(QLatin1Char(' '));
+        const QString n = dir.filePath(QStringLiteral("native.VORTAN")), w = dir.filePath(QStringLiteral("web.vortan"));
+        const Outcome native = runRender(args + QStringList{"-o", n});
+        const Outcome web = runWeb(args + QStringList{"-o", w});
+        ASSERT_EQ(native.status, 0) << qPrintable(what) << qPrintable(native.err);
+        EXPECT_EQ(web.status, 0) << qPrintable(what) << qPrintable(web.err);
+        EXPECT_EQ(web.out, native.out) << qPrintable(what);
+        EXPECT_EQ(fileLines(w), fileLines(n)) << qPrintable(what);
+    }
+    const Outcome png = runWeb({"ellipse", "-o", dir.filePath(QStringLiteral("e.png"))});
+    EXPECT_EQ(png.status, 2);
+    EXPECT_EQ(png.err, QStringLiteral("vortan-render ellipse: this build draws no pictures: -o must name a .vortan file\n"));
 }
 
 // A file that cannot be written: status 1 and a line as the native
