@@ -2,6 +2,7 @@
 #   make run    install what is missing, build, start the window
 #   make test   install what is missing, build, run every test headless
 BUILD ?= build
+WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc)
 # Compile results are kept outside the clone (ccache), so a fresh clone on a
 # machine that built before, CI's included, compiles only what changed.
@@ -9,7 +10,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build run test bench soak sanitize screenshots install package package-check clean
+.PHONY: all deps configure build wasm run test bench bench-web soak sanitize screenshots install package package-check clean
 
 all: build
 
@@ -17,20 +18,38 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(LAUNCHER) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(LAUNCHER) -DVORTAN_WEB_BUILD=$(abspath $(WEB_BUILD)) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The core in WebAssembly and its node command, build-web/cli/vortan-render.js.
+# Debian's emscripten keeps its system libraries prebuilt in its own cache;
+# its JS optimizer needs Debian's node modules whatever node runs it.
+export NODE_PATH := $(if $(NODE_PATH),$(NODE_PATH):)/usr/share/nodejs
+wasm: deps
+	@emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+
 run: build
 	$(BUILD)/vortan
 
+# With emscripten installed (install-deps puts it in) the WebAssembly command
+# is built first, so that its comparison with the native one runs too.
 test: build
+	@if command -v emcmake >/dev/null; then $(MAKE) --no-print-directory wasm; fi
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; $$b --benchmark_min_time=0.5 || exit 1; done
+
+# The tracer's time per step in WebAssembly (node) against the native build
+# (baseline x86-64, one thread), from the same source.
+bench-web: configure wasm
+	@cmake --build $(BUILD) -j $(JOBS) --target web_bench
+	@echo "== native"; $(BUILD)/bench/web_bench
+	@echo "== WebAssembly"; node $(WEB_BUILD)/bench/web_bench.js
 
 # Memory that stays put: 10,000 random window actions in the release build,
 # the resident size at the end at most 30 MB above that after the first 1,000.
@@ -65,4 +84,4 @@ package-check: package
 	BUILD=$(BUILD) scripts/package-check
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-asan $(WEB_BUILD)

@@ -897,6 +897,14 @@ Options left out take the window&apos;s defaults (in brackets).
 Пропущенные параметры берут значения окна по умолчанию (в скобках).
 </translation>
     </message>
+    <message>
+        <source>usage: node vortan-render.js COMMAND [OPTIONS] -o FILE.csv|FILE.vortan: the native vortan-render&apos;s numbers commands, and the scenario of its picture commands, with its options (see its --help)</source>
+        <translation>использование: node vortan-render.js КОМАНДА [ПАРАМЕТРЫ] -o ФАЙЛ.csv|ФАЙЛ.vortan: команды чисел обычной программы vortan-render и сценарий её команд рисунков, с её параметрами (см. её --help)</translation>
+    </message>
+    <message>
+        <source>this build draws no pictures: -o must name a .vortan file</source>
+        <translation>эта сборка не рисует: -o должен называть файл .vortan</translation>
+    </message>
 </context>
 <context>
     <name>Scenario</name>

@@ -2,12 +2,14 @@
 #include "surface/painters.h"
 
 #include "airfoil/flow.h"
+#include "render/numbers.h"
 #include "render/scenario_file.h"
 
 #include "common/format.h"
 #include "ellipse/circulation.h"
 #include "field/field.h"
 #include "flows/models.h"
+#include "flows/pictures.h"
 #include "particles/particles.h"
 #include "surface/picture_file.h"
 
@@ -26,7 +28,7 @@ QString path(const Parsed& p) { return QString::fromLocal8Bit(p.text("o").c_str(
 Output output(const Parsed& p)
 {
     if (!p.has("o"))
-        p.fail(QCoreApplication::translate("Render", "-o FILE is required (a .png, .bmp, .svg or .pdf file)"));
+        p.fail(QCoreApplication::translate("Render", "-o FILE is required (a .png, .bmp, .svg or .pdf file)").toStdString());
     const QString suffix = QFileInfo(path(p)).suffix().toLower();
     Output out{Output::Type::Png, path(p), 0};
     if (suffix == QLatin1String("png"))
@@ -38,10 +40,10 @@ Output output(const Parsed& p)
     else if (suffix == QLatin1String("pdf"))
         out.type = Output::Type::Pdf;
     else
-        p.fail(QCoreApplication::translate("Render", "-o must name a .png, .bmp, .svg or .pdf file"));
+        p.fail(QCoreApplication::translate("Render", "-o must name a .png, .bmp, .svg or .pdf file").toStdString());
     if (p.has("scale")) {
         if (out.type != Output::Type::Png)
-            p.fail(QCoreApplication::translate("Render", "--scale goes with a .png file only"));
+            p.fail(QCoreApplication::translate("Render", "--scale goes with a .png file only").toStdString());
         out.scale = p.number("scale", 1);
     }
     return out;
@@ -57,29 +59,12 @@ PictureFormat formatOf(const Output& out)
     }
 }
 
-std::vector<QPoint> probes(const Parsed& p)
-{
-    std::vector<QPoint> out;
-    for (const std::string& text : p.all("probe")) {
-        const QStringList parts = QString::fromStdString(text).split(QLatin1Char(','));
-        bool okX = false, okY = false;
-        const int x = parts.size() == 2 ? parts[0].trimmed().toInt(&okX) : -1;
-        const int y = parts.size() == 2 ? parts[1].trimmed().toInt(&okY) : -1;
-        if (!okX || !okY || x < 0 || x >= Canvas::Width || y < 0 || y >= Canvas::Height)
-            p.fail(QCoreApplication::translate("Render", "--probe must be X,Y with X from 0 to %1 and Y from 0 to %2")
-                       .arg(Canvas::Width - 1)
-                       .arg(Canvas::Height - 1));
-        out.emplace_back(x, y);
-    }
-    return out;
-}
-
-void printProbe(QPoint pixel, bool drawn, double vx, double vy)
+void printProbe(Click pixel, bool drawn, double vx, double vy)
 {
     if (drawn)
-        std::printf("probe %d %d %s %s\n", pixel.x(), pixel.y(), formatReal(vx).c_str(), formatReal(vy).c_str());
+        std::printf("probe %d %d %s %s\n", pixel.x, pixel.y, formatReal(vx).c_str(), formatReal(vy).c_str());
     else
-        std::printf("probe %d %d none\n", pixel.x(), pixel.y());
+        std::printf("probe %d %d none\n", pixel.x, pixel.y);
 }
 
 // The particles after the asked flow time, drawn over the picture and the
@@ -101,14 +86,14 @@ void addParticles(const Parsed& p, const flows::FlowState& state, Picture& pictu
                     formatReal(q.x0).c_str(), formatReal(q.y0).c_str());
 }
 
-// "circulation G" and "cl CL", where a circulation or Kutta was asked for.
-void printCirculation(const Parsed& p)
+// QSaveFile's writing, with its reasons in the user's language.
+bool writeNative(const std::string& path, const std::string& bytes, std::string* error)
 {
-    const bool airfoil = &p.state().model() == &flows::airfoilModel();
-    if (!airfoil && !p.gave("kutta") && !p.gave("circulation"))
-        return;
-    for (const flows::Derived& d : p.state().model().derive(p.state()))
-        std::printf("%s %s\n", d.key, formatReal(d.value).c_str());
+    QString reason;
+    const bool ok = writeFileAtomically(QString::fromLocal8Bit(path.c_str()), QByteArray::fromStdString(bytes), &reason);
+    if (!ok && error)
+        *error = reason.toStdString();
+    return ok;
 }
 
 } // namespace
@@ -152,11 +137,10 @@ int runPicture(const Parsed& p)
 {
     const flows::FlowState& state = p.state();
     const flows::PictureKind kind = p.command().picture;
-    const std::vector<QPoint> clicks = probes(p);
-    if (p.has("print-particles") && !p.has("particles") && !p.has("timelines"))
-        p.fail(QCoreApplication::translate("Render", "--print-particles needs --particles T or --timelines T"));
+    const std::vector<Click> clicked = clicks(p);
+    checkParticles(p);
     if (writesScenario(p))
-        return writeScenario(p, clicks);
+        return writeScenario(p, clicked, writeNative);
     const Output out = output(p);
     printCirculation(p);
 
@@ -165,9 +149,9 @@ int runPicture(const Parsed& p)
     Picture& picture = pictures.describe(state, kind, out.smooth());
     paintClassic(picture, canvas);
     // Each click sees the picture as the clicks before it left it.
-    for (const QPoint& at : clicks) {
+    for (const Click& at : clicked) {
         double vx, vy;
-        const bool drawn = flows::probe(state, canvas, picture, at.x(), at.y(), vx, vy);
+        const bool drawn = flows::probe(state, canvas, picture, at.x, at.y, vx, vy);
         printProbe(at, drawn, vx, vy);
     }
     addParticles(p, state, picture, canvas);
@@ -193,98 +177,10 @@ int runPicture(const Parsed& p)
     return writePicture(picture, canvas, out);
 }
 
-namespace {
-
-QString csvPath(const Parsed& p)
-{
-    if (!p.has("o"))
-        p.fail(QCoreApplication::translate("Render", "-o FILE.csv is required"));
-    const QString file = path(p);
-    if (QFileInfo(file).suffix().toLower() != QLatin1String("csv"))
-        p.fail(QCoreApplication::translate("Render", "-o must name a .csv file"));
-    return file;
-}
-
-int writeCsv(const QString& file, const QByteArray& bytes)
-{
-    QString error;
-    if (writeFileAtomically(file, bytes, &error))
-        return 0;
-    std::fprintf(stderr, "vortan-render: %s\n",
-                 QCoreApplication::translate("Render", "cannot write %1: %2").arg(file, error).toLocal8Bit().constData());
-    return 1;
-}
-
-int runSurfaceCp(const Parsed& p)
-{
-    const QString file = csvPath(p);
-    printCirculation(p);
-    return writeCsv(file, surfaceCpCsv(flows::surfaceCp(p.state(), static_cast<int>(p.number("points", 360)))));
-}
-
-int runAirfoilCp(const Parsed& p)
-{
-    const QString file = csvPath(p);
-    const int points = static_cast<int>(p.number("points", 360));
-    if (points < 8)
-        p.fail(QCoreApplication::translate("Render", "%1 takes %2, not %3")
-                   .arg(QStringLiteral("--points"), QStringLiteral("8..100000"), QString::number(points)));
-    printCirculation(p);
-    const auto flow = flows::airfoilFlow(p.state());
-    return writeCsv(file, QByteArray::fromStdString(airfoil::cpCsv(flow->surfaceCp(points))));
-}
-
-int runPolar(const Parsed& p)
-{
-    const QString file = csvPath(p);
-    if (!p.has("from") || !p.has("to") || !p.has("step"))
-        p.fail(QCoreApplication::translate("Render", "airfoil-polar needs --from A0, --to A1 and --step S"));
-    const auto flow = flows::airfoilFlow(p.state());
-    airfoil::FlowInput in;
-    in.shape = flow->shapePtr();
-    in.method = flow->method();
-    in.panels = p.state().whole("panels");
-    const airfoil::PolarResult polar = airfoil::polar(in, p.number("from", 0), p.number("to", 0), p.number("step", 1));
-    if (!polar.ok())
-        p.fail(QString::fromStdString(polar.error.message));
-    return writeCsv(file, QByteArray::fromStdString(airfoil::polarCsv(polar.rows)));
-}
-
-int runEllipseField(const Parsed& p)
-{
-    const QString file = csvPath(p);
-    printCirculation(p);
-    const flows::FlowState& s = p.state();
-    const EllipseField field{s.whole("a"), s.whole("b"), attackRadians(s.whole("angle")), PlotStreamSpeed,
-                             flows::ellipseCirculation(s)};
-    const std::string csv = ellipseFieldCsv(field, static_cast<int>(p.number("nx", 80)), static_cast<int>(p.number("ny", 60)));
-    return writeCsv(file, QByteArray::fromStdString(csv));
-}
-
-int runSphereField(const Parsed& p)
-{
-    const QString file = csvPath(p);
-    const flows::FlowState& s = p.state();
-    const std::string csv = sphereFieldCsv(s.whole("radius"), s.whole("speed"), std::stoi(s.text("fluid")), s.number("diameter"),
-                                           static_cast<int>(p.number("nx", 80)), static_cast<int>(p.number("ny", 60)));
-    return writeCsv(file, QByteArray::fromStdString(csv));
-}
-
-} // namespace
-
 int runCommand(const Parsed& p)
 {
-    const std::string name = p.command().name;
-    if (name == "ellipse-cp")
-        return runSurfaceCp(p);
-    if (name == "airfoil-cp")
-        return runAirfoilCp(p);
-    if (name == "airfoil-polar")
-        return runPolar(p);
-    if (name == "ellipse-field")
-        return runEllipseField(p);
-    if (name == "sphere-field")
-        return runSphereField(p);
+    if (const int status = runNumbers(p, writeNative); status >= 0)
+        return status;
     return runPicture(p);
 }
 

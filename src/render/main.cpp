@@ -3,7 +3,7 @@
 
 #include "common/language.h"
 #include "render/cli.h"
-#include "render/options.h"
+#include "render/messages.h"
 #include "render/scenario_file.h"
 
 #include <QCoreApplication>

@@ -1,20 +1,20 @@
 #include "render/options.h"
 
 #include "common/format.h"
-#include "common/language.h"
 #include "airfoil/coordinates.h"
 #include "flows/models.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QLocale>
-#include <QTranslator>
+#include "render/words.h"
+
+#include <sys/stat.h>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <set>
 
 namespace vortan::render {
@@ -36,30 +36,6 @@ Extra particles(const char* key, const char* label, const char* excludes)
     e.input.excludes = excludes;
     return e;
 }
-
-// Messages and help speak the user's language while the picture's texts
-// speak --lang: this translator answers for the contexts of messages and
-// inputs only, and is searched before the picture's.
-class MessageTranslator : public QTranslator {
-public:
-    bool load(const QString& code)
-    {
-        return code == QLatin1String("en") || inner_.load(QStringLiteral(":/i18n/vortan_") + code);
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
-    {
-        // The picture's own texts speak --lang; everything else (Qt's file
-        // errors too) the user's language.
-        if (!std::strcmp(context, "Picture") || !std::strcmp(context, "Sphere"))
-            return {};
-        const QString t = inner_.isEmpty() ? QString() : inner_.translate(context, source, disambiguation, n);
-        return t.isEmpty() ? QString::fromUtf8(source) : t;
-    }
-
-private:
-    QTranslator inner_;
-};
 
 } // namespace
 
@@ -199,152 +175,72 @@ const std::vector<Command>& commands()
     return list;
 }
 
-void useMessageLanguage()
-{
-    static MessageTranslator translator;
-    static bool installed = false;
-    if (installed)
-        QCoreApplication::removeTranslator(&translator);
-    installed = translator.load(languageFor(QLocale::system().uiLanguages()));
-    if (installed)
-        QCoreApplication::installTranslator(&translator);
-}
-
 namespace {
 
-QString number(double v) { return QString::fromStdString(formatReal(v)); }
+std::string number(double v) { return formatReal(v); }
 
 } // namespace
 
-QString shortestNumber(double v)
+std::string shortestNumber(double v)
 {
     if (v == std::floor(v) && std::abs(v) < 1e15)
-        return QString::number(static_cast<qint64>(v));
+        return std::to_string(static_cast<long long>(v));
     char buffer[32];
+#ifdef __EMSCRIPTEN__
+    // No floating to_chars in its C++ library: the fewest digits that read back.
+    for (int digits = 1;; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+        if (digits >= 17 || std::strtod(buffer, nullptr) == v)
+            return buffer;
+    }
+#else
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return QString::fromLatin1(buffer, static_cast<int>(r.ptr - buffer));
+    return std::string(buffer, r.ptr);
+#endif
 }
 
-namespace {
-
-QString dashed(const std::string& key) { return QString::fromStdString(key == "o" ? "-o" : "--" + key); }
-QString shortest(double v) { return shortestNumber(v); }
+std::string dashed(const std::string& key) { return key == "o" ? "-o" : "--" + key; }
 
 // "a whole number from 1 to 500", "one of 1 (air), 2 (water) …".
-QString allowed(const Input& in, flows::Range range, bool formula, QString (*print)(double) = number)
+std::string allowedValues(const Input& in, flows::Range range, bool formula, bool shortest)
 {
-    QString kind;
+    std::string kind;
     switch (in.kind) {
-    case Kind::Whole: kind = QCoreApplication::translate("Render", "a whole number"); break;
-    case Kind::Real: kind = QCoreApplication::translate("Render", "a number"); break;
-    case Kind::Bool: return QCoreApplication::translate("Render", "a switch");
+    case Kind::Whole: kind = translate("Render", "a whole number"); break;
+    case Kind::Real: kind = translate("Render", "a number"); break;
+    case Kind::Bool: return translate("Render", "a switch");
     case Kind::Text:
-        return in.file ? QCoreApplication::translate("Render", "the file's contents")
-                       : QCoreApplication::translate("Render", "text");
+        return in.file ? translate("Render", "the file's contents") : translate("Render", "text");
     case Kind::Choice: {
-        QStringList keys;
+        std::string keys;
         for (const flows::Option& o : in.options)
-            keys << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(o.key), QCoreApplication::translate("Flows", o.label));
-        return QCoreApplication::translate("Render", "one of %1").arg(keys.join(QStringLiteral(", ")));
+            keys += (keys.empty() ? "" : ", ") + fill("%1 (%2)", {o.key, translate("Flows", o.label)});
+        return fill(translate("Render", "one of %1"), {keys});
     }
     }
     if (formula && in.formula)
-        return kind + QLatin1Char(' ') + QCoreApplication::translate("Flows", in.formula);
-    return QCoreApplication::translate("Render", "%1 from %2 to %3").arg(kind, print(range.min), print(range.max));
+        return kind + ' ' + translate("Flows", in.formula);
+    auto print = shortest ? shortestNumber : number;
+    return fill(translate("Render", "%1 from %2 to %3"), {kind, print(range.min), print(range.max)});
 }
 
-} // namespace
-
-QString describeRefusal(const Refusal& r)
+std::string describeRefusal(const Refusal& r)
 {
-    const QString key = dashed(r.key);
+    const std::string key = dashed(r.key);
     switch (r.why) {
     case Refusal::Why::UnknownKey:
-        return QCoreApplication::translate("Render", "unknown option %1 (see --help)").arg(key);
+        return fill(translate("Render", "unknown option %1 (see --help)"), {key});
     case Refusal::Why::Excludes:
-        return QCoreApplication::translate("Render", "%1 and %2 exclude each other").arg(key, dashed(r.other));
+        return fill(translate("Render", "%1 and %2 exclude each other"), {key, dashed(r.other)});
     case Refusal::Why::Repeated:
-        return QCoreApplication::translate("Render", "%1 is given more than once").arg(key);
+        return fill(translate("Render", "%1 is given more than once"), {key});
     case Refusal::Why::Unavailable:
-        return QStringLiteral("%1: %2").arg(key, r.reason ? QCoreApplication::translate("Flows", r.reason)
-                                                           : QString::fromStdString(r.detail));
+        return fill("%1: %2", {key, r.reason ? translate("Flows", r.reason) : r.detail});
     default:
         break;
     }
-    const QString takes = r.input ? allowed(*r.input, r.range, false) : QString();
-    return QCoreApplication::translate("Render", "%1 takes %2, not %3").arg(key, takes, QString::fromStdString(r.given));
-}
-
-namespace {
-
-
-QString expected(scenario::Problem::Expect e)
-{
-    using E = scenario::Problem::Expect;
-    switch (e) {
-    case E::Object: return QCoreApplication::translate("Scenario", "an object {…}");
-    case E::Array: return QCoreApplication::translate("Scenario", "a list […]");
-    case E::String: return QCoreApplication::translate("Scenario", "a text in quotes");
-    case E::Number: return QCoreApplication::translate("Scenario", "a number");
-    case E::WholeNumber: return QCoreApplication::translate("Scenario", "a whole number");
-    case E::Boolean: return QCoreApplication::translate("Scenario", "true or false");
-    case E::Text: return QCoreApplication::translate("Scenario", "a text in quotes or {\"en\": …, \"ru\": …}");
-    case E::Probe: return QCoreApplication::translate("Scenario", "a pixel [X, Y]");
-    case E::None: break;
-    }
-    return {};
-}
-
-} // namespace
-
-QString describeProblem(const scenario::Problem& p)
-{
-    using Why = scenario::Problem::Why;
-    const QString key = p.path.empty() ? QCoreApplication::translate("Scenario", "the file's top level")
-                                       : QStringLiteral("'%1'").arg(QString::fromStdString(p.path));
-    const QString given = QString::fromStdString(p.given);
-    switch (p.why) {
-    case Why::TooLarge:
-        return QCoreApplication::translate("Scenario", "the file has %1 bytes; a scenario has at most %2").arg(given).arg(scenario::MaxFileBytes);
-    case Why::Syntax:
-        if (given.isEmpty())
-            return QCoreApplication::translate("Scenario", "line %1, column %2: not valid JSON").arg(p.line).arg(p.column);
-        return QCoreApplication::translate("Scenario", "line %1, column %2: not valid JSON near '%3'").arg(p.line).arg(p.column).arg(given);
-    case Why::TooDeep:
-        return QCoreApplication::translate("Scenario", "lists and objects are nested deeper than %1 levels").arg(scenario::MaxDepth);
-    case Why::Repeated:
-        return QCoreApplication::translate("Scenario", "the key '%1' is given twice in one object").arg(QString::fromStdString(p.path));
-    case Why::WrongType:
-        return QCoreApplication::translate("Scenario", "%1 must be %2, not %3").arg(key, expected(p.expected), given);
-    case Why::Missing:
-        return QCoreApplication::translate("Scenario", "%1 is missing").arg(key);
-    case Why::NewerVersion:
-        return QCoreApplication::translate("Scenario", "the file is of version %1 of the format, newer than this program reads (up to %2)")
-            .arg(given)
-            .arg(scenario::FormatVersion);
-    case Why::NotAllowed: {
-        QStringList allowed;
-        for (const std::string& a : p.allowed)
-            allowed << QString::fromStdString(a);
-        return QCoreApplication::translate("Scenario", "%1 takes one of %2, not %3").arg(key, allowed.join(QStringLiteral(", ")), given);
-    }
-    case Why::OutOfRange:
-        return QCoreApplication::translate("Scenario", "%1 takes a number from %2 to %3, not %4").arg(key, number(p.min), number(p.max), given);
-    case Why::Input: {
-        const flows::Refusal& r = *p.input;
-        if (r.why == Refusal::Why::Unavailable)
-            return QStringLiteral("%1: %2").arg(key, QCoreApplication::translate("Flows", r.reason));
-        const QString takes = r.input ? allowed(*r.input, r.range, false) : QString();
-        return QCoreApplication::translate("Scenario", "%1 takes %2, not %3").arg(key, takes, given);
-    }
-    case Why::Excludes:
-        return QCoreApplication::translate("Scenario", "%1 and '%2' exclude each other").arg(key, QString::fromStdString(p.other));
-    case Why::NoSteps:
-        return QCoreApplication::translate("Scenario", "%1 has no step").arg(key);
-    case Why::UnknownKey:
-        return QCoreApplication::translate("Scenario", "unknown key %1 skipped").arg(key);
-    }
-    return {};
+    const std::string takes = r.input ? allowedValues(*r.input, r.range, false, false) : std::string();
+    return fill(translate("Render", "%1 takes %2, not %3"), {key, takes, r.given});
 }
 
 const std::vector<std::string>& Parsed::all(const std::string& key) const
@@ -370,9 +266,9 @@ std::string Parsed::text(const std::string& key) const
     return it == extras_.end() ? std::string() : it->second.front();
 }
 
-void Parsed::fail(const QString& line) const
+void Parsed::fail(const std::string& line) const
 {
-    std::fprintf(stderr, "vortan-render %s: %s\n", command_->name, line.toLocal8Bit().constData());
+    std::fprintf(stderr, "vortan-render %s: %s\n", command_->name, line.c_str());
     std::exit(BadUsage);
 }
 
@@ -382,24 +278,52 @@ namespace {
 // here, so that its faults name the file and the line.
 std::string readInputFile(const Parsed& out, const std::string& key, const std::string& path)
 {
-    QFile file(QString::fromLocal8Bit(path.c_str()));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-        out.fail(QCoreApplication::translate("Render", "cannot read %1: %2")
-                     .arg(file.fileName(), QFileInfo(file).isDir() ? QStringLiteral("Is a directory") : file.errorString()));
-    const QByteArray bytes = file.read(1 << 20);
-    if (!file.atEnd())
-        out.fail(QCoreApplication::translate("Render", "cannot read %1: %2")
-                     .arg(file.fileName(), QCoreApplication::translate("Render", "larger than 1 MiB")));
-    const std::string text = bytes.toStdString();
+    // The reasons Qt's file gives: its own for what is not a file, the
+    // system's for a failed open.
+    struct stat info {};
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    if (!exists || !S_ISREG(info.st_mode))
+        out.fail(fill(translate("Render", "cannot read %1: %2"),
+                      {path, exists && S_ISDIR(info.st_mode) ? "Is a directory" : "Unknown error"}));
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        out.fail(fill(translate("Render", "cannot read %1: %2"), {path, std::strerror(errno)}));
+    constexpr std::size_t Limit = 1 << 20;
+    std::string text(Limit + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > Limit)
+        out.fail(fill(translate("Render", "cannot read %1: %2"), {path, translate("Render", "larger than 1 MiB")}));
     if (key == "coordinates") {
         const airfoil::ShapeResult shape = airfoil::shapeFromCoordinatesFile(path, text);
         if (!shape.ok())
-            out.fail(QString::fromStdString(shape.error.message));
+            out.fail(shape.error.message);
     }
     return text;
 }
 
 } // namespace
+
+std::vector<std::string> splitAtCommas(const std::string& text)
+{
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == ',')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const char* space = " \t\n\v\f\r";
+    const std::size_t from = text.find_first_not_of(space);
+    if (from == std::string::npos)
+        return {};
+    return text.substr(from, text.find_last_not_of(space) - from + 1);
+}
 
 Parsed parse(const Command& command, int argc, char** argv, const std::vector<flows::Given>& contents)
 {
@@ -424,16 +348,16 @@ Parsed parse(const Command& command, int argc, char** argv, const std::vector<fl
         const bool input = !key.empty() && takes(command.inputs, key);
         const Extra* own = !key.empty() && takes(command.extras, key) ? extra(key) : nullptr;
         if (!input && !own)
-            out.fail(QCoreApplication::translate("Render", "unknown option %1 (see --help)").arg(QString::fromLocal8Bit(argv[i])));
+            out.fail(fill(translate("Render", "unknown option %1 (see --help)"), {argv[i]}));
         const Kind kind = input ? command.model->input(key)->kind : own->input.kind;
         std::string value = "1";
         if (kind != Kind::Bool) {
             if (i + 1 >= argc)
-                out.fail(QCoreApplication::translate("Render", "%1 needs a value").arg(dashed(key)));
+                out.fail(fill(translate("Render", "%1 needs a value"), {dashed(key)}));
             value = argv[++i];
         }
         if (!seen.insert(key).second && !(own && own->repeatable))
-            out.fail(QCoreApplication::translate("Render", "%1 is given more than once").arg(dashed(key)));
+            out.fail(fill(translate("Render", "%1 is given more than once"), {dashed(key)}));
         if (input) {
             const Input* in = command.model->input(key);
             if (in->file)
@@ -449,136 +373,36 @@ Parsed parse(const Command& command, int argc, char** argv, const std::vector<fl
     }
     // One way of naming the section at most; --joukowski and --karman-trefftz
     // are the model's shape, mx, my (and tau) given at once.
-    QStringList shapes;
+    std::vector<std::string> shapes;
     for (const char* key : {"joukowski", "karman-trefftz", "naca", "coordinates"})
         if (out.has(key) || out.gave(key))
-            shapes << dashed(key);
+            shapes.push_back(dashed(key));
     if (shapes.size() > 1)
-        out.fail(QCoreApplication::translate("Render", "%1 and %2 exclude each other").arg(shapes[0], shapes[1]));
+        out.fail(fill(translate("Render", "%1 and %2 exclude each other"), {shapes[0], shapes[1]}));
     for (const auto& [key, parts] : {std::pair<const char*, std::vector<const char*>>{"joukowski", {"mx", "my"}},
                                      {"karman-trefftz", {"mx", "my", "tau"}}}) {
         if (!out.has(key))
             continue;
-        const QStringList values = QString::fromStdString(out.text(key)).split(QLatin1Char(','));
-        if (values.size() != int(parts.size()))
-            out.fail(QCoreApplication::translate("Render", "%1 takes %2").arg(dashed(key), QString::fromUtf8(extra(key)->value)));
+        const std::vector<std::string> values = splitAtCommas(out.text(key));
+        if (values.size() != parts.size())
+            out.fail(fill(translate("Render", "%1 takes %2"), {dashed(key), extra(key)->value}));
         for (std::size_t i = 0; i < parts.size(); ++i) {
             if (out.gave(parts[i]))
-                out.fail(QCoreApplication::translate("Render", "%1 and %2 exclude each other").arg(dashed(key), dashed(parts[i])));
-            given.push_back({parts[i], values[int(i)].trimmed().toStdString()});
+                out.fail(fill(translate("Render", "%1 and %2 exclude each other"), {dashed(key), dashed(parts[i])}));
+            given.push_back({parts[i], trimmed(values[i])});
         }
         if (out.gave("shape"))
-            out.fail(QCoreApplication::translate("Render", "%1 and %2 exclude each other").arg(dashed(key), dashed("shape")));
+            out.fail(fill(translate("Render", "%1 and %2 exclude each other"), {dashed(key), dashed("shape")}));
         given.push_back({"shape", key});
     }
     for (const std::string& key : command.extras) {
         const Extra* own = extra(key);
         if (own->input.excludes && out.has(key) && out.has(own->input.excludes))
-            out.fail(QCoreApplication::translate("Render", "%1 and %2 exclude each other").arg(dashed(key), dashed(own->input.excludes)));
+            out.fail(fill(translate("Render", "%1 and %2 exclude each other"), {dashed(key), dashed(own->input.excludes)}));
     }
     if (auto r = flows::buildState(*command.model, given, out.state_))
         out.fail(describeRefusal(*r));
     return out;
-}
-
-namespace {
-
-QString inputLine(const Input& in, const char* value)
-{
-    const QString unit = in.unit && *in.unit ? QStringLiteral(", ") + QCoreApplication::translate("Flows", in.unit) : QString();
-    QString what = QCoreApplication::translate("Flows", in.label) + unit + QStringLiteral(": ") + allowed(in, {in.min, in.max}, true, shortest);
-    if (in.kind == Kind::Whole || in.kind == Kind::Real) {
-        if (in.step > 0)
-            what += QCoreApplication::translate("Render", ", step %1").arg(shortest(in.step));
-        what += QStringLiteral(" (%1)").arg(shortest(in.def));
-    } else if (in.kind == Kind::Text && *in.text) {
-        what += QStringLiteral(" (%1)").arg(QString::fromUtf8(in.text));
-    } else if (in.kind == Kind::Bool) {
-        what += QStringLiteral(" (%1)").arg(in.def != 0 ? QCoreApplication::translate("Render", "on")
-                                                        : QCoreApplication::translate("Render", "off"));
-    } else if (in.kind == Kind::Choice) {
-        what += QStringLiteral(" (%1)").arg(QString::fromUtf8(in.defaultKey()));
-    }
-    if (in.excludes)
-        what += QCoreApplication::translate("Render", "; not with %1").arg(dashed(in.excludes));
-    QString name = dashed(in.key);
-    if (*value)
-        name += QLatin1Char(' ') + QString::fromUtf8(value);
-    return QStringLiteral("  %1 %2\n").arg(name, -20).arg(what);
-}
-
-const char* valueName(const Input& in)
-{
-    switch (in.kind) {
-    case Kind::Whole: return "N";
-    case Kind::Real: return "X";
-    case Kind::Choice: return "K";
-    case Kind::Text: return in.file ? "FILE" : "TEXT";
-    case Kind::Bool: break;
-    }
-    return "";
-}
-
-} // namespace
-
-QString helpText()
-{
-    QString text = QCoreApplication::translate("Render", "usage: vortan-render PICTURE [OPTIONS] -o FILE.png|.bmp|.svg|.pdf [--scale S] [--bench N]\n"
-                       "       vortan-render NUMBERS [OPTIONS] -o FILE.csv   (ellipse-cp, ellipse-field, sphere-field,\n"
-                       "                                                    airfoil-cp, airfoil-polar)\n"
-                       "       vortan-render --scenario FILE.vortan [--step K] [OPTIONS] -o FILE\n"
-                       "       vortan-render --version | --help\n\n"
-                       "Draws a picture of Vortan 2 to a file: a PNG or BMP pixel for pixel as the window draws it\n"
-                       "at its designed size, or the smooth picture as a PNG at any scale, an SVG or a PDF.\n"
-                       "Options left out take the window's defaults (in brackets).\n");
-    text += QLatin1Char('\n') + QCoreApplication::translate("Render", "Commands:") + QLatin1Char('\n');
-    for (const Command& c : commands()) {
-        QStringList options;
-        for (const std::string& k : c.inputs)
-            options << dashed(k);
-        for (const std::string& k : c.extras)
-            options << dashed(k);
-        text += QStringLiteral("  %1 %2\n  %3 %4\n")
-                    .arg(QString::fromUtf8(c.name), -18)
-                    .arg(QCoreApplication::translate("Render", c.help))
-                    .arg(QString(), -18)
-                    .arg(options.join(QLatin1Char(' ')));
-    }
-    for (const flows::FlowModel* m : flows::allModels()) {
-        QStringList names;
-        for (const Command& c : commands())
-            if (c.model == m)
-                names << QString::fromUtf8(c.name);
-        text += QStringLiteral("\n%1 (%2):\n").arg(QCoreApplication::translate("Flows", m->title()), names.join(QStringLiteral(", ")));
-        for (const Input& in : m->inputs())
-            text += inputLine(in, valueName(in));
-    }
-    text += QLatin1Char('\n') + QCoreApplication::translate("Render", "Other options:") + QLatin1Char('\n');
-    for (const Extra& e : extraOptions())
-        text += QStringLiteral("  %1 %2\n")
-                    .arg(dashed(e.input.key) + (*e.value ? QLatin1Char(' ') + QString::fromUtf8(e.value) : QString()),
-                         -20)
-                    .arg(QCoreApplication::translate("Render", e.input.label) +
-                         (e.input.kind == Kind::Text || e.input.kind == Kind::Bool
-                              ? QString()
-                              : QStringLiteral(": ") + allowed(e.input, {e.input.min, e.input.max}, false, shortest) +
-                                    (e.shownDefault ? QStringLiteral(" (%1)").arg(shortest(e.input.def)) : QString())));
-    text += QStringLiteral("  %1 %2\n").arg(QStringLiteral("--scenario FILE"), -20).arg(
-        QCoreApplication::translate("Render", "draw the scenario of a .vortan file (see docs/scenario.md); options given "
-            "after it replace its inputs, probes and particles"));
-    text += QStringLiteral("  %1 %2\n").arg(QStringLiteral("--step K"), -20).arg(
-        QCoreApplication::translate("Render", "with --scenario and a lesson: draw its step K, counted from 1 (1)"));
-    text += QStringLiteral("  %1 %2\n").arg(QStringLiteral("--lang ru|en"), -20).arg(
-        QCoreApplication::translate("Render", "the language of the texts in the picture (ru); printed numbers always have a '.' whatever the "
-            "language"));
-    text += QLatin1Char('\n') +
-            QCoreApplication::translate("Render", "The circulation and --kutta print 'circulation G' and 'cl CL' first. A bad or out-of-range value "
-                "ends with status 2 and a line naming the option.") +
-            QLatin1Char('\n') +
-            QCoreApplication::translate("Render", "A scenario file that cannot be read ends with status 2 and a line naming the file and the key "
-                "(or the line and column); unknown keys are skipped with a warning.") +
-            QLatin1Char('\n');
-    return text;
 }
 
 } // namespace vortan::render

@@ -3,12 +3,12 @@
 // takes some of its model's inputs (as --key VALUE) and a few options of its
 // own, described as data in the same way. Parsing, refusals and --help all
 // come from these descriptions; a range or a default is written once.
+// No Qt here: the WebAssembly command parses and refuses alike; the native
+// program's help and translations are in render/messages.h.
 
 #include "flows/model.h"
-#include "flows/pictures.h"
 #include "scenario/scenario.h"
 
-#include <QString>
 #include <map>
 #include <set>
 #include <string>
@@ -40,12 +40,6 @@ struct Command {
 };
 const std::vector<Command>& commands();
 
-// Messages and help (contexts "Render" and "Flows") in the user's language
-// (LC_ALL, then LC_MESSAGES, then LANG), whatever language the picture is
-// drawn in. Again after each change of the picture's language: the last
-// installed translator is asked first.
-void useMessageLanguage();
-
 // What one command line gave: the flow's state (defaults for what was left
 // out) and the command's own options as given.
 class Parsed {
@@ -61,7 +55,7 @@ public:
     std::string text(const std::string& key) const;
 
     // Ends the program with status 2 and one line naming the command.
-    [[noreturn]] void fail(const QString& line) const;
+    [[noreturn]] void fail(const std::string& line) const;
 
 private:
     friend Parsed parse(const Command&, int, char**, const std::vector<flows::Given>&);
@@ -76,16 +70,21 @@ private:
 // contents (a scenario carries its coordinates).
 Parsed parse(const Command& command, int argc, char** argv, const std::vector<flows::Given>& contents = {});
 
-// The whole --help text.
-QString helpText();
+// Text split at its commas ("" is one empty part), and a part without the
+// white space around it.
+std::vector<std::string> splitAtCommas(const std::string& text);
+std::string trimmed(const std::string& text);
+
 // Help's numbers: the shortest text that reads back as the same double.
-QString shortestNumber(double v);
+std::string shortestNumber(double v);
+// "--key", or "-o".
+std::string dashed(const std::string& key);
+// What an input takes in words ("a whole number from 1 to 500", "one of 1
+// (air), 2 (water) …"), its range's ends in full precision or, for help,
+// shortest; with `formula` a range given by a formula is named so.
+std::string allowedValues(const flows::Input& in, flows::Range range, bool formula, bool shortest);
 
 // A refusal in words, naming the option ("--angle takes a whole number from -90 to 90, not 7.5").
-QString describeRefusal(const flows::Refusal& refusal);
-
-// A scenario file's problem in words, naming the key ("'inputs.angle' takes
-// a whole number from -90 to 90, not 91") or the line and column.
-QString describeProblem(const scenario::Problem& problem);
+std::string describeRefusal(const flows::Refusal& refusal);
 
 } // namespace vortan::render

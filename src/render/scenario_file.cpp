@@ -2,6 +2,7 @@
 
 #include "common/format.h"
 #include "render/cli.h"
+#include "render/messages.h"
 #include "surface/picture_file.h"
 
 #include <QCoreApplication>
@@ -105,7 +106,7 @@ int runScenario(int argc, char** argv)
         step.max = static_cast<double>(document.steps.size());
         flows::Value v;
         if (auto r = flows::parseValue(step, stepText, v))
-            refuse(file, describeRefusal(*r));
+            refuse(file, QString::fromStdString(describeRefusal(*r)));
         index = static_cast<std::size_t>(v.number) - 1;
     }
     const scenario::Step& s = document.steps[index];
@@ -194,38 +195,6 @@ int runScenario(int argc, char** argv)
         pointers.push_back(a.data());
     const Parsed parsed = parse(*command, static_cast<int>(pointers.size()), pointers.data(), contents);
     return runPicture(parsed);
-}
-
-bool writesScenario(const Parsed& p)
-{
-    return p.has("o") && QFileInfo(QString::fromLocal8Bit(p.text("o").c_str())).suffix().toLower() == QLatin1String("vortan");
-}
-
-int writeScenario(const Parsed& p, const std::vector<QPoint>& probes)
-{
-    scenario::Step s;
-    s.state = p.state();
-    for (const std::string& key : p.command().inputs)
-        if (p.gave(key))
-            s.named.insert(key);
-    s.view.picture = p.command().picture == flows::PictureKind::Pressure ? scenario::Picture::Pressure
-                                                                         : scenario::Picture::Streamlines;
-    for (const QPoint& q : probes)
-        s.view.probes.push_back({q.x(), q.y()});
-    if (p.has("timelines") || p.has("particles")) {
-        const bool lines = p.has("timelines");
-        s.view.particles = lines ? scenario::Particles::Timelines : scenario::Particles::Dots;
-        s.view.time = p.number(lines ? "timelines" : "particles", 0);
-    }
-    const QString path = QString::fromLocal8Bit(p.text("o").c_str());
-    const std::string text = scenario::write(s);
-    QString error;
-    if (!writeFileAtomically(path, QByteArray::fromStdString(text), &error)) {
-        std::fprintf(stderr, "vortan-render: %s\n",
-                     QCoreApplication::translate("Render", "cannot write %1: %2").arg(path, error).toLocal8Bit().constData());
-        return 1;
-    }
-    return 0;
 }
 
 } // namespace vortan::render

@@ -27,7 +27,7 @@ using flows::Kind;
 using test::Outcome;
 using test::runRender;
 
-QString shortest(double v) { return render::shortestNumber(v); }
+QString shortest(double v) { return QString::fromStdString(render::shortestNumber(v)); }
 
 // The first command of the model that takes the input.
 const render::Command* commandFor(const flows::FlowModel& m, const std::string& key)

@@ -22,6 +22,9 @@ namespace vortan::flows {
 
 enum class Kind { Whole, Real, Bool, Choice, Text };
 
+// Which of a flow's pictures: its streamlines or the pressure on its body.
+enum class PictureKind { Streamlines, Pressure };
+
 struct Option {
     const char* key;    // as files and command lines write it
     const char* label;  // translation source

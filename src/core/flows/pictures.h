@@ -17,8 +17,6 @@
 
 namespace vortan::flows {
 
-enum class PictureKind { Streamlines, Pressure };
-
 // Keeps the tracers' buffers between drawings, as a view redraws the same
 // flow again and again; a picture refers to them, so it lives until the next
 // describe() of the same object.

@@ -1,0 +1,54 @@
+// The streamline tracer without Qt, the same source in WebAssembly (node)
+// and natively: time per accepted step of the airfoil's tracer (the exact
+// method and the panel method), and per point of the ellipse's field.
+// A program of its own rather than Google Benchmark, which is not built for
+// WebAssembly: the least of several runs, printed as "NAME ns_per_step X".
+
+#include "airfoil/streamlines.h"
+#include "ellipse/circulation.h"
+#include "field/field.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using namespace vortan;
+using Clock = std::chrono::steady_clock;
+
+// The least time of one run in nanoseconds, over runs filling about a second.
+double leastNs(const std::function<void()>& run)
+{
+    double best = 1e300, spent = 0;
+    for (int i = 0; i < 50 && (i < 3 || spent < 1e9); ++i) {
+        const auto start = Clock::now();
+        run();
+        const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        best = std::min(best, ns);
+        spent += ns;
+    }
+    return best;
+}
+
+void tracer(const char* name, const airfoil::FlowInput& in, int n)
+{
+    const airfoil::FlowResult f = airfoil::makeFlow(in);
+    long long steps = 0;
+    const double ns = leastNs([&] { steps = airfoil::traceStreamlines(*f.flow, n).steps; });
+    std::printf("%-28s ns_per_step %.1f (%lld steps)\n", name, ns / double(steps), steps);
+}
+
+} // namespace
+
+int main()
+{
+    tracer("airfoil_exact_joukowski", {airfoil::joukowski(-0.1, 0.1).shape, 5, airfoil::Method::Exact, 0}, 32);
+    tracer("airfoil_exact_karman", {airfoil::karmanTrefftz(-0.1, 0.1, 10).shape, 5, airfoil::Method::Exact, 0}, 32);
+    tracer("airfoil_panels_naca2412", {airfoil::naca("2412").shape, 4, airfoil::Method::Panel, 160}, 16);
+    const EllipseField field{200, 100, attackRadians(10), PlotStreamSpeed, 300};
+    std::size_t bytes = 0;
+    const double ns = leastNs([&] { bytes = ellipseFieldCsv(field, 200, 150).size(); });
+    std::printf("%-28s ns_per_point %.1f (%zu bytes)\n", "ellipse_field_csv", ns / (200.0 * 150.0), bytes);
+}

@@ -1,0 +1,38 @@
+#include "render/words.h"
+
+#include <vector>
+
+namespace vortan::render {
+
+namespace {
+Translator current = nullptr;
+}
+
+void setTranslator(Translator translator) { current = translator; }
+
+std::string translate(const char* context, const char* source)
+{
+    return current ? current(context, source) : std::string(source);
+}
+
+std::string fill(const std::string& text, std::initializer_list<std::string> args)
+{
+    const std::vector<std::string> values(args);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const std::size_t n = static_cast<std::size_t>(text[i + 1] - '1');
+            if (n < values.size()) {
+                out += values[n];
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+} // namespace vortan::render
