@@ -210,7 +210,8 @@ void FieldRaster::paint(double x0, double y0, double step, int width, int height
     const TColor* table = colourTable(map_);
     for (int i = 0; i < ColourMapEntries; ++i)
         argb[i] = toArgb(table[i]);
-    const double lo = range_.lo, scale = 1 / (range_.hi - range_.lo);
+    // As mapColour divides: a value on the edge of two entries takes the same one.
+    const double lo = range_.lo, span = range_.hi - range_.lo;
     const PotentialRow row = potentialRowOf(flow_, quantity_);
     const bool sphere = flow_.kind == FieldFlow::Kind::Sphere, speed = quantity_ == FieldQuantity::Speed;
     const bool none = degenerate(flow_);
@@ -229,7 +230,7 @@ void FieldRaster::paint(double x0, double y0, double step, int width, int height
             std::uint32_t* out = pixels + j * stride;
             for (int i = 0; i < width; ++i)
                 if (!inside[static_cast<std::size_t>(i)])
-                    out[i] = argb[colourIndex((values[static_cast<std::size_t>(i)] - lo) * scale)];
+                    out[i] = argb[colourIndex((values[static_cast<std::size_t>(i)] - lo) / span)];
         }
     });
 }
