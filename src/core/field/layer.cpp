@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <thread>
 #include <unordered_map>
 #ifdef __linux__
@@ -17,11 +16,13 @@ namespace vortan {
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-using Complex = std::complex<double>;
 
 // A point far from any body: inside points are computed there, so that no
 // focus or centre is ever near and nothing divides by zero.
 constexpr double Far = 1e4;
+
+// cos and sin of 0.001: the potential's cut turned off the picture's rows.
+constexpr double CutCos = 0.99999950000004167, CutSin = 0.00099999983333334167;
 
 bool twoCpus()
 {
@@ -62,12 +63,13 @@ struct PotentialRow {
     FieldQuantity quantity;
 };
 
-__attribute__((target_clones("avx2", "default"))) void potentialRow(const PotentialRow& k, double x0, double dx,
-                                                                     double y, int n, double* out,
-                                                                     unsigned char* inside)
+// The loop for one kind of flow and value, without a branch inside, so that it vectorises.
+template <bool Circle, bool Speed, bool Moving>
+inline void potentialLoop(const PotentialRow& given, double x0, double dx, double y, int n, double* out,
+                          unsigned char* inside)
 {
+    const PotentialRow k = given;  // a copy the stores cannot alias
     const double iu2 = 1 / (k.speed * k.speed), iu = 1 / k.speed;
-    const bool speed = k.quantity == FieldQuantity::Speed;
     for (int i = 0; i < n; ++i) {
         const double x = x0 + i * dx - k.shift;
         const double xi = x * k.c - y * k.s, eta = x * k.s + y * k.c;
@@ -75,7 +77,7 @@ __attribute__((target_clones("avx2", "default"))) void potentialRow(const Potent
         const bool in = ra * ra + rb * rb <= 1;
         const double px = in ? Far : xi, py = in ? 0.0 : eta;
         double u, v;
-        if (k.circle) {
+        if (Circle) {
             circleVelocity(k.Ux, k.Uy, k.a2, px, py, u, v);
             const double m = k.g / (px * px + py * py);
             u = u - m * py;
@@ -88,19 +90,34 @@ __attribute__((target_clones("avx2", "default"))) void potentialRow(const Potent
         }
         const double q2 = u * u + v * v;
         double value;
-        if (speed) {
+        if (Speed) {
             // The moving body's fluid, seen from the fluid far away: (5, 0) - (u, v).
             const double mu = k.speed - u;
-            value = k.moving ? std::sqrt(mu * mu + v * v) * iu : std::sqrt(q2) * iu;
+            value = Moving ? std::sqrt(mu * mu + v * v) * iu : std::sqrt(q2) * iu;
         } else {
             value = 1 - q2 * iu2;
         }
         out[i] = in ? 0.0 : value;
-        inside[i] = in;
+        inside[i] = in ? 1 : 0;
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void sphereRow(double R, bool speed, double x0, double dx, double y,
+__attribute__((target_clones("avx512f", "avx2", "default"))) void potentialRow(const PotentialRow& k, double x0, double dx,
+                                                                     double y, int n, double* out,
+                                                                     unsigned char* inside)
+{
+    const bool speed = k.quantity == FieldQuantity::Speed;
+    if (k.circle)
+        speed ? (k.moving ? potentialLoop<true, true, true>(k, x0, dx, y, n, out, inside)
+                          : potentialLoop<true, true, false>(k, x0, dx, y, n, out, inside))
+              : potentialLoop<true, false, false>(k, x0, dx, y, n, out, inside);
+    else
+        speed ? (k.moving ? potentialLoop<false, true, true>(k, x0, dx, y, n, out, inside)
+                          : potentialLoop<false, true, false>(k, x0, dx, y, n, out, inside))
+              : potentialLoop<false, false, false>(k, x0, dx, y, n, out, inside);
+}
+
+__attribute__((target_clones("avx512f", "avx2", "default"))) void sphereRow(double R, bool speed, double x0, double dx, double y,
                                                                   int n, double* out, unsigned char* inside)
 {
     const double R2 = R * R;
@@ -112,16 +129,11 @@ __attribute__((target_clones("avx2", "default"))) void sphereRow(double R, bool 
         const double r = std::sqrt(px * px + py * py);
         const double c = px / r, s = py / r;
         const double q = R / r, q3 = q * q * q;
-        double value;
-        if (speed) {
-            const double vr = c * (1 - 1.5 * q + 0.5 * q3);
-            const double vt = -s * (1 - 0.75 * q - 0.25 * q3);
-            value = std::sqrt(vr * vr + vt * vt);
-        } else {
-            value = -c * q * q;
-        }
+        const double vr = c * (1 - 1.5 * q + 0.5 * q3);
+        const double vt = -s * (1 - 0.75 * q - 0.25 * q3);
+        const double value = speed ? std::sqrt(vr * vr + vt * vt) : -c * q * q;
         out[i] = in ? 0.0 : value;
-        inside[i] = in;
+        inside[i] = in ? 1 : 0;
     }
 }
 
@@ -258,52 +270,90 @@ Saturation fieldSaturation(const FieldFlow& flow, FieldQuantity quantity)
 
 // ---- the flow net ----
 
-NetValues netValues(const FieldFlow& flow, double x, double y)
-{
-    NetValues n;
-    if (degenerate(flow))
-        return n;
-    if (flow.kind == FieldFlow::Kind::Sphere) {
-        if (x * x + y * y <= static_cast<double>(flow.radius) * flow.radius)
+namespace {
+
+// What every point of a net needs, worked out once per flow.
+struct NetContext {
+    FieldFlow flow;
+    bool none = false;
+    int a = 0, b = 0;
+    double c = 1, s = 0;    // plot axes to the ellipse's
+    double c2 = 0, R = 0;   // focal constant, the circle's radius
+    double Vr = 0, Vi = 0;  // the stream in the ellipse's axes
+    double g = 0;           // circulation / 2 pi
+
+    explicit NetContext(const FieldFlow& f) : flow(f), none(degenerate(f))
+    {
+        if (none || f.kind == FieldFlow::Kind::Sphere)
+            return;
+        const EllipseField& e = f.ellipse;
+        a = std::abs(e.a);
+        b = std::abs(e.b);
+        const double ca = std::cos(e.alpha), sa = std::sin(e.alpha);
+        const double nrm = std::sqrt(ca * ca + sa * sa);
+        c = ca / nrm;
+        s = sa / nrm;
+        c2 = static_cast<double>(static_cast<long long>(a) * a - static_cast<long long>(b) * b);
+        R = (a + b) / 2.0;
+        Vr = e.speed * ca;
+        Vi = e.speed * sa;
+        g = e.circulation / (2 * Pi);
+    }
+
+    NetValues at(double x, double y) const
+    {
+        NetValues n;
+        if (none)
             return n;
+        if (flow.kind == FieldFlow::Kind::Sphere) {
+            if (x * x + y * y <= static_cast<double>(flow.radius) * flow.radius)
+                return n;
+            n.outside = true;
+            n.psi = stokesStreamFunction(x, y, flow.radius, 5);
+            return n;
+        }
+        const bool moving = flow.kind == FieldFlow::Kind::MovingBody;
+        const double bx = moving ? x - flow.shift : x;
+        const double xi = bx * c - y * s, eta = bx * s + y * c;
+        const double ra = xi / a, rb = eta / b;
+        if (ra * ra + rb * rb <= 1)
+            return n;
+        // As ellipseFieldAt: zeta on the circle's plane, w its complex potential,
+        // the products written out (std::complex's division guards against
+        // infinities that cannot occur here and costs as much as the rest).
+        double qr, qi, F, E, rootW;
+        zOverRoot(xi, eta, c2, qr, qi, F, E, rootW);
+        const double zr = (xi + rootW * F) / 2, zi = (eta + rootW * E) / 2;
+        const double m2 = zr * zr + zi * zi;  // |zeta|^2 >= R^2 outside the body
+        const double k = R * R / m2;
+        // conj(V) zeta + V R^2 conj(zeta) / |zeta|^2
+        const double wr = Vr * zr + Vi * zi + k * (Vr * zr + Vi * zi);
+        const double wi = Vr * zi - Vi * zr + k * (Vi * zr - Vr * zi);
         n.outside = true;
-        n.psi = stokesStreamFunction(x, y, flow.radius, 5);
+        n.hasPhi = true;
+        n.psi = wi - (g != 0 ? g * 0.5 * std::log(m2 / (R * R)) : 0);
+        n.phi = wr;
+        if (g != 0) {
+            // -i g log zeta adds g arg(zeta), taken from the ray downstream
+            // (zeta along V), where the sheet is cut: arg(-zeta conj(V)). The
+            // ray is turned a hair off the stream's direction, so that no row of
+            // the net's grid lies along it and each point is on one side for certain.
+            const double re = -(zr * Vr + zi * Vi), im = -(zi * Vr - zr * Vi);
+            n.cut = std::atan2(im * CutCos - re * CutSin, re * CutCos + im * CutSin);
+            n.phi += g * n.cut;
+        }
+        if (moving) {
+            // The fluid's velocity in the picture is (5, 0) minus the body frame's.
+            n.psi = flow.ellipse.speed * y - n.psi;
+            n.phi = flow.ellipse.speed * bx - n.phi;
+        }
         return n;
     }
-    const EllipseField& f = flow.ellipse;
-    const double bx = flow.kind == FieldFlow::Kind::MovingBody ? x - flow.shift : x;
-    const int a = std::abs(f.a), b = std::abs(f.b);
-    double xi, eta;
-    plotToEllipseAxes(f.alpha, bx, y, xi, eta);
-    const double ra = xi / a, rb = eta / b;
-    if (ra * ra + rb * rb <= 1)
-        return n;
-    // As ellipseFieldAt: zeta on the circle's plane, w its complex potential.
-    double qr, qi, F, E, rootW;
-    const long long c2 = static_cast<long long>(a) * a - static_cast<long long>(b) * b;
-    zOverRoot(xi, eta, static_cast<double>(c2), qr, qi, F, E, rootW);
-    const Complex zeta = (Complex(xi, eta) + rootW * Complex(F, E)) / 2.0;
-    const double R = (a + b) / 2.0;
-    const Complex V = std::polar(f.speed, f.alpha);
-    const Complex w = std::conj(V) * zeta + V * (R * R) / zeta;
-    const double g = f.circulation / (2 * Pi);
-    n.outside = true;
-    n.hasPhi = true;
-    n.psi = w.imag() - (g != 0 ? g * std::log(std::abs(zeta) / R) : 0);
-    n.phi = w.real();
-    if (g != 0) {
-        // -i g log zeta adds g arg(zeta): taken from the ray downstream
-        // (zeta along V), where the sheet is cut.
-        n.cut = std::arg(-zeta * std::conj(V));
-        n.phi += g * n.cut;
-    }
-    if (flow.kind == FieldFlow::Kind::MovingBody) {
-        // The fluid's velocity in the picture is (5, 0) minus the body frame's.
-        n.psi = f.speed * y - n.psi;
-        n.phi = f.speed * bx - n.phi;
-    }
-    return n;
-}
+};
+
+} // namespace
+
+NetValues netValues(const FieldFlow& flow, double x, double y) { return NetContext(flow).at(x, y); }
 
 double netStep(const FieldFlow& flow, int lines)
 {
@@ -325,12 +375,12 @@ double plotY(double py) { return PictureHeight / 2.0 - py; }
 // The level's point on the grid edge from node (i, j) to its right (vertical
 // false) or down (vertical true) neighbour, by false position on the exact
 // function from the linear guess.
-PointF edgePoint(const FieldFlow& flow, bool phi, double level, int i, int j, bool vertical, double f0, double f1)
+PointF edgePoint(const NetContext& flow, bool phi, double level, int i, int j, bool vertical, double f0, double f1)
 {
     const double h = NetGridStep;
     const double x0 = i * h, y0 = j * h;
     auto value = [&](double t) {
-        const NetValues n = netValues(flow, plotX(vertical ? x0 : x0 + t * h), plotY(vertical ? y0 + t * h : y0));
+        const NetValues n = flow.at(plotX(vertical ? x0 : x0 + t * h), plotY(vertical ? y0 + t * h : y0));
         return (phi ? n.phi : n.psi) - level;
     };
     double ta = 0, tb = 1, fa = f0 - level, fb = f1 - level;
@@ -357,7 +407,7 @@ PointF edgePoint(const FieldFlow& flow, bool phi, double level, int i, int j, bo
     return vertical ? PointF(x0, y0 + t * h) : PointF(x0 + t * h, y0);
 }
 
-void contour(const FieldFlow& flow, const Grid& grid, bool phi, double step, std::vector<std::vector<PointF>>& out)
+void contour(const NetContext& flow, const Grid& grid, bool phi, double step, std::vector<std::vector<PointF>>& out)
 {
     const int nx = grid.nx, ny = grid.ny;
     auto val = [&](int i, int j) { return phi ? grid.at(i, j).phi : grid.at(i, j).psi; };
@@ -395,8 +445,22 @@ void contour(const FieldFlow& flow, const Grid& grid, bool phi, double step, std
         int count = 0;
         PointF point;
     };
+    // Each usable cell under the levels it spans (fmin < level <= fmax), in one pass.
+    std::vector<std::vector<int>> cellsOf(static_cast<std::size_t>(std::max(0LL, kLast - kFirst + 1)));
+    for (int j = 0; j + 1 < ny; ++j)
+        for (int i = 0; i + 1 < nx; ++i) {
+            const double f[4] = {val(i, j), val(i + 1, j), val(i + 1, j + 1), val(i, j + 1)};
+            const double fmin = std::min({f[0], f[1], f[2], f[3]}), fmax = std::max({f[0], f[1], f[2], f[3]});
+            long long k0 = static_cast<long long>(std::floor(fmin / step)) + 1;
+            const long long k1 = static_cast<long long>(std::floor(fmax / step));
+            if (k0 > k1 || !usable(i, j))
+                continue;
+            for (long long k = std::max(k0, kFirst); k <= std::min(k1, kLast); ++k)
+                cellsOf[static_cast<std::size_t>(k - kFirst)].push_back(j * nx + i);
+        }
     for (long long k = kFirst; k <= kLast; ++k) {
         const double level = static_cast<double>(k) * step;
+        const std::vector<int>& cells = cellsOf[static_cast<std::size_t>(k - kFirst)];
         std::unordered_map<long long, Link> links;
         auto node = [&](int i, int j, bool vertical) -> Link& {
             const long long id = key(i, j, vertical);
@@ -416,11 +480,12 @@ void contour(const FieldFlow& flow, const Grid& grid, bool phi, double step, std
             if (lb.count < 2)
                 lb.other[lb.count++] = ea;
         };
-        for (int j = 0; j + 1 < ny; ++j) {
-            for (int i = 0; i + 1 < nx; ++i) {
+        links.reserve(cells.size() * 2);
+        for (int cell : cells) {
+            {
+                const int i = cell % nx, j = cell / nx;
                 const double f[4] = {val(i, j), val(i + 1, j), val(i + 1, j + 1), val(i, j + 1)};
-                const double fmin = std::min({f[0], f[1], f[2], f[3]}), fmax = std::max({f[0], f[1], f[2], f[3]});
-                if (!(fmin < level && fmax >= level) || !usable(i, j))
+                if (!(std::min({f[0], f[1], f[2], f[3]}) < level && std::max({f[0], f[1], f[2], f[3]}) >= level))
                     continue;
                 // Sides in order: top (right of (i, j)), right (below (i+1, j)),
                 // bottom (right of (i, j+1)), left (below (i, j)).
@@ -496,6 +561,7 @@ NetLines flowNet(const FieldFlow& flow, int lines)
     NetLines net;
     if (degenerate(flow))
         return net;
+    const NetContext context(flow);
     Grid grid;
     grid.nx = static_cast<int>(PictureWidth / NetGridStep) + 1;
     grid.ny = static_cast<int>(PictureHeight / NetGridStep) + 1;
@@ -504,7 +570,7 @@ NetLines flowNet(const FieldFlow& flow, int lines)
         for (int j = first; j < end; ++j)
             for (int i = 0; i < grid.nx; ++i)
                 grid.v[static_cast<std::size_t>(j) * grid.nx + i] =
-                    netValues(flow, plotX(i * NetGridStep), plotY(j * NetGridStep));
+                    context.at(plotX(i * NetGridStep), plotY(j * NetGridStep));
     });
     const double step = netStep(flow, lines);
     bool phi = false;
@@ -512,13 +578,13 @@ NetLines flowNet(const FieldFlow& flow, int lines)
         phi = phi || n.hasPhi;
     // The two families are apart: each on a thread of its own where one is to be had.
     if (phi && twoCpus()) {
-        std::thread other([&] { contour(flow, grid, true, step, net.phi); });
-        contour(flow, grid, false, step, net.psi);
+        std::thread other([&] { contour(context, grid, true, step, net.phi); });
+        contour(context, grid, false, step, net.psi);
         other.join();
     } else {
-        contour(flow, grid, false, step, net.psi);
+        contour(context, grid, false, step, net.psi);
         if (phi)
-            contour(flow, grid, true, step, net.phi);
+            contour(context, grid, true, step, net.phi);
     }
     return net;
 }

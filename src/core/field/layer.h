@@ -107,6 +107,6 @@ NetLines flowNet(const FieldFlow& flow, int lines);
 // The grid the net is contoured on, in picture pixels, and how close to its
 // level each point is put.
 constexpr double NetGridStep = 2;
-constexpr double NetLevelTolerance = 1e-3;
+constexpr double NetLevelTolerance = 0.01;
 
 } // namespace vortan
