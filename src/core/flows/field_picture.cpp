@@ -80,15 +80,18 @@ std::string shortNumber(double v)
 }
 
 // How much of the picture a box would hide: the body under it weighs most,
-// then texts, then the points of lines.
+// then texts, then the field where it differs from the stream far away
+// (the speed's fraction there is 1), then the points of lines.
 double hidden(const Picture& picture, const FieldFlow& flow, const Rect& box)
 {
     double score = 0;
     for (int Y = box.top(); Y <= box.bottom(); Y += 4)
         for (int X = box.left(); X <= box.right(); X += 4) {
             double v;
-            if (!fieldValue(flow, FieldQuantity::Pressure, X - 400.0, 300.0 - Y, v))
+            if (!fieldValue(flow, FieldQuantity::Speed, X - 400.0, 300.0 - Y, v))
                 score += 50;
+            else
+                score += 20 * std::min(1.0, std::abs(v - 1));
         }
     auto inBox = [&](int X, int Y) { return X >= box.left() && X <= box.right() && Y >= box.top() && Y <= box.bottom(); };
     for (const Vertex& v : picture.vertices())

@@ -5,6 +5,7 @@
 #include "flows/field_picture.h"
 #include "flows/models.h"
 #include "flows/pictures.h"
+#include "sphere/numbers.h"
 #include "surface/painters.h"
 #include "surface/picture_file.h"
 
@@ -139,6 +140,37 @@ TEST_P(FieldPictureTest, PixelsHaveTheBarsColourAtTheirValue)
             ++smoothChecked;
         }
     EXPECT_GT(smoothChecked, 5000);
+}
+
+// The colours show the readout's numbers: the same point, the same value
+// (the sphere's in units of u and of 3/2 eta u / R).
+TEST_P(FieldPictureTest, ValuesAreTheReadoutsNumbers)
+{
+    const Case& c = GetParam();
+    const FlowState s = stateOf(c);
+    const FieldFlow flow = *fieldFlow(s);
+    const bool sphere = flow.kind == FieldFlow::Kind::Sphere;
+    double unitSpeed = 5, unitPressure = 1;
+    if (sphere) {
+        unitSpeed = sphereSpeedMetresPerSecond(s.whole("speed"));
+        unitPressure = 1.5 * sphereFluidViscosity(std::stoi(s.text("fluid"))) * unitSpeed / (s.number("diameter") / 2000);
+    }
+    int outside = 0;
+    for (double y = -299.5; y < 300; y += 7.25)
+        for (double x = -399.5; x < 400; x += 6.5) {
+            const FlowReadout r = readout(s, x, y);
+            double speed, pressure;
+            const bool in = !fieldValue(flow, FieldQuantity::Speed, x, y, speed);
+            ASSERT_EQ(in, !fieldValue(flow, FieldQuantity::Pressure, x, y, pressure));
+            ASSERT_EQ(in, r.inBody) << x << ' ' << y;
+            if (in)
+                continue;
+            ++outside;
+            EXPECT_NEAR(speed, r.speed / unitSpeed, 1e-12 * (1 + speed)) << x << ' ' << y;
+            const double want = sphere ? r.pressure / unitPressure : r.cp;
+            EXPECT_NEAR(pressure, want, 1e-12 * (1 + std::abs(want))) << x << ' ' << y;
+        }
+    EXPECT_GT(outside, 5000);
 }
 
 TEST_P(FieldPictureTest, NothingShownLeavesThePictureAsItWas)
