@@ -104,9 +104,9 @@ struct NetLines {
 };
 NetLines flowNet(const FieldFlow& flow, int lines);
 
-// The grid the net is contoured on, in picture pixels, and how close to its
-// level each point is put.
-constexpr double NetGridStep = 2;
+// The grid the net is contoured on, in picture pixels (dividing 800 and 600),
+// and how close to its level each point is put.
+constexpr double NetGridStep = 2.5;
 constexpr double NetLevelTolerance = 0.01;
 
 } // namespace vortan

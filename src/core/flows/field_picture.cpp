@@ -80,26 +80,28 @@ std::string shortNumber(double v)
 }
 
 // How much of the picture a box would hide: the body under it weighs most,
-// then texts, then the field where it differs from the stream far away
-// (the speed's fraction there is 1), then the points of lines.
+// then texts, then the field where its speed differs from that far away,
+// then the points of lines.
 double hidden(const Picture& picture, const FieldFlow& flow, const Rect& box)
 {
-    double score = 0;
+    double score = 0, far = 1;
+    fieldValue(flow, FieldQuantity::Speed, 1e5, 1e5, far);  // 0 where the fluid far away rests
     for (int Y = box.top(); Y <= box.bottom(); Y += 4)
         for (int X = box.left(); X <= box.right(); X += 4) {
             double v;
             if (!fieldValue(flow, FieldQuantity::Speed, X - 400.0, 300.0 - Y, v))
-                score += 50;
+                score += 1000;
             else
-                score += 20 * std::min(1.0, std::abs(v - 1));
+                score += 20 * std::min(1.0, std::abs(v - far));
         }
     auto inBox = [&](int X, int Y) { return X >= box.left() && X <= box.right() && Y >= box.top() && Y <= box.bottom(); };
+    // A net's lines are points every few pixels all over: they weigh little.
     for (const Vertex& v : picture.vertices())
-        score += inBox(v.X, v.Y) ? 1 : 0;
+        score += inBox(v.X, v.Y) ? 0.05 : 0;
     for (const Picture::Item& it : picture.items()) {
         if (it.kind == Picture::Kind::Segments)
             for (std::size_t k = 0; k < it.count; ++k)
-                score += inBox(it.segments[k].x0, it.segments[k].y0) ? 1 : 0;
+                score += inBox(it.segments[k].x0, it.segments[k].y0) ? 0.05 : 0;
         if (it.kind == Picture::Kind::Text || it.kind == Picture::Kind::Rectangle) {
             const bool clear = it.kind == Picture::Kind::Rectangle && it.X1 <= 0 && it.Y1 <= 0;
             if (!clear && (inBox(it.X1, it.Y1) || inBox(it.X1, it.Y1 + 18) || inBox(it.X2, it.Y2)))
