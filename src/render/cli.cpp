@@ -8,6 +8,7 @@
 #include "common/format.h"
 #include "ellipse/circulation.h"
 #include "field/field.h"
+#include "flows/field_picture.h"
 #include "flows/models.h"
 #include "flows/pictures.h"
 #include "particles/particles.h"
@@ -86,6 +87,20 @@ void addParticles(const Parsed& p, const flows::FlowState& state, Picture& pictu
                     formatReal(q.x0).c_str(), formatReal(q.y0).c_str());
 }
 
+// What --field, --net and --colormap ask to be shown under the streamlines.
+flows::FieldView fieldView(const Parsed& p)
+{
+    flows::FieldView view;
+    const std::string field = p.text("field");
+    view.quantity = field == "speed" ? FieldQuantity::Speed : field == "pressure" ? FieldQuantity::Pressure
+                                                                                : FieldQuantity::None;
+    view.net = p.has("net") ? static_cast<int>(p.number("net", 20)) : 0;
+    view.grey = p.text("colormap") == "grey";
+    if (p.has("colormap") && view.quantity == FieldQuantity::None)
+        p.fail(QCoreApplication::translate("Render", "--colormap needs --field speed or --field pressure").toStdString());
+    return view;
+}
+
 // QSaveFile's writing, with its reasons in the user's language.
 bool writeNative(const std::string& path, const std::string& bytes, std::string* error)
 {
@@ -139,14 +154,19 @@ int runPicture(const Parsed& p)
     const flows::PictureKind kind = p.command().picture;
     const std::vector<Click> clicked = clicks(p);
     checkParticles(p);
-    if (writesScenario(p))
+    const flows::FieldView field = fieldView(p);
+    if (writesScenario(p)) {
+        if (field.any())
+            p.fail(QCoreApplication::translate("Render", "a scenario file keeps no --field or --net").toStdString());
         return writeScenario(p, clicked, writeNative);
+    }
     const Output out = output(p);
     printCirculation(p);
 
     Canvas canvas;
     flows::FlowPictures pictures;
     Picture& picture = pictures.describe(state, kind, out.smooth());
+    flows::addField(picture, state, field);
     paintClassic(picture, canvas);
     // Each click sees the picture as the clicks before it left it.
     for (const Click& at : clicked) {
@@ -162,11 +182,18 @@ int runPicture(const Parsed& p)
         flows::FlowPictures again;
         Canvas scratch;
         QImage kept;
-        if (!out.smooth()) {
+        if (!out.smooth() && field.any()) {
+            runBench(times, [&] {
+                Picture& drawn = again.describe(state, kind, false);
+                flows::addField(drawn, state, field);
+                paintClassic(drawn, scratch);
+            });
+        } else if (!out.smooth()) {
             runBench(times, [&] { again.draw(scratch, state, kind); });
         } else {
             runBench(times, [&] {
-                const Picture& drawn = again.describe(state, kind, true);
+                Picture& drawn = again.describe(state, kind, true);
+                flows::addField(drawn, state, field);
                 if (out.scale > 0)
                     smoothImage(drawn, out.scale, kept);
                 else

@@ -37,6 +37,13 @@ Extra particles(const char* key, const char* label, const char* excludes)
     return e;
 }
 
+Extra choice(const char* key, const char* label, std::vector<flows::Option> options)
+{
+    Extra e{option(key, label, Kind::Choice), "K"};
+    e.input.options = std::move(options);
+    return e;
+}
+
 } // namespace
 
 const std::vector<Extra>& extraOptions()
@@ -96,6 +103,29 @@ const std::vector<Extra>& extraOptions()
         {option("bench", QT_TRANSLATE_NOOP("Render", "draw N times (as many as fit in 8 s) and print 'ms_per_drawing MEDIAN' last"),
                 Kind::Whole, 1, 1000, 1),
          "N"},
+        choice("field",
+               QT_TRANSLATE_NOOP("Render", "the whole field in colour under the streamlines, with a colour bar: the "
+                                           "speed (|V|/V∞ from 0 to 2.5; the sphere's |v| from 0 to 1.25 u) or the "
+                                           "pressure (Cp from -3 to 1; the sphere's p - P∞ from -1 to 1 times "
+                                           "3/2 η u / R); values beyond take the end colours and the bar marks that "
+                                           "end with ≤ or ≥"),
+               {{"none", QT_TRANSLATE_NOOP("Flows", "no field")},
+                {"speed", QT_TRANSLATE_NOOP("Flows", "speed")},
+                {"pressure", QT_TRANSLATE_NOOP("Flows", "pressure")}}),
+        {option("net",
+                QT_TRANSLATE_NOOP("Render", "the flow net under the streamlines: lines of constant stream function "
+                                            "(dark grey) at equal steps, N of them across the stream's 600 units "
+                                            "(the sphere's Stokes stream function: N across its 300 units above the "
+                                            "axis, equal flow between neighbours), and for the potential flows lines "
+                                            "of constant potential (blue, dashed) at the same step; with a "
+                                            "circulation the potential is many-valued, and its lines are drawn on "
+                                            "the plane cut along the body's wake"),
+                Kind::Whole, 2, 100, 20),
+         "N"},
+        choice("colormap",
+               QT_TRANSLATE_NOOP("Render", "the field's colours: viridis for the speed and a cool-warm map for the "
+                                           "pressure, or a grey for printing; needs --field"),
+               {{"colour", QT_TRANSLATE_NOOP("Flows", "in colour")}, {"grey", QT_TRANSLATE_NOOP("Flows", "grey")}}),
         {option("nx", QT_TRANSLATE_NOOP("Render", "points across the 800-unit width of a field file"), Kind::Whole, 1,
                 1000, 80),
          "NX", false, true},
@@ -130,7 +160,7 @@ const std::vector<Command>& commands()
     static const std::vector<Command> list = {
         {"ellipse", &flows::ellipseModel(), W::Picture, PictureKind::Streamlines,
          {"a", "b", "n", "angle", "circulation", "kutta"},
-         with({"probe", "particles", "timelines", "print-particles"}),
+         with({"probe", "particles", "timelines", "print-particles", "field", "net", "colormap"}),
          QT_TRANSLATE_NOOP("Render", "streamlines past the ellipse; each probe clicks at pixel (X, Y)")},
         {"ellipse-pressure", &flows::ellipseModel(), W::Picture, PictureKind::Pressure,
          {"a", "b", "angle", "p-inf", "circulation", "kutta"}, with({}),
@@ -140,13 +170,14 @@ const std::vector<Command>& commands()
          QT_TRANSLATE_NOOP("Render", "the pressure coefficient along the surface to a .csv file: theta,x,y,vx,vy,cp "
                                      "at theta = 2 pi k / N")},
         {"fixed-cylinder", &flows::fixedCylinderModel(), W::Picture, PictureKind::Streamlines, {"radius", "frame"},
-         with({"probe"}), QT_TRANSLATE_NOOP("Render", "the deforming fixed cylinder after K ticks of its animation")},
+         with({"probe", "field", "net", "colormap"}), QT_TRANSLATE_NOOP("Render", "the deforming fixed cylinder after K ticks of its animation")},
         {"moving-cylinder", &flows::movingCylinderModel(), W::Picture, PictureKind::Streamlines, {"radius", "frame"},
-         with({}), QT_TRANSLATE_NOOP("Render", "the moving cylinder after K ticks of its animation")},
+         with({"field", "net", "colormap"}), QT_TRANSLATE_NOOP("Render", "the moving cylinder after K ticks of its animation")},
         {"moving-pressure", &flows::movingCylinderModel(), W::Picture, PictureKind::Pressure, {"radius", "frame"},
          with({}), QT_TRANSLATE_NOOP("Render", "pressure on the moving cylinder paused after K ticks")},
         {"sphere", &flows::sphereModel(), W::Picture, PictureKind::Streamlines,
-         {"radius", "speed", "fluid", "p0", "diameter"}, with({"probe", "particles", "timelines", "print-particles"}),
+         {"radius", "speed", "fluid", "p0", "diameter"},
+         with({"probe", "particles", "timelines", "print-particles", "field", "net", "colormap"}),
          QT_TRANSLATE_NOOP("Render", "Stokes flow past a sphere")},
         {"airfoil", &flows::airfoilModel(), W::Picture, PictureKind::Streamlines,
          {"shape", "mx", "my", "tau", "naca", "coordinates", "angle", "method", "panels", "n"},

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
 #include <complex>
@@ -204,6 +205,18 @@ TEST(RenderField, RefusedWithStatusTwoAndNoFile)
         {"sphere-field", "--diameter", "11", "-o", csv},
         {"sphere-field", "--fluid", "5", "-o", csv},
         {"sphere-field", "-o", png},
+        // The field and the net under the pictures.
+        {"ellipse", "--net", "1", "-o", png},
+        {"ellipse", "--net", "101", "-o", png},
+        {"fixed-cylinder", "--net", "2.5", "-o", png},
+        {"sphere", "--field", "vorticity", "-o", png},
+        {"moving-cylinder", "--field", "speed", "--colormap", "sepia", "-o", png},
+        {"fixed-cylinder", "--colormap", "grey", "-o", png},
+        {"ellipse", "--field", "speed", "--field", "pressure", "-o", png},
+        {"airfoil", "--field", "speed", "-o", png},
+        {"ellipse-pressure", "--net", "10", "-o", png},
+        {"moving-pressure", "--field", "speed", "-o", png},
+        {"ellipse", "--net", "10", "-o", dir.filePath(QStringLiteral("f.vortan"))},
     };
     for (const QStringList& args : bad) {
         const Outcome run = runRender(args);
@@ -216,6 +229,48 @@ TEST(RenderField, RefusedWithStatusTwoAndNoFile)
     }
     EXPECT_FALSE(QFileInfo::exists(csv));
     EXPECT_FALSE(QFileInfo::exists(png));
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// --field none draws today's picture to the byte; a field is drawn under
+// every picture file, and SVG and PDF carry it as an image of their own.
+TEST(RenderField, PicturesWithAndWithoutTheField)
+{
+    QTemporaryDir dir;
+    const QStringList flows[] = {{"ellipse", "--kutta", "--angle", "12"},
+                                 {"fixed-cylinder", "--frame", "30"},
+                                 {"moving-cylinder", "--frame", "20"},
+                                 {"sphere", "--fluid", "2"}};
+    for (const QStringList& flow : flows) {
+        for (const char* ending : {"png", "svg", "pdf"}) {
+            const QString plain = dir.filePath(QStringLiteral("plain.") + ending);
+            const QString none = dir.filePath(QStringLiteral("none.") + ending);
+            const QString field = dir.filePath(QStringLiteral("field.") + ending);
+            ASSERT_EQ(runRender(flow + QStringList{"-o", plain}).status, 0);
+            ASSERT_EQ(runRender(flow + QStringList{"--field", "none", "-o", none}).status, 0);
+            const Outcome run = runRender(flow + QStringList{"--field", "pressure", "--net", "12", "-o", field});
+            ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+            // A PDF carries the time it was made: compared without its dates.
+            const QByteArray a = contents(plain), b = contents(none), c = contents(field);
+            if (QLatin1String(ending) != QLatin1String("pdf"))
+                EXPECT_EQ(a, b) << qPrintable(flow.join(' ')) << ' ' << ending;
+            else
+                EXPECT_EQ(a.size(), b.size()) << qPrintable(flow.join(' '));
+            EXPECT_NE(a, c);
+            if (QLatin1String(ending) == QLatin1String("svg")) {
+                EXPECT_FALSE(a.contains("<image"));
+                EXPECT_TRUE(c.contains("<image")) << qPrintable(flow.join(' '));
+            }
+        }
+        const QString scaled = dir.filePath(QStringLiteral("scaled.png"));
+        ASSERT_EQ(runRender(flow + QStringList{"--field", "speed", "--colormap", "grey", "--scale", "2.5", "-o", scaled}).status, 0);
+        EXPECT_EQ(QImage(scaled).size(), QSize(2000, 1500));
+    }
 }
 
 // A file that cannot be written is reported with status 1 (the atomic write's

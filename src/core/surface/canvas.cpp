@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace vortan {
 
@@ -414,6 +415,21 @@ void paintClassic(const Picture& picture, Canvas& canvas, std::size_t fromItem)
         case Picture::Kind::Dots:
             canvas.drawDots(picture.dotItems().data() + it.first, it.count, it.color);
             break;
+        case Picture::Kind::Fill:
+            for (int Y = std::max(it.Y1, 0); Y < std::min(it.Y2, Canvas::Height); ++Y)
+                for (int X = std::max(it.X1, 0); X < std::min(it.X2, Canvas::Width); ++X)
+                    canvas.setPixel(X, Y, it.color);
+            break;
+        case Picture::Kind::Raster: {
+            // Classic pixel X shows the picture point X (a line through it covers that pixel).
+            std::vector<std::uint32_t> pixels(std::size_t(Canvas::Width) * Canvas::Height, 0);
+            it.raster->paint(0, 0, 1, Canvas::Width, Canvas::Height, pixels.data(), Canvas::Width);
+            for (int Y = 0; Y < Canvas::Height; ++Y)
+                for (int X = 0; X < Canvas::Width; ++X)
+                    if (const std::uint32_t p = pixels[std::size_t(Y) * Canvas::Width + X])
+                        canvas.setPixel(X, Y, fromArgb(p));
+            break;
+        }
         }
     }
 }

@@ -211,6 +211,41 @@ void Picture::dots(const PointF* centres, std::size_t count)
     open_ = false;
 }
 
+void Picture::fill(int X1, int Y1, int X2, int Y2, TColor c)
+{
+    items_.push_back({Kind::Fill, c, 1, X1, Y1, X2, Y2, 0, 0, nullptr, nullptr});
+    open_ = false;
+}
+
+void Picture::raster(std::shared_ptr<const Raster> raster)
+{
+    Item it{Kind::Raster, clWhite, 1, 0, 0, PictureWidth, PictureHeight, 0, 0, nullptr, nullptr};
+    it.raster = raster.get();
+    owners_.push_back(std::move(raster));
+    items_.push_back(it);
+    open_ = false;
+}
+
+void Picture::insert(std::size_t at, const Picture& other)
+{
+    std::vector<Item> moved = other.items_;
+    for (Item& it : moved) {
+        if (it.kind == Kind::Polyline)
+            it.first += vertices_.size();
+        else if (it.kind == Kind::Text)
+            it.first += texts_.size();
+        else if (it.kind == Kind::Dots)
+            it.first += dots_.size();
+    }
+    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+    texts_.insert(texts_.end(), other.texts_.begin(), other.texts_.end());
+    dots_.insert(dots_.end(), other.dots_.begin(), other.dots_.end());
+    owners_.insert(owners_.end(), other.owners_.begin(), other.owners_.end());
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at < items_.size() ? at : items_.size()), moved.begin(),
+                  moved.end());
+    open_ = false;
+}
+
 std::vector<std::string> Picture::texts() const
 {
     std::vector<std::string> out;

@@ -19,6 +19,18 @@
 
 namespace vortan {
 
+// A raster under the lines (a flow's field in colour), painted at whatever
+// resolution the painter has: it fills a grid of device pixels whose pixel
+// (i, j) has its centre at picture point (x0 + i step, y0 + j step), rows
+// `stride` pixels apart, as 0xFFRRGGBB; pixels where it has nothing to show
+// (the body's inside) are left as they were.
+class Raster {
+public:
+    virtual ~Raster() = default;
+    virtual void paint(double x0, double y0, double step, int width, int height, std::uint32_t* pixels,
+                       std::ptrdiff_t stride) const = 0;
+};
+
 struct Vertex {
     double x, y;  // the real point
     int X, Y;     // its classic pixel
@@ -70,6 +82,10 @@ public:
     void rectangle(int X1, int Y1, int X2, int Y2);
     void ellipse(int X1, int Y1, int X2, int Y2);
     void setPixel(int X, int Y, TColor c);
+    // Pixels X1 <= X < X2, Y1 <= Y < Y2 filled in a colour, no border (a colour bar).
+    void fill(int X1, int Y1, int X2, int Y2, TColor c);
+    // A raster over the whole picture (kept alive by the picture).
+    void raster(std::shared_ptr<const Raster> raster);
     // Texts in the canvas font on opaque white boxes, top left at (X, Y).
     void textOut(int X, int Y, const std::string& text);
     void textRow(int Y, const TextAt* texts, std::size_t count);
@@ -83,6 +99,10 @@ public:
     // classic, a 4 x 4 stamp without its corners; smooth, a disc of diameter 4.
     void dots(const PointF* centres, std::size_t count);
 
+    // Puts the items of `other` before item `at` (0 to size()): what lies
+    // under a drawing goes in after its first item, the clear.
+    void insert(std::size_t at, const Picture& other);
+
     // A box of text laid over the flow (a footer): things that move with the
     // flow pass under it, so that it stays readable.
     void markLabel(const Rect& box) { labels_.push_back(box); }
@@ -95,7 +115,7 @@ public:
     // Every text of the picture in drawing order, for checks.
     std::vector<std::string> texts() const;
 
-    enum class Kind : std::uint8_t { Polyline, Rectangle, Ellipse, Pixel, Text, Segments, Dots };
+    enum class Kind : std::uint8_t { Polyline, Rectangle, Ellipse, Pixel, Text, Segments, Dots, Fill, Raster };
     struct Item {
         Kind kind;
         TColor color;
@@ -104,6 +124,7 @@ public:
         std::size_t first, count;    // vertices of a polyline; texts of a row; dots
         const Segment* segments;
         const Polylines* smooth;
+        const vortan::Raster* raster = nullptr;
     };
 
     // What the painters read.

@@ -70,6 +70,40 @@ std::unique_ptr<StrokeRaster> rasterFor(QPainter& painter, double& deviceScale, 
     return std::make_unique<StrokeRaster>(*image, clip);
 }
 
+// The field under the lines: straight into an image at its own pixels when
+// the painter only scales (a PNG, the screen's picture), else (SVG, PDF) as
+// an image of twice the page's resolution at least, which the file embeds.
+void paintRaster(const Raster& raster, QPainter& painter)
+{
+    // Device pixel centre c shows picture point c - 1/2, as the classic pixel X shows X.
+    QPaintDevice* device = painter.device();
+    const QTransform t = painter.deviceTransform();
+    if (device && device->devType() == QInternal::Image && t.type() <= QTransform::TxScale &&
+        std::abs(t.m11() - t.m22()) <= 1e-9 && t.m11() > 0) {
+        auto* image = static_cast<QImage*>(device);
+        const QImage::Format f = image->format();
+        if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) {
+            QRect clip = t.mapRect(QRectF(0, 0, Canvas::Width, Canvas::Height)).toAlignedRect() & image->rect();
+            if (painter.hasClipping())
+                clip &= t.mapRect(painter.clipBoundingRect()).toAlignedRect();
+            if (clip.isEmpty())
+                return;
+            const double s = t.m11();
+            const auto stride = static_cast<std::ptrdiff_t>(image->bytesPerLine() / 4);
+            auto* first = reinterpret_cast<std::uint32_t*>(image->bits()) + clip.top() * stride + clip.left();
+            raster.paint((clip.left() + 0.5 - t.dx()) / s - 0.5, (clip.top() + 0.5 - t.dy()) / s - 0.5, 1 / s,
+                         clip.width(), clip.height(), first, stride);
+            return;
+        }
+    }
+    const double k = std::min(8.0, std::max(2.0, std::ceil(std::max(std::abs(t.m11()), std::abs(t.m22())) - 1e-9)));
+    QImage image(static_cast<int>(Canvas::Width * k), static_cast<int>(Canvas::Height * k), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    raster.paint(0.5 / k - 0.5, 0.5 / k - 0.5, 1 / k, image.width(), image.height(),
+                 reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4);
+    painter.drawImage(QRectF(0, 0, Canvas::Width, Canvas::Height), image);
+}
+
 } // namespace
 
 void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::size_t fromItem)
@@ -215,6 +249,12 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
             }
             break;
         }
+        case Picture::Kind::Fill:
+            painter.fillRect(QRectF(it.X1, it.Y1, it.X2 - it.X1, it.Y2 - it.Y1), colour(it.color));
+            break;
+        case Picture::Kind::Raster:
+            paintRaster(*it.raster, painter);
+            break;
         case Picture::Kind::Dots: {
             // Centred where the classic stamp is: half a pixel right of and below the point.
             const PointF* c = picture.dotItems().data() + it.first;
