@@ -392,6 +392,26 @@ Vortan 2 рисует линии тока четырёх классически�
         <source>N·s/m²</source>
         <translation>Н·с/м²</translation>
     </message>
+    <message>
+        <source>no field</source>
+        <translation>без поля</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>скорость</translation>
+    </message>
+    <message>
+        <source>pressure</source>
+        <translation>давление</translation>
+    </message>
+    <message>
+        <source>in colour</source>
+        <translation>в цвете</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>в оттенках серого</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -608,6 +628,18 @@ Vortan 2 рисует линии тока четырёх классически�
     <message>
         <source> (Kutta)</source>
         <translation> (Кутта)</translation>
+    </message>
+    <message>
+        <source>p − P∞, Pa</source>
+        <translation>p − P∞, Па</translation>
+    </message>
+    <message>
+        <source>|v|, m/s</source>
+        <translation>|v|, м/с</translation>
+    </message>
+    <message>
+        <source>|V| / V∞</source>
+        <translation>|V| / V∞</translation>
     </message>
 </context>
 <context>
@@ -904,6 +936,26 @@ Options left out take the window&apos;s defaults (in brackets).
     <message>
         <source>this build draws no pictures: -o must name a .vortan file</source>
         <translation>эта сборка не рисует: -o должен называть файл .vortan</translation>
+    </message>
+    <message>
+        <source>--colormap needs --field speed or --field pressure</source>
+        <translation>--colormap требует --field speed или --field pressure</translation>
+    </message>
+    <message>
+        <source>a scenario file keeps no --field or --net</source>
+        <translation>файл сценария не хранит --field и --net</translation>
+    </message>
+    <message>
+        <source>the whole field in colour under the streamlines, with a colour bar: the speed (|V|/V∞ from 0 to 2.5; the sphere&apos;s |v| from 0 to 1.25 u) or the pressure (Cp from -3 to 1; the sphere&apos;s p - P∞ from -1 to 1 times 3/2 η u / R); values beyond take the end colours and the bar marks that end with ≤ or ≥</source>
+        <translation>всё поле в цвете под линиями тока, со шкалой цветов: скорость (|V|/V∞ от 0 до 2.5; у шара |v| от 0 до 1.25 u) или давление (Cp от -3 до 1; у шара p - P∞ от -1 до 1, умноженное на 3/2 η u / R); значения за пределами шкалы получают цвет её конца, и шкала отмечает этот конец знаком ≤ или ≥</translation>
+    </message>
+    <message>
+        <source>the flow net under the streamlines: lines of constant stream function (dark grey) at equal steps, N of them across the stream&apos;s 600 units (the sphere&apos;s Stokes stream function: N across its 300 units above the axis, equal flow between neighbours), and for the potential flows lines of constant potential (blue, dashed) at the same step; with a circulation the potential is many-valued, and its lines are drawn on the plane cut along the body&apos;s wake</source>
+        <translation>гидродинамическая сетка под линиями тока: линии постоянной функции тока (тёмно-серые) с равным шагом, N линий на 600 единиц ширины потока (у шара функция тока Стокса: N линий на 300 единиц над осью, между соседними линиями равный расход), а для потенциальных течений линии постоянного потенциала (синие, штриховые) с тем же шагом; при циркуляции потенциал многозначен, и его линии рисуются на плоскости с разрезом вдоль следа за телом</translation>
+    </message>
+    <message>
+        <source>the field&apos;s colours: viridis for the speed and a cool-warm map for the pressure, or a grey for printing; needs --field</source>
+        <translation>цвета поля: viridis для скорости и холодно-тёплая шкала для давления или оттенки серого для печати; требует --field</translation>
     </message>
 </context>
 <context>
