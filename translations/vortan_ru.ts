@@ -173,6 +173,38 @@ Vortan 2 рисует линии тока четырёх классически�
         <source>Timelines</source>
         <translation>Линии времени</translation>
     </message>
+    <message>
+        <source>No field</source>
+        <translation>Без поля</translation>
+    </message>
+    <message>
+        <source>Speed |V|</source>
+        <translation>Скорость |V|</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>The whole field in colour under the streamlines, with its colour bar</source>
+        <translation>Всё поле в цвете под линиями тока, со шкалой цветов</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Flow net</source>
+        <translation>Гидродинамическая сетка</translation>
+    </message>
+    <message>
+        <source>Lines of constant stream function and potential, crossing at right angles</source>
+        <translation>Линии постоянной функции тока и постоянного потенциала, пересекающиеся под прямым углом</translation>
+    </message>
+    <message>
+        <source>Lines of the flow net</source>
+        <translation>Число линий сетки</translation>
+    </message>
 </context>
 <context>
     <name>Flows</name>
@@ -570,6 +602,30 @@ Vortan 2 рисует линии тока четырёх классически�
     <message>
         <source>Show the pressure first: the chart has no data yet.</source>
         <translation>Сначала покажите давление: у графика ещё нет данных.</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>No field</source>
+        <translation>Без поля</translation>
+    </message>
+    <message>
+        <source>Speed |V|</source>
+        <translation>Скорость |V|</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Flow net</source>
+        <translation>Гидродинамическая сетка</translation>
+    </message>
+    <message>
+        <source>Grey colour map, for printing</source>
+        <translation>Серая шкала, для печати</translation>
     </message>
 </context>
 <context>

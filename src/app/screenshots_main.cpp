@@ -139,6 +139,14 @@ int main(int argc, char* argv[])
     set(form, ellipse, "kutta", 1);
     emit form.plotView->hovered(QPointF(-100, 60));
     ok &= save(form, dir, QStringLiteral("ellipse-kutta"));
+    // The same coloured by Cp, with its flow net: the crowding over the upper surface.
+    ellipse->fieldBox()->setCurrentIndex(2);
+    ellipse->netToggle()->click();
+    drawn(form);
+    ok &= save(form, dir, QStringLiteral("ellipse-kutta-field"));
+    ellipse->netToggle()->click();
+    ellipse->fieldBox()->setCurrentIndex(0);
+    drawn(form);
     ellipse->pressureButton->click();
     drawn(form);
     ok &= save(form, dir, QStringLiteral("ellipse-kutta-pressure"));
@@ -179,6 +187,9 @@ int main(int argc, char* argv[])
     set(form, form.spherePanel, "speed", 100);
     emit form.plotView->hovered(QPointF(-150, 120));
     ok &= save(form, dir, QStringLiteral("sphere-water"));
+    form.spherePanel->fieldBox()->setCurrentIndex(2);
+    drawn(form);
+    ok &= save(form, dir, QStringLiteral("sphere-water-field"));
 
     // The manual, in its own window beside the program.
     form.showManual();

@@ -330,6 +330,46 @@ private slots:
             QStringLiteral("x = %1").arg(vortan::plotX(at.x()))));
     }
 
+    // The field and the net under the streamlines, per flow, from the panel
+    // or the View menu: the renderer's picture for the same options.
+    void fieldsAndNets()
+    {
+        MainWindow w;
+        QVERIFY(settled(w));
+        EllipsePanel* e = w.ellipsePanel;
+        e->control("b")->box->setValue(40);
+        e->control("angle")->box->setValue(10);
+        e->control("kutta")->toggle->click();
+        e->fieldBox()->setCurrentIndex(2);
+        e->netToggle()->click();
+        QVERIFY(settled(w));
+        QCOMPARE(shown(w.plotView), rendered({"ellipse", "--b", "40", "--angle", "10", "--kutta", "--field", "pressure",
+                                              "--net", "20"}));
+        QVERIFY(w.fieldActions[2]->isChecked() && w.netAction->isChecked());
+
+        w.flowActions[3]->trigger();
+        QVERIFY(!w.fieldActions[2]->isChecked() && w.fieldActions[0]->isChecked());
+        w.spherePanel->control("fluid")->choice->setCurrentIndex(1);
+        w.fieldActions[2]->trigger();
+        w.greyAction->trigger();
+        QVERIFY(settled(w));
+        QCOMPARE(shown(w.plotView), rendered({"sphere", "--fluid", "2", "--field", "pressure", "--colormap", "grey"}));
+        w.greyAction->trigger();
+
+        w.flowActions[1]->trigger();
+        w.fixedCylinderPanel->control("frame")->box->setValue(40);
+        w.fieldActions[1]->trigger();
+        QVERIFY(settled(w));
+        QCOMPARE(shown(w.plotView), rendered({"fixed-cylinder", "--frame", "40", "--field", "speed"}));
+
+        // Each flow keeps its own; the ellipse's picture comes back as it was.
+        w.flowActions[0]->trigger();
+        QVERIFY(settled(w));
+        QCOMPARE(e->fieldView().quantity, vortan::FieldQuantity::Pressure);
+        QCOMPARE(shown(w.plotView), rendered({"ellipse", "--b", "40", "--angle", "10", "--kutta", "--field", "pressure",
+                                              "--net", "20"}));
+    }
+
     // Closed and opened again: the flow and the inputs it was closed with, drawn.
     void theSessionComesBack()
     {

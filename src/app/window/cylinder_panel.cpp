@@ -19,6 +19,7 @@ CylinderPanel::CylinderPanel(const vortan::flows::FlowModel& model, QWidget* par
         buttons->addWidget(b);
     }
     column()->addLayout(buttons);
+    addFieldControls();
     // Frames at the display's pace: as fast as they can be drawn would play
     // a whole animation in a blink.
     timer = new QTimer(this);

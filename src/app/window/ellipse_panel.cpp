@@ -57,6 +57,7 @@ EllipsePanel::EllipsePanel(QWidget* parent) : FlowPanel(vortan::flows::ellipseMo
         control("p-inf")->widget()->setVisible(on);
         emit viewChanged();
     });
+    addFieldControls();
     addParticleControls();
     drawn_ = state_;
     followKutta();

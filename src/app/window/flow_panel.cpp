@@ -3,6 +3,8 @@
 #include "window/input_control.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
@@ -157,6 +159,78 @@ void FlowPanel::addParticleControls()
     });
 }
 
+// Under the inputs, above the particles: what is shown beside the flow itself.
+void FlowPanel::addFieldControls()
+{
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("field"));
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    fieldBox_ = new QComboBox(box);
+    fieldBox_->setObjectName(QStringLiteral("fieldBox"));
+    for (vortan::FieldQuantity q : {vortan::FieldQuantity::None, vortan::FieldQuantity::Speed,
+                                    vortan::FieldQuantity::Pressure})
+        fieldBox_->addItem(QString(), int(q));
+    auto* net = new QCheckBox(box);
+    net->setObjectName(QStringLiteral("netToggle"));
+    netToggle_ = net;
+    netLines_ = new QDoubleSpinBox(box);
+    netLines_->setObjectName(QStringLiteral("netLines"));
+    netLines_->setDecimals(0);
+    netLines_->setRange(2, 100);
+    netLines_->setValue(20);
+    netLines_->setKeyboardTracking(false);
+    netLines_->setEnabled(false);
+    grid->addWidget(fieldBox_, 0, 0, 1, 2);
+    grid->addWidget(netToggle_, 1, 0);
+    grid->addWidget(netLines_, 1, 1);
+    column_->addWidget(box);
+    connect(fieldBox_, &QComboBox::currentIndexChanged, this, &FlowPanel::changed);
+    connect(netToggle_, &QAbstractButton::toggled, this, [this](bool on) {
+        netLines_->setEnabled(on);
+        emit changed();
+    });
+    connect(netLines_, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (netToggle_->isChecked())
+            emit changed();
+    });
+}
+
+vortan::flows::FieldView FlowPanel::fieldView() const
+{
+    vortan::flows::FieldView view;
+    if (!fieldBox_)
+        return view;
+    view.quantity = vortan::FieldQuantity(fieldBox_->currentData().toInt());
+    view.net = netToggle_->isChecked() ? int(netLines_->value()) : 0;
+    view.grey = grey_;
+    return view;
+}
+
+void FlowPanel::setFieldView(const vortan::flows::FieldView& view)
+{
+    if (!fieldBox_)
+        return;
+    {
+        const QSignalBlocker b1(fieldBox_), b2(netToggle_), b3(netLines_);
+        fieldBox_->setCurrentIndex(std::max(0, fieldBox_->findData(int(view.quantity))));
+        netToggle_->setChecked(view.net > 0);
+        netLines_->setEnabled(view.net > 0);
+        if (view.net > 0)
+            netLines_->setValue(view.net);
+    }
+    emit changed();
+}
+
+void FlowPanel::setGrey(bool grey)
+{
+    if (grey == grey_)
+        return;
+    grey_ = grey;
+    if (fieldBox_ && fieldView().quantity != vortan::FieldQuantity::None)
+        emit changed();
+}
+
 bool FlowPanel::particlesOn() const { return particleButton_ && particleButton_->isChecked(); }
 
 void FlowPanel::setParticlesOn(bool on)
@@ -191,6 +265,17 @@ void FlowPanel::retranslate()
 {
     for (InputControl* c : controls_)
         c->retranslate();
+    if (fieldBox_) {
+        fieldBox_->setItemText(0, tr("No field"));
+        fieldBox_->setItemText(1, tr("Speed |V|"));
+        fieldBox_->setItemText(2, tr("Pressure"));
+        fieldBox_->setToolTip(tr("The whole field in colour under the streamlines, with its colour bar"));
+        fieldBox_->setAccessibleName(tr("Field"));
+        netToggle_->setText(tr("Flow net"));
+        netToggle_->setToolTip(tr("Lines of constant stream function and potential, crossing at right angles"));
+        netLines_->setAccessibleName(tr("Lines of the flow net"));
+        netLines_->setToolTip(tr("Lines of the flow net"));
+    }
     if (!particleButton_)
         return;
     particleButton_->setText(tr("Flow"));

@@ -3,6 +3,7 @@
 // set, and what the flow adds beside them. The window asks a panel what to
 // draw and tells it what was drawn; a panel knows no other flow and no window.
 
+#include "flows/field_picture.h"
 #include "flows/model.h"
 #include "flows/models.h"
 #include "flows/pictures.h"
@@ -19,6 +20,7 @@ class InputControl;
 class QAbstractButton;
 class QBoxLayout;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -79,6 +81,16 @@ public:
     QComboBox* particleSpeedBox() const { return particleSpeed_; }
     QComboBox* particleKindBox() const { return particleKindBox_; }
 
+    // The field under the streamlines and the flow net, for the flows that have them.
+    bool hasField() const { return fieldBox_ != nullptr; }
+    vortan::flows::FieldView fieldView() const;
+    void setFieldView(const vortan::flows::FieldView& view);
+    QComboBox* fieldBox() const { return fieldBox_; }
+    QAbstractButton* netToggle() const { return netToggle_; }
+    QDoubleSpinBox* netLines() const { return netLines_; }
+    // The grey map for printing: the window's choice, for every flow.
+    void setGrey(bool grey);
+
     // The tracers' buffers of this flow, kept between its drawings.
     vortan::flows::FlowPictures& pictures() { return *pictures_; }
 
@@ -97,6 +109,8 @@ protected:
     InputControl* addInput(const char* key, Qt::Orientation orientation = Qt::Horizontal, QBoxLayout* into = nullptr);
     // The particle controls (toggle, speed, kind), at the column's foot.
     void addParticleControls();
+    // The field choice and the net toggle.
+    void addFieldControls();
     QVBoxLayout* column() const { return column_; }
     QLabel* addNote();
     // After a control changed `key` in the state (every key: "" after a whole
@@ -118,6 +132,10 @@ private:
     std::vector<InputControl*> controls_;
     QVBoxLayout* column_ = nullptr;
     std::unique_ptr<vortan::flows::FlowPictures> pictures_;
+    QComboBox* fieldBox_ = nullptr;
+    QAbstractButton* netToggle_ = nullptr;
+    QDoubleSpinBox* netLines_ = nullptr;
+    bool grey_ = false;
     QPushButton* particleButton_ = nullptr;
     QComboBox* particleSpeed_ = nullptr;
     QComboBox* particleKindBox_ = nullptr;

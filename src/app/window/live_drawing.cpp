@@ -6,10 +6,21 @@
 
 using vortan::flows::PictureKind;
 
+bool sameField(const vortan::flows::FieldView& a, const vortan::flows::FieldView& b)
+{
+    return a.quantity == b.quantity && a.net == b.net && (a.grey == b.grey || a.quantity == vortan::FieldQuantity::None);
+}
+
 namespace {
 
 // The display's pace: at most one drawing per frame.
 constexpr int FrameMs = 16;
+
+// A field lies under the streamlines only.
+vortan::flows::FieldView fieldOf(const FlowPanel* panel, PictureKind kind)
+{
+    return kind == PictureKind::Streamlines ? panel->fieldView() : vortan::flows::FieldView{};
+}
 
 } // namespace
 
@@ -68,8 +79,10 @@ void LiveDrawing::drawHere(FlowPanel* panel, PictureKind kind)
 {
     QElapsedTimer took;
     took.start();
-    Drawing d{panel, panel->state(), kind, {}};
+    Drawing d{panel, panel->state(), kind, {}, fieldOf(panel, kind)};
     spare_ = panel->pictures().describe(d.state, kind, true);
+    if (kind == PictureKind::Streamlines)
+        vortan::flows::addField(spare_, d.state, d.field);
     std::swap(d.picture, spare_);
     slow_[panel] = took.elapsed() > AwayAfterMs;
     ++count_;
@@ -82,7 +95,7 @@ void LiveDrawing::sendAway(FlowPanel* panel, PictureKind kind)
     away_ = true;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        job_ = Drawing{panel, panel->state(), kind, {}};
+        job_ = Drawing{panel, panel->state(), kind, {}, fieldOf(panel, kind)};
     }
     wake_.notify_all();
 }
@@ -102,6 +115,8 @@ void LiveDrawing::workerLoop()
         QElapsedTimer took;
         took.start();
         d.picture = workerPictures_.describe(d.state, d.kind, true);
+        if (d.kind == PictureKind::Streamlines)
+            vortan::flows::addField(d.picture, d.state, d.field);
         const bool slow = took.elapsed() > AwayAfterMs;
         {
             std::lock_guard<std::mutex> lock(mutex_);

@@ -4,6 +4,7 @@
 // long is drawn on a worker thread, so a drag is never held up; while one is
 // being made there, newer requests wait for it and only the last is drawn.
 
+#include "flows/field_picture.h"
 #include "flows/pictures.h"
 #include "surface/picture.h"
 
@@ -25,7 +26,11 @@ struct Drawing {
     vortan::flows::FlowState state;
     vortan::flows::PictureKind kind = vortan::flows::PictureKind::Streamlines;
     vortan::Picture picture;
+    vortan::flows::FieldView field;  // under the streamlines
 };
+
+// The same field and net shown.
+bool sameField(const vortan::flows::FieldView& a, const vortan::flows::FieldView& b);
 
 // Handed to `drawn`; whoever shows the picture may swap its own old one in.
 class LiveDrawing : public QObject {

@@ -109,8 +109,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     createActions();
     for (FlowPanel* p : panels_) {
         connect(p, &FlowPanel::changed, this, [this, p] {
-            if (p == currentPanel())
+            if (p == currentPanel()) {
+                followFieldView();
                 requestDrawing();
+            }
         });
         connect(p, &FlowPanel::viewChanged, this, [this, p] {
             if (p == currentPanel()) {
@@ -167,7 +169,7 @@ void MainWindow::choosePanel(FlowPanel* panel)
             const FlowState* drawn = drawnState(view);
             if (drawn && &drawn->model() == &before->model())
                 kept_[{before, int(view == plotView ? PictureKind::Streamlines : PictureKind::Pressure)}] =
-                    Kept{view->picture(), *drawn};
+                    Kept{view->picture(), *drawn, view == plotView ? plotField_ : vortan::flows::FieldView{}};
         }
     }
     panelStack->setCurrentWidget(panel);
@@ -175,12 +177,15 @@ void MainWindow::choosePanel(FlowPanel* panel)
         flowActions[i]->setChecked(panels_[i] == panel);
     particlesAction->setEnabled(panel->hasParticles());
     particlesAction->setChecked(panel->particlesOn());
+    followFieldView();
     const PictureKind kind = panel->pictureKind();
     showKind(kind);
     // Its last picture at once when the inputs are as they were; else a new one.
     const auto it = kept_.find({panel, int(kind)});
-    if (it != kept_.end() && it->second.state == panel->state()) {
-        Drawing d{panel, it->second.state, kind, std::move(it->second.picture)};
+    const vortan::flows::FieldView field =
+        kind == PictureKind::Streamlines ? panel->fieldView() : vortan::flows::FieldView{};
+    if (it != kept_.end() && it->second.state == panel->state() && sameField(it->second.field, field)) {
+        Drawing d{panel, it->second.state, kind, std::move(it->second.picture), field};
         install(&d);
     } else {
         requestDrawing();
@@ -219,7 +224,7 @@ void MainWindow::requestDrawing()
 void MainWindow::install(Drawing* d)
 {
     if (d->panel != currentPanel() || d->kind != d->panel->pictureKind()) {
-        kept_[{d->panel, int(d->kind)}] = Kept{std::move(d->picture), d->state};
+        kept_[{d->panel, int(d->kind)}] = Kept{std::move(d->picture), d->state, d->field};
         return;
     }
     kept_.erase({d->panel, int(d->kind)});
@@ -228,12 +233,25 @@ void MainWindow::install(Drawing* d)
     view->pictureChanged();
     view->setAccessibleDescription(d->panel->describe(d->state, d->kind));
     (view == plotView ? plotState_ : pressureState_) = d->state;
+    if (view == plotView)
+        plotField_ = d->field;
     d->panel->showDrawn(d->state);
     updateStrip();
     if (d->kind == PictureKind::Pressure)
         fillChart(d->state);
     if (d->kind == PictureKind::Streamlines)
         followParticles();
+}
+
+void MainWindow::followFieldView()
+{
+    FlowPanel* panel = currentPanel();
+    const vortan::flows::FieldView view = panel->fieldView();
+    fieldMenu->setEnabled(panel->hasField());
+    netAction->setEnabled(panel->hasField());
+    for (std::size_t i = 0; i < fieldActions.size(); ++i)
+        fieldActions[i]->setChecked(int(view.quantity) == int(i));
+    netAction->setChecked(view.net > 0);
 }
 
 void MainWindow::updateStrip()

@@ -4,6 +4,7 @@
 // flow's controls are its panel's; the window asks the current panel what to
 // draw and shows what was drawn. It knows no flow's inputs.
 
+#include "flows/field_picture.h"
 #include "flows/pictures.h"
 #include "surface/picture.h"
 
@@ -81,6 +82,10 @@ public:
     QAction* pauseAction = nullptr;     // Space
     QAction* particlesAction = nullptr; // F6
     QAction* fullScreenAction = nullptr;
+    QMenu* fieldMenu = nullptr;
+    std::vector<QAction*> fieldActions;  // none, speed, pressure: the current flow's field
+    QAction* netAction = nullptr;        // the current flow's net
+    QAction* greyAction = nullptr;       // the grey colour map, for every flow
     QAction* englishAction = nullptr;
     QAction* russianAction = nullptr;
     QAction* manualAction = nullptr;    // F1
@@ -140,6 +145,8 @@ private:
     // The view for a kind of picture, shown; the chart where it has numbers.
     void showKind(vortan::flows::PictureKind kind);
     void updateStrip();
+    // The View menu's field items show the current flow's choice.
+    void followFieldView();
     void followParticles();
     void particleTick();
     void showParticles();
@@ -158,9 +165,11 @@ private:
     struct Kept {
         vortan::Picture picture;
         vortan::flows::FlowState state;
+        vortan::flows::FieldView field;
     };
     std::map<std::pair<const FlowPanel*, int>, Kept> kept_;
     vortan::flows::FlowState plotState_, pressureState_;
+    vortan::flows::FieldView plotField_;
     OutlineMarker* plotMarker_ = nullptr;
     OutlineMarker* pressureMarker_ = nullptr;
     QString lastSaveName_;

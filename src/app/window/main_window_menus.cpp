@@ -7,6 +7,7 @@
 #include "window/plot_view.h"
 
 #include "common/language.h"
+#include "field/layer.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -49,6 +50,32 @@ void MainWindow::createActions()
     particlesAction->setShortcut(Qt::Key_F6);
 
     viewMenu = menuBar()->addMenu(QString());
+    // The field and the net of the current flow, as its panel sets them.
+    fieldMenu = viewMenu->addMenu(QString());
+    auto* fields = new QActionGroup(this);
+    for (vortan::FieldQuantity q : {vortan::FieldQuantity::None, vortan::FieldQuantity::Speed,
+                                    vortan::FieldQuantity::Pressure}) {
+        QAction* a = fieldMenu->addAction(QString(), this, [this, q] {
+            vortan::flows::FieldView view = currentPanel()->fieldView();
+            view.quantity = q;
+            currentPanel()->setFieldView(view);
+        });
+        a->setCheckable(true);
+        fields->addAction(a);
+        fieldActions.push_back(a);
+    }
+    netAction = viewMenu->addAction(QString(), this, [this](bool on) {
+        vortan::flows::FieldView view = currentPanel()->fieldView();
+        view.net = on ? 20 : 0;
+        currentPanel()->setFieldView(view);
+    });
+    netAction->setCheckable(true);
+    greyAction = viewMenu->addAction(QString(), this, [this](bool grey) {
+        for (FlowPanel* p : panels_)
+            p->setGrey(grey);
+    });
+    greyAction->setCheckable(true);
+    viewMenu->addSeparator();
     fullScreenAction = viewMenu->addAction(QString(), this, &MainWindow::toggleFullScreen);
     fullScreenAction->setCheckable(true);
     fullScreenAction->setShortcut(Qt::Key_F11);
@@ -81,6 +108,12 @@ void MainWindow::retranslate()
     particlesAction->setText(tr("Particles"));
     viewMenu->setTitle(tr("&View"));
     fullScreenAction->setText(tr("Full screen"));
+    fieldMenu->setTitle(tr("Field"));
+    fieldActions[0]->setText(tr("No field"));
+    fieldActions[1]->setText(tr("Speed |V|"));
+    fieldActions[2]->setText(tr("Pressure"));
+    netAction->setText(tr("Flow net"));
+    greyAction->setText(tr("Grey colour map, for printing"));
     helpMenu->setTitle(tr("&Help"));
     manualAction->setText(tr("Manual"));
     aboutAction->setText(tr("About Vortan 2"));

@@ -61,6 +61,7 @@ SpherePanel::SpherePanel(QWidget* parent) : FlowPanel(vortan::flows::sphereModel
     stokesNote->setStyleSheet(QStringLiteral("color: #b00000"));
     probe = new ProbeLabels(this);
     column()->addWidget(probe);
+    addFieldControls();
     addParticleControls();
     drawn_ = state_;
     retranslate();
