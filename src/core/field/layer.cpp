@@ -11,6 +11,14 @@
 #include <sched.h>
 #endif
 
+
+// The rows vectorise at the widest vectors the CPU has; WebAssembly has one kind.
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+#define VORTAN_WIDEST_VECTORS __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define VORTAN_WIDEST_VECTORS
+#endif
+
 namespace vortan {
 
 namespace {
@@ -102,7 +110,7 @@ inline void potentialLoop(const PotentialRow& given, double x0, double dx, doubl
     }
 }
 
-__attribute__((target_clones("avx512f", "avx2", "default"))) void potentialRow(const PotentialRow& k, double x0, double dx,
+VORTAN_WIDEST_VECTORS void potentialRow(const PotentialRow& k, double x0, double dx,
                                                                      double y, int n, double* out,
                                                                      unsigned char* inside)
 {
@@ -117,7 +125,7 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void potentialRow(c
               : potentialLoop<false, false, false>(k, x0, dx, y, n, out, inside);
 }
 
-__attribute__((target_clones("avx512f", "avx2", "default"))) void sphereRow(double R, bool speed, double x0, double dx, double y,
+VORTAN_WIDEST_VECTORS void sphereRow(double R, bool speed, double x0, double dx, double y,
                                                                   int n, double* out, unsigned char* inside)
 {
     const double R2 = R * R;
