@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AirfoilPanel</name>
+    <message>
+        <source>Open a section&apos;s coordinates</source>
+        <translation>Открыть координаты профиля</translation>
+    </message>
+    <message>
+        <source>Coordinates (*.dat *.txt);;All files (*)</source>
+        <translation>Координаты (*.dat *.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB</source>
+        <translation>больше 1 МиБ</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не удалось открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>chord c = %1</source>
+        <translation>хорда c = %1</translation>
+    </message>
+    <message>
+        <source>Γ = %1</source>
+        <translation>Γ = %1</translation>
+    </message>
+    <message>
+        <source>c&lt;sub&gt;y&lt;/sub&gt; = %1</source>
+        <translation>c&lt;sub&gt;y&lt;/sub&gt; = %1</translation>
+    </message>
+    <message>
+        <source>c&lt;sub&gt;m&lt;/sub&gt; = %1 (quarter chord)</source>
+        <translation>c&lt;sub&gt;m&lt;/sub&gt; = %1 (относительно четверти хорды)</translation>
+    </message>
+    <message>
+        <source>Kutta–Joukowski: L = ρ V∞ Γ, c_y = 2Γ/(V∞ c)</source>
+        <translation>Кутта–Жуковский: L = ρ V∞ Γ, c_y = 2Γ/(V∞ c)</translation>
+    </message>
+    <message>
+        <source>The picture follows the section, the angle and the method as they change; a click on a streamline shows the velocity there</source>
+        <translation>Рисунок следует за профилем, углом атаки и методом при их изменении; щелчок по линии тока показывает скорость в этой точке</translation>
+    </message>
+    <message>
+        <source>Streamlines past a wing section at an angle of attack of %1°</source>
+        <translation>Линии тока при обтекании профиля крыла под углом атаки %1°</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Открыть…</translation>
+    </message>
+    <message>
+        <source>A section&apos;s coordinates, in Selig&apos;s or Lednicer&apos;s format</source>
+        <translation>Координаты профиля в формате Селига или Леднисера</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>unknown option %1 (see vortan --help)</source>
@@ -204,6 +259,10 @@ Vortan 2 рисует линии тока четырёх классически�
     <message>
         <source>Lines of the flow net</source>
         <translation>Число линий сетки</translation>
+    </message>
+    <message>
+        <source>%1: this value is not accepted</source>
+        <translation>%1: это значение не принимается</translation>
     </message>
 </context>
 <context>

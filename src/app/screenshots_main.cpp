@@ -11,6 +11,7 @@
 #include "window/moving_cylinder_panel.h"
 #include "window/fixed_cylinder_panel.h"
 #include "window/sphere_panel.h"
+#include "window/airfoil_panel.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -40,11 +41,15 @@ void settle()
     }
 }
 
-// Drawn now, as the display's next frame would.
+// Drawn now, as the display's next frame would (or the worker, for a slow one).
 void drawn(MainWindow& form)
 {
     QApplication::processEvents();
     form.live->flush();
+    for (int i = 0; i < 500 && !form.live->idle(); ++i) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        form.live->flush();
+    }
     settle();
 }
 
@@ -190,6 +195,11 @@ int main(int argc, char* argv[])
     form.spherePanel->fieldBox()->setCurrentIndex(2);
     drawn(form);
     ok &= save(form, dir, QStringLiteral("sphere-water-field"));
+
+    // A cambered Joukowski section at 8°.
+    form.choosePanel(form.airfoilPanel);
+    set(form, form.airfoilPanel, "angle", 8);
+    ok &= save(form, dir, QStringLiteral("airfoil"));
 
     // The manual, in its own window beside the program.
     form.showManual();

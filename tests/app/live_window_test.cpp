@@ -4,6 +4,9 @@
 // thread end on the last value set, each flow keeps its inputs and picture,
 // particles carry on through a change, the probe and the status bar agree.
 #include "support/fptraps.h"
+#include "airfoil/coordinates.h"
+#include "airfoil/shape.h"
+#include "window/airfoil_panel.h"
 #include "window/cp_chart.h"
 #include "window/ellipse_panel.h"
 #include "window/fixed_cylinder_panel.h"
@@ -368,6 +371,52 @@ private slots:
         QCOMPARE(e->fieldView().quantity, vortan::FieldQuantity::Pressure);
         QCOMPARE(shown(w.plotView), rendered({"ellipse", "--b", "40", "--angle", "10", "--kutta", "--field", "pressure",
                                               "--net", "20"}));
+    }
+
+    // The wing section: its picture is vortan-render's for the same inputs,
+    // a tenth of a degree at a time, by either method, from a file too.
+    void theAirfoilIsDrawnAsTheRendererDrawsIt()
+    {
+        MainWindow w;
+        QVERIFY(settled(w));
+        w.flowActions[4]->trigger();
+        QVERIFY(settled(w));
+        AirfoilPanel* a = w.airfoilPanel;
+        QCOMPARE(shown(w.plotView), rendered({"airfoil"}));
+        QTest::keyClick(a->control("angle")->slider, Qt::Key_Up);
+        QVERIFY(settled(w));
+        QCOMPARE(shown(w.plotView), rendered({"airfoil", "--angle", "0.1"}));
+        QVERIFY(a->numbers->text().contains(QStringLiteral("c<sub>y</sub>")));
+        a->control("method")->choice->setCurrentIndex(1);
+        a->control("angle")->box->setValue(4.5);
+        QVERIFY(settled(w));
+        QCOMPARE(shown(w.plotView), rendered({"airfoil", "--method", "panel", "--angle", "4.5"}));
+        a->control("shape")->choice->setCurrentIndex(2);
+        QVERIFY(settled(w));
+        QCOMPARE(shown(w.plotView), rendered({"airfoil", "--naca", "2412", "--angle", "4.5"}));
+
+        const QString dat = tempDir().filePath(QStringLiteral("section.dat"));
+        const vortan::airfoil::ShapePtr section = vortan::airfoil::naca("4415").shape;
+        std::vector<vortan::airfoil::Point> points;
+        for (int j = 0; j <= 90; ++j) {
+            const vortan::airfoil::Complex z = section->point(j, 90);
+            points.push_back({z.real(), z.imag()});
+        }
+        QFile f(dat);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(
+            vortan::airfoil::writeCoordinates("NACA 4415", points, vortan::airfoil::CoordinatesFormat::Lednicer)));
+        f.close();
+        a->chooseFileName = [&] { return dat; };
+        a->openButton->click();
+        QVERIFY(settled(w));
+        QCOMPARE(shown(w.plotView), rendered({"airfoil", "--coordinates", dat, "--angle", "4.5"}));
+        QVERIFY(a->fileLabel->text().contains(QStringLiteral("section.dat")));
+        // A file that cannot be read: a box with the reason, the section kept.
+        a->chooseFileName = [&] { return tempDir().filePath(QStringLiteral("no-such.dat")); };
+        a->openButton->click();
+        QVERIFY(w.lastMessage.contains(QStringLiteral("no-such.dat")));
+        QCOMPARE(a->state().text("shape"), std::string("coordinates"));
     }
 
     // Closed and opened again: the flow and the inputs it was closed with, drawn.

@@ -2,6 +2,7 @@
 // (ranges, steps, defaults, captions), the angle moves by whole degrees,
 // Kutta's rules, the cylinders' animation as a frame that moves by itself,
 // the sphere's numbers and its sliders' direction.
+#include "window/airfoil_panel.h"
 #include "window/ellipse_panel.h"
 #include "window/fixed_cylinder_panel.h"
 #include "window/input_control.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -38,6 +40,7 @@ private slots:
         panels.emplace_back(new FixedCylinderPanel);
         panels.emplace_back(new MovingCylinderPanel);
         panels.emplace_back(new SpherePanel);
+        panels.emplace_back(new AirfoilPanel);
         for (const auto& panel : panels) {
             const vortan::flows::FlowModel& model = panel->model();
             QCOMPARE(panel->state(), model.defaults());
@@ -226,6 +229,39 @@ private slots:
         QVERIFY(panel.speedLabel->text().contains(QStringLiteral("1 ")));
         QVERIFY(panel.viscosityLabel->text().contains(QStringLiteral("0,001")) ||
                 panel.viscosityLabel->text().contains(QStringLiteral("0.001")));
+    }
+
+    // The section's own numbers only; the panels for a section that is no
+    // conformal map's; digits that name no section are refused, the last kept.
+    void theAirfoilPanelFollowsItsShape()
+    {
+        AirfoilPanel panel;
+        QVERIFY(!panel.control("mx")->widget()->isHidden());
+        QVERIFY(panel.control("tau")->widget()->isHidden());
+        QCOMPARE(panel.control("angle")->slider->maximum(), 900);  // tenths of a degree
+        panel.control("shape")->choice->setCurrentIndex(2);       // NACA
+        QCOMPARE(panel.state().text("method"), std::string("panel"));
+        QVERIFY(!panel.control("naca")->widget()->isHidden());
+        QVERIFY(panel.control("mx")->widget()->isHidden());
+        QSignalSpy refused(&panel, &FlowPanel::refused);
+        panel.control("naca")->line->setText(QStringLiteral("12"));
+        emit panel.control("naca")->line->editingFinished();
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(panel.state().text("naca"), std::string("2412"));
+        QCOMPARE(panel.control("naca")->line->text(), QStringLiteral("2412"));
+        // A file that names no section: the reason, and the shape as it was.
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(QStringLiteral("broken.dat"));
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a section\n1 2 3\n");
+        f.close();
+        QString why;
+        QVERIFY(!panel.openCoordinates(broken, &why));
+        QVERIFY2(why.contains(QStringLiteral("broken.dat")), qPrintable(why));
+        QCOMPARE(panel.state().text("shape"), std::string("naca"));
+        QVERIFY(!panel.openCoordinates(dir.filePath(QStringLiteral("missing.dat")), &why));
+        QCOMPARE(panel.state().text("shape"), std::string("naca"));
     }
 
     void numbersAreTypeset_data()

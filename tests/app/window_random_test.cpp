@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QDoubleSpinBox>
 #include <QStatusBar>
 #include <QApplication>
@@ -333,9 +334,12 @@ void WindowRandomTest::randomActions()
         act();
         watchdog.step(QStringLiteral("%1: done").arg(step).toStdString());
         // Boxes and the closed window are put away as a user would.
-        for (QWidget* w : QApplication::topLevelWidgets())
+        for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
                 box->done(QMessageBox::Ok);
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible())
+                dialog->reject();
+        }
         if (!form.isVisible())
             form.show();
         QCoreApplication::processEvents();

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -59,6 +60,8 @@ QLabel* FlowPanel::addNote()
 {
     auto* note = new QLabel(this);
     note->setWordWrap(true);
+    // Wrapped to the panel's width rather than widening it.
+    note->setMinimumWidth(1);
     note->setTextFormat(Qt::RichText);
     column_->addWidget(note);
     return note;
@@ -95,6 +98,7 @@ void FlowPanel::followRanges()
 void FlowPanel::controlEdited(InputControl* control)
 {
     const std::string key = control->key();
+    const FlowState before = state_;
     if (state_.set(key, control->value())) {
         // The control offers only what its input takes; show the state's value back.
         control->setValue(state_.values().at(key));
@@ -102,7 +106,28 @@ void FlowPanel::controlEdited(InputControl* control)
     }
     edited(key);
     followRanges();
+    // A state the model refuses as a whole (digits that name no section) is
+    // not taken: the controls go back to the last one, and the panel says why.
+    if (const auto refusal = model_.check(state_)) {
+        state_ = before;
+        for (InputControl* c : controls_)
+            c->setValue(state_.values().at(c->key()));
+        followRanges();
+        emit refused(refusalText(*refusal));
+        return;
+    }
     emit changed();
+}
+
+QString FlowPanel::refusalText(const vortan::flows::Refusal& r) const
+{
+    if (r.reason)
+        return QCoreApplication::translate("Flows", r.reason);
+    if (!r.detail.empty())
+        return QString::fromStdString(r.detail);
+    const vortan::flows::Input* input = model_.input(r.key);
+    return tr("%1: this value is not accepted").arg(input ? QCoreApplication::translate("Flows", input->label)
+                                                          : QString::fromStdString(r.key));
 }
 
 std::optional<vortan::flows::Refusal> FlowPanel::setState(const FlowState& state)
@@ -144,6 +169,8 @@ void FlowPanel::addParticleControls()
     particleSpeed_->setObjectName(QStringLiteral("flowSpeedBox"));
     particleKindBox_ = new QComboBox(box);
     particleKindBox_->setObjectName(QStringLiteral("flowKindBox"));
+    particleKindBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    particleKindBox_->setMinimumContentsLength(10);
     particleKindBox_->addItem(QString(), int(vortan::ParticleKind::Dots));
     particleKindBox_->addItem(QString(), int(vortan::ParticleKind::Timelines));
     grid->addWidget(particleButton_, 0, 0);
@@ -168,6 +195,8 @@ void FlowPanel::addFieldControls()
     grid->setContentsMargins(0, 0, 0, 0);
     fieldBox_ = new QComboBox(box);
     fieldBox_->setObjectName(QStringLiteral("fieldBox"));
+    fieldBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    fieldBox_->setMinimumContentsLength(10);
     for (vortan::FieldQuantity q : {vortan::FieldQuantity::None, vortan::FieldQuantity::Speed,
                                     vortan::FieldQuantity::Pressure})
         fieldBox_->addItem(QString(), int(q));
@@ -181,9 +210,11 @@ void FlowPanel::addFieldControls()
     netLines_->setValue(20);
     netLines_->setKeyboardTracking(false);
     netLines_->setEnabled(false);
+    // The net's count under its toggle: «Гидродинамическая сетка» takes the row.
     grid->addWidget(fieldBox_, 0, 0, 1, 2);
-    grid->addWidget(netToggle_, 1, 0);
-    grid->addWidget(netLines_, 1, 1);
+    grid->addWidget(netToggle_, 1, 0, 1, 2);
+    grid->addWidget(netLines_, 2, 1);
+    grid->setColumnStretch(0, 1);
     column_->addWidget(box);
     connect(fieldBox_, &QComboBox::currentIndexChanged, this, &FlowPanel::changed);
     connect(netToggle_, &QAbstractButton::toggled, this, [this](bool on) {

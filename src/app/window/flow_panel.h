@@ -53,6 +53,9 @@ public:
     virtual QString hint() const = 0;
     // A picture's words for screen readers.
     virtual QString describe(const vortan::flows::FlowState& drawn, vortan::flows::PictureKind kind) const = 0;
+    // A drawing known to take long before its first one is timed (the panel
+    // method sums every panel for each step): made off the GUI thread.
+    virtual bool slowToDraw() const { return false; }
     // The probe's numbers beside the picture (the sphere's are in m/s).
     virtual void showProbe(double vx, double vy);
     // F5: draw again; an animation starts over.
@@ -100,6 +103,8 @@ signals:
     // The picture shown changed kind (the pressure view).
     void viewChanged();
     void particlesToggled(bool on);
+    // An edit the model refused as a whole; the state stayed as it was.
+    void refused(const QString& why);
     void particleKindChanged();
 
 protected:
@@ -117,6 +122,7 @@ protected:
     // new state): the panel's own rules (Kutta follows the angle); the ranges
     // that follow other inputs come after.
     virtual void edited(const std::string& key) { (void)key; }
+    QString refusalText(const vortan::flows::Refusal& refusal) const;
     // Sets one value as the panel's own rule does, shown in its control too.
     void setValue(const std::string& key, const vortan::flows::Value& value);
     // Ranges that follow other inputs, brought up to date; values clamped into them.

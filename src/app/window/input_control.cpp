@@ -51,6 +51,7 @@ InputControl::InputControl(const Input& input, QWidget* parent, Qt::Orientation 
     case Kind::Real: {
         caption = new QLabel(row_);
         caption->setWordWrap(true);
+        caption->setMinimumWidth(1);
         column->addWidget(caption);
         slider = new QSlider(orientation, row_);
         slider->setObjectName(name + QStringLiteral("Slider"));
@@ -99,6 +100,9 @@ InputControl::InputControl(const Input& input, QWidget* parent, Qt::Orientation 
         column->addWidget(caption);
         choice = new QComboBox(row_);
         choice->setObjectName(name + QStringLiteral("Choice"));
+        // A long item ("exact (conformal map)") does not widen the panel: the list shows it whole.
+        choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        choice->setMinimumContentsLength(10);
         for (const vortan::flows::Option& o : input.options)
             choice->addItem(QString(), QString::fromUtf8(o.key));
         choice->setCurrentIndex(int(input.def));
@@ -199,8 +203,9 @@ void InputControl::setRange(Range range)
     }
     // The bounds the box can show, inside the model's (a circulation limit
     // of 2199.11 offers 2199), so that the state and the control agree.
-    const double unit = std::pow(10.0, -box->decimals());
-    range_ = {std::ceil(range.min / unit - 1e-9) * unit, std::floor(range.max / unit + 1e-9) * unit};
+    // Divided, not multiplied by a tenth: 299 / 10 is 29.9 exactly as written.
+    const double scale = std::pow(10.0, box->decimals());
+    range_ = {std::ceil(range.min * scale - 1e-9) / scale, std::floor(range.max * scale + 1e-9) / scale};
     if (range_.min > range_.max)
         range_ = range;
     const QSignalBlocker b1(box), b2(slider);

@@ -69,7 +69,7 @@ void LiveDrawing::start()
         return;
     pending_ = false;
     sinceLast_.start();
-    if (alwaysAway || slow_[pendingPanel_])
+    if (alwaysAway || slow_[pendingPanel_] || pendingPanel_->slowToDraw())
         sendAway(pendingPanel_, pendingKind_);
     else
         drawHere(pendingPanel_, pendingKind_);

@@ -3,6 +3,7 @@
 
 #include "window/main_window.h"
 
+#include "window/airfoil_panel.h"
 #include "window/cp_chart.h"
 #include "window/ellipse_panel.h"
 #include "window/fixed_cylinder_panel.h"
@@ -58,7 +59,7 @@ void keepLargeBlocksApart()
 }
 
 // The panel's width at the designed size.
-constexpr int PanelWidth = 250;
+constexpr int PanelWidth = 260;
 
 } // namespace
 
@@ -85,7 +86,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     fixedCylinderPanel = new FixedCylinderPanel;
     movingCylinderPanel = new MovingCylinderPanel;
     spherePanel = new SpherePanel;
-    panels_ = {ellipsePanel, fixedCylinderPanel, movingCylinderPanel, spherePanel};
+    airfoilPanel = new AirfoilPanel;
+    panels_ = {ellipsePanel, fixedCylinderPanel, movingCylinderPanel, spherePanel, airfoilPanel};
     for (FlowPanel* p : panels_)
         panelStack->addWidget(p);
     // A window shorter than the panel scrolls it.
@@ -126,11 +128,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
             particlesAction->setChecked(on);
             followParticles();
         });
+        connect(p, &FlowPanel::refused, this, [this](const QString& why) { statusBar()->showMessage(why); });
         connect(p, &FlowPanel::particleKindChanged, this, [this, p] {
             if (p == currentPanel())
                 showParticles();
         });
     }
+    connect(airfoilPanel, &AirfoilPanel::fileRefused, this, &MainWindow::showMessage);
     connect(live, &LiveDrawing::drawn, this, &MainWindow::install);
     connect(plotView, &PlotView::clicked, this, &MainWindow::plotClicked);
     connect(plotView, &PlotView::hovered, this, &MainWindow::showReadout);

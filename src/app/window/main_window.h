@@ -25,6 +25,7 @@ class QStackedWidget;
 class QTextBrowser;
 class QTimer;
 
+class AirfoilPanel;
 class CpChart;
 class EllipsePanel;
 class FixedCylinderPanel;
@@ -53,6 +54,7 @@ public:
     FixedCylinderPanel* fixedCylinderPanel = nullptr;
     MovingCylinderPanel* movingCylinderPanel = nullptr;
     SpherePanel* spherePanel = nullptr;
+    AirfoilPanel* airfoilPanel = nullptr;
 
     // The pictures: streamlines, the pressure view, the Cp chart under them.
     PictureArea* pictureArea = nullptr;
