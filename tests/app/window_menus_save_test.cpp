@@ -4,7 +4,9 @@
 // the Cp chart's CSV from the File menu; the manual beside the window.
 #include "common/language.h"
 #include "window/cp_chart.h"
+#include "window/airfoil_panel.h"
 #include "window/ellipse_panel.h"
+#include "window/fixed_cylinder_panel.h"
 #include "window/input_control.h"
 #include "window/live_drawing.h"
 #include "window/main_window.h"
@@ -79,6 +81,33 @@ private slots:
         vortan::useLanguage(QStringLiteral("ru"));
         QCoreApplication::processEvents();
         QCOMPARE(w.ellipsePanel->control("angle")->slider->accessibleName(), QStringLiteral("Угол атаки"));
+    }
+
+    // The keys, pressed as a user presses them.
+    void theKeysDoWhatTheMenuSays()
+    {
+        MainWindow w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(settled(w));
+        QTest::keyClick(&w, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(w.currentPanel(), static_cast<FlowPanel*>(w.fixedCylinderPanel));
+        QTest::keyClick(&w, Qt::Key_F5);
+        QVERIFY(w.fixedCylinderPanel->running());
+        QTest::keyClick(&w, Qt::Key_Space);
+        QVERIFY(!w.fixedCylinderPanel->running());
+        QTest::keyClick(&w, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(w.currentPanel(), static_cast<FlowPanel*>(w.ellipsePanel));
+        QVERIFY(settled(w));
+        QTest::keyClick(&w, Qt::Key_F6);
+        QVERIFY(w.ellipsePanel->particlesOn());
+        QVERIFY(w.particleTimer->isActive());
+        QTest::keyClick(&w, Qt::Key_Space);
+        QVERIFY(!w.ellipsePanel->particlesOn());
+        QTest::keyClick(&w, Qt::Key_5, Qt::ControlModifier);
+        QCOMPARE(w.currentPanel(), static_cast<FlowPanel*>(w.airfoilPanel));
+        QVERIFY(!w.particleTimer->isActive());
     }
 
     // The manual opens beside the window, never as a box in front of it; the version is in About.
