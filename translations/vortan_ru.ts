@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AirfoilChart</name>
+    <message numerus="yes">
+        <source>%n panels</source>
+        <translation>
+            <numerusform>%n панель</numerusform>
+            <numerusform>%n панели</numerusform>
+            <numerusform>%n панелей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>c_y off the exact by %1 %</source>
+        <translation>c_y отличается от точного на %1 %</translation>
+    </message>
+    <message>
+        <source>upper, exact</source>
+        <translation>верх, точно</translation>
+    </message>
+    <message>
+        <source>lower, exact</source>
+        <translation>низ, точно</translation>
+    </message>
+    <message>
+        <source>upper, panels</source>
+        <translation>верх, панели</translation>
+    </message>
+    <message>
+        <source>lower, panels</source>
+        <translation>низ, панели</translation>
+    </message>
+    <message>
+        <source>x/c</source>
+        <translation>x/c</translation>
+    </message>
+    <message>
+        <source>Cp</source>
+        <translation>Cp</translation>
+    </message>
+    <message>
+        <source>Pressure coefficient along the section</source>
+        <translation>Коэффициент давления вдоль профиля</translation>
+    </message>
+</context>
+<context>
     <name>AirfoilPanel</name>
     <message>
         <source>Open a section&apos;s coordinates</source>
@@ -54,6 +97,14 @@
     <message>
         <source>A section&apos;s coordinates, in Selig&apos;s or Lednicer&apos;s format</source>
         <translation>Координаты профиля в формате Селига или Леднисера</translation>
+    </message>
+    <message>
+        <source>Cp chart</source>
+        <translation>График Cp</translation>
+    </message>
+    <message>
+        <source>Cp along the section by both methods, under the picture</source>
+        <translation>Cp вдоль профиля обоими методами, под рисунком</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "support/fptraps.h"
 #include "airfoil/coordinates.h"
 #include "airfoil/shape.h"
+#include "window/airfoil_chart.h"
 #include "window/airfoil_panel.h"
 #include "window/cp_chart.h"
 #include "window/ellipse_panel.h"
@@ -387,6 +388,38 @@ private slots:
         QVERIFY(settled(w));
         QCOMPARE(shown(w.plotView), rendered({"airfoil", "--angle", "0.1"}));
         QVERIFY(a->numbers->text().contains(QStringLiteral("c<sub>y</sub>")));
+        // Cp by both methods under the picture: airfoil-cp's numbers, each surface from the leading edge.
+        a->chartButton->click();
+        QVERIFY(settled(w));
+        QVERIFY(!w.pictureArea->airfoilChart->isHidden());
+        const vortan::flows::AirfoilCpCurves& curves = w.pictureArea->airfoilChart->curves();
+        for (const auto& [method, curve] : {std::pair<QString, const vortan::flows::CpCurve*>{"exact", &curves.exact},
+                                            {"panel", &curves.panel}}) {
+            QVERIFY(curve->valid);
+            const QString csv = tempDir().filePath(QStringLiteral("cp.csv"));
+            QProcess cp;
+            cp.start(QStringLiteral(VORTAN_RENDER),
+                     {"airfoil-cp", "--angle", "0.1", "--method", method, "--points", "360", "-o", csv});
+            QVERIFY(cp.waitForFinished(60000) && cp.exitCode() == 0);
+            QFile f(csv);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QList<QByteArray> rows = f.readAll().trimmed().split('\n');
+            rows.removeFirst();
+            std::vector<std::pair<double, double>> file, chart;
+            for (const QByteArray& r : rows) {
+                const QList<QByteArray> v = r.split(',');
+                file.push_back({v[0].toDouble(), v[2].toDouble()});
+            }
+            for (std::size_t i = 0; i < curve->upperX.size(); ++i)
+                chart.push_back({curve->upperX[i], curve->upperCp[i]});
+            for (std::size_t i = 0; i < curve->lowerX.size(); ++i)
+                chart.push_back({curve->lowerX[i], curve->lowerCp[i]});
+            std::sort(file.begin(), file.end());
+            std::sort(chart.begin(), chart.end());
+            QCOMPARE(chart, file);
+        }
+        QVERIFY(w.pictureArea->airfoilChart->summary().contains(QStringLiteral("160")));
+        a->chartButton->click();
         a->control("method")->choice->setCurrentIndex(1);
         a->control("angle")->box->setValue(4.5);
         QVERIFY(settled(w));

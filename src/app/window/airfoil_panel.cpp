@@ -55,6 +55,12 @@ AirfoilPanel::AirfoilPanel(QWidget* parent) : FlowPanel(vortan::flows::airfoilMo
     // The file's contents are the input; the panel shows its name instead.
     addInput("coordinates")->widget()->hide();
     addInputs({"angle", "method", "panels", "n"});
+    chartButton = new QPushButton(this);
+    chartButton->setObjectName(QStringLiteral("chartButton"));
+    chartButton->setCheckable(true);
+    chartButton->setAutoDefault(false);
+    column()->addWidget(chartButton);
+    connect(chartButton, &QPushButton::toggled, this, &AirfoilPanel::viewChanged);
     numbers = addNote();
     numbers->setObjectName(QStringLiteral("airfoilNumbers"));
     probe = new ProbeLabels(this);
@@ -190,6 +196,8 @@ void AirfoilPanel::retranslate()
     FlowPanel::retranslate();
     probe->retranslate();
     openButton->setText(tr("Open…"));
+    chartButton->setText(tr("Cp chart"));
+    chartButton->setToolTip(tr("Cp along the section by both methods, under the picture"));
     openButton->setToolTip(tr("A section's coordinates, in Selig's or Lednicer's format"));
     showDrawn(drawn_);
 }

@@ -33,6 +33,7 @@ public:
     std::function<QString()> chooseFileName;
 
     QPushButton* openButton = nullptr;
+    QPushButton* chartButton = nullptr;  // checkable: Cp along the section under the picture
     QLabel* fileLabel = nullptr;
     QLabel* numbers = nullptr;  // chord, Γ, c_y, c_m
     ProbeLabels* probe = nullptr;

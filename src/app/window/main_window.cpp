@@ -3,6 +3,7 @@
 
 #include "window/main_window.h"
 
+#include "window/airfoil_chart.h"
 #include "window/airfoil_panel.h"
 #include "window/cp_chart.h"
 #include "window/ellipse_panel.h"
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
@@ -206,6 +208,7 @@ void MainWindow::showKind(PictureKind kind)
         plotMarker_->hide();
         pressureMarker_->hide();
     }
+    followAirfoilChart(nullptr);
     followParticles();
 }
 
@@ -243,8 +246,21 @@ void MainWindow::install(Drawing* d)
     updateStrip();
     if (d->kind == PictureKind::Pressure)
         fillChart(d->state);
-    if (d->kind == PictureKind::Streamlines)
+    if (d->kind == PictureKind::Streamlines) {
         followParticles();
+        followAirfoilChart(&d->state);
+    }
+}
+
+void MainWindow::followAirfoilChart(const FlowState* drawn)
+{
+    const bool shown = currentPanel() == airfoilPanel && airfoilPanel->chartButton->isChecked();
+    if (shown && drawn) {
+        vortan::flows::AirfoilCpCurves curves;
+        call([&] { curves = vortan::flows::airfoilCpCurves(*drawn); });
+        pictureArea->airfoilChart->setCurves(curves);
+    }
+    pictureArea->showAirfoilChart(shown);
 }
 
 void MainWindow::followFieldView()

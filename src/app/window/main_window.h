@@ -153,6 +153,8 @@ private:
     void particleTick();
     void showParticles();
     void fillChart(const vortan::flows::FlowState& state);
+    // A wing section's Cp by both methods, where its panel asks for it.
+    void followAirfoilChart(const vortan::flows::FlowState* drawn);
     void chartHovered(int index);
     void followOutline(QPointF plot);
     // Saving: one picture, with the dialog or the seam.

@@ -1,5 +1,6 @@
 #include "window/picture_area.h"
 
+#include "window/airfoil_chart.h"
 #include "window/cp_chart.h"
 #include "window/plot_view.h"
 #include "window/svgpicture.h"
@@ -21,6 +22,8 @@ PictureArea::PictureArea(QWidget* parent) : QWidget(parent)
     chart = new CpChart(this);
     chart->setObjectName(QStringLiteral("cpChart"));
     chart->hide();
+    airfoilChart = new AirfoilChart(this);
+    airfoilChart->hide();
     strip = new FormulaStrip(this);
 }
 
@@ -40,6 +43,14 @@ void PictureArea::showChart(bool shown)
     place();
 }
 
+void PictureArea::showAirfoilChart(bool shown)
+{
+    if (airfoilChart->isHidden() == !shown)
+        return;
+    airfoilChart->setVisible(shown);
+    place();
+}
+
 void PictureArea::resizeEvent(QResizeEvent*) { place(); }
 
 // The pictures take the room's width or its height less the strip's share,
@@ -51,11 +62,12 @@ void PictureArea::place()
     const int w = int(std::lround(800 * scale)), h = int(std::lround(600 * scale));
     const int left = std::max(0, (width() - w) / 2);
     QRect views(left, 0, w, h);
-    if (!chart->isHidden()) {
-        const int chartH = h / 3;
-        views.setHeight(h - chartH);
-        chart->setGeometry(left, views.bottom() + 1, w, chartH);
-    }
+    for (QWidget* lower : {static_cast<QWidget*>(chart), static_cast<QWidget*>(airfoilChart)})
+        if (!lower->isHidden()) {
+            const int chartH = h / 3;
+            views.setHeight(h - chartH);
+            lower->setGeometry(left, views.bottom() + 1, w, chartH);
+        }
     plot->setGeometry(views);
     pressure->setGeometry(views);
     strip->setGeometry(left, h, w, std::max(0, height() - h));

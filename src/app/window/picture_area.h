@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class AirfoilChart;
 class CpChart;
 class FormulaStrip;
 class PlotView;
@@ -17,10 +18,12 @@ public:
     PlotView* plot = nullptr;
     PlotView* pressure = nullptr;
     CpChart* chart = nullptr;
+    AirfoilChart* airfoilChart = nullptr;  // a wing section's Cp, in the same place
     FormulaStrip* strip = nullptr;
 
     void showPressure(bool pressure);
     void showChart(bool shown);
+    void showAirfoilChart(bool shown);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {320, 280}; }
 

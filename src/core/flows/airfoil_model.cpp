@@ -153,4 +153,54 @@ std::shared_ptr<const airfoil::AirfoilFlow> airfoilFlow(const FlowState& s)
     return airfoil::makeFlow(in).flow;
 }
 
+namespace {
+
+// Samples (x over the chord) run from the trailing edge over the upper
+// surface to the leading edge (the least x) and back under the lower one.
+CpCurve splitSides(const std::vector<airfoil::CpSample>& samples, double cl)
+{
+    CpCurve c;
+    if (samples.empty())
+        return c;
+    std::size_t lead = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        if (samples[i].x < samples[lead].x)
+            lead = i;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const bool upper = i <= lead;
+        (upper ? c.upperX : c.lowerX).push_back(samples[i].x);
+        (upper ? c.upperCp : c.lowerCp).push_back(samples[i].cp);
+    }
+    // From the leading edge back, as a chart reads them.
+    std::reverse(c.upperX.begin(), c.upperX.end());
+    std::reverse(c.upperCp.begin(), c.upperCp.end());
+    c.cl = cl;
+    c.valid = true;
+    return c;
+}
+
+} // namespace
+
+AirfoilCpCurves airfoilCpCurves(const FlowState& s, int points)
+{
+    AirfoilCpCurves curves;
+    const airfoil::ShapeResult shape = airfoilShape(s);
+    if (!shape.ok())
+        return curves;
+    airfoil::FlowInput in;
+    in.shape = shape.shape;
+    in.alphaDegrees = s.number("angle");
+    in.panels = s.whole("panels");
+    curves.panels = in.panels;
+    in.method = airfoil::Method::Panel;
+    if (const auto panel = airfoil::makeFlow(in).flow)
+        curves.panel = splitSides(panel->surfaceCp(points), panel->cl());
+    if (shape.shape->conformal()) {
+        in.method = airfoil::Method::Exact;
+        if (const auto exact = airfoil::makeFlow(in).flow)
+            curves.exact = splitSides(exact->surfaceCp(points), exact->cl());
+    }
+    return curves;
+}
+
 } // namespace vortan::flows

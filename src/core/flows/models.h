@@ -5,6 +5,7 @@
 #include "flows/model.h"
 
 #include <memory>
+#include <vector>
 
 namespace vortan::flows {
 
@@ -23,6 +24,22 @@ const FlowModel& airfoilModel();
 // is refused).
 airfoil::ShapeResult airfoilShape(const FlowState& state);
 std::shared_ptr<const airfoil::AirfoilFlow> airfoilFlow(const FlowState& state);
+
+// Cp along a section by both methods where both exist: the exact curve for
+// a conformal section (its `points` samples) and the panel method's at the
+// state's panel count, each split into the upper and the lower surface
+// (x over the chord, from the leading edge), with the c_y each gives.
+// The window's chart draws them; airfoil-cp's rows are the same numbers.
+struct CpCurve {
+    std::vector<double> upperX, upperCp, lowerX, lowerCp;
+    double cl = 0;
+    bool valid = false;
+};
+struct AirfoilCpCurves {
+    CpCurve exact, panel;
+    int panels = 0;
+};
+AirfoilCpCurves airfoilCpCurves(const FlowState& state, int points = 360);
 
 // Γ of an ellipse state: the Kutta value while kutta is on, else the circulation.
 double ellipseCirculation(const FlowState& state);
