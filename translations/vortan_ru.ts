@@ -3,14 +3,6 @@
 <TS version="2.1" language="ru_RU">
 <context>
     <name>AirfoilChart</name>
-    <message numerus="yes">
-        <source>%n panels</source>
-        <translation>
-            <numerusform>%n панель</numerusform>
-            <numerusform>%n панели</numerusform>
-            <numerusform>%n панелей</numerusform>
-        </translation>
-    </message>
     <message>
         <source>c_y off the exact by %1 %</source>
         <translation>c_y отличается от точного на %1 %</translation>
@@ -42,6 +34,10 @@
     <message>
         <source>Pressure coefficient along the section</source>
         <translation>Коэффициент давления вдоль профиля</translation>
+    </message>
+    <message>
+        <source>panels: %1</source>
+        <translation>панелей: %1</translation>
     </message>
 </context>
 <context>

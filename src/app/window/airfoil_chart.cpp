@@ -83,7 +83,7 @@ void AirfoilChart::setCurves(const vortan::flows::AirfoilCpCurves& curves)
 
 QString AirfoilChart::summary() const
 {
-    QString text = tr("%n panels", nullptr, curves_.panels);
+    QString text = tr("panels: %1").arg(curves_.panels);
     if (curves_.exact.valid && curves_.panel.valid && curves_.exact.cl != 0) {
         const double error = 100 * std::abs(curves_.panel.cl - curves_.exact.cl) / std::abs(curves_.exact.cl);
         text += QStringLiteral(", ") + tr("c_y off the exact by %1 %").arg(vortan::formatGeneral(error));
