@@ -615,7 +615,7 @@ Vortan 2 рисует линии тока четырёх классически�
     </message>
     <message>
         <source>Karman-Trefftz %1, %2, %3°</source>
-        <translation>Карман–Треффтц %1, %2, %3°</translation>
+        <translation>Карман — Треффц %1, %2, %3°</translation>
     </message>
     <message>
         <source>exact</source>
