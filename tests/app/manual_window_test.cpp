@@ -110,6 +110,20 @@ private slots:
         }
     }
 
+    // The authors and the version come from the build, as the About box's do; no placeholder address.
+    void authorsAndVersion()
+    {
+        MainWindow w;
+        w.aboutAction->trigger();
+        QVERIFY(w.lastMessage.contains(QStringLiteral(VORTAN_AUTHORS)));
+        for (const QString& language : Languages) {
+            const QString text = markdown(language);
+            QVERIFY(text.contains(QStringLiteral(VORTAN_AUTHORS)));
+            QVERIFY(text.contains(QStringLiteral(VORTAN_VERSION)));
+            QVERIFY(!text.contains(QStringLiteral("example.")) && !text.contains(QStringLiteral("http")));
+        }
+    }
+
     // F1 opens the section of the flow on screen, with its heading at the top.
     void f1OpensTheFlowsSection()
     {
