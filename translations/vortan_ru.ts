@@ -453,7 +453,7 @@ Vortan 2 рисует линии тока четырёх классически�
     </message>
     <message>
         <source>The file &quot;%1&quot; already exists. Replace it?</source>
-        <translation>Файл &quot;%1&quot; уже существует. Заменить его?</translation>
+        <translation>Файл «%1» уже существует. Заменить его?</translation>
     </message>
     <message>
         <source>Yes</source>
