@@ -190,6 +190,13 @@ private slots:
 
         QTest::keyClick(m.findField, Qt::Key_Escape);
         QVERIFY(m.findBar->isHidden());
+
+        // Ctrl++ and Ctrl+- make the text larger and smaller again.
+        const qreal size = m.browser->font().pointSizeF();
+        QTest::keyClick(m.browser, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(m.browser->font().pointSizeF() > size);
+        QTest::keyClick(m.browser, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(m.browser->font().pointSizeF(), size);
     }
 };
 

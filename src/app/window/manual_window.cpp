@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,9 @@ ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent)
     shortcut(QKeySequence::FindNext, [this] { findNext(); });
     shortcut(QKeySequence::FindPrevious, [this] { findNext(true); });
     shortcut(QKeySequence(Qt::SHIFT | Qt::Key_Return), [this] { findNext(true); });
+    // Larger text for a projector; the pictures keep their size.
+    shortcut(QKeySequence::ZoomIn, [this] { browser->zoomIn(2); });
+    shortcut(QKeySequence::ZoomOut, [this] { browser->zoomOut(2); });
     shortcut(QKeySequence(Qt::Key_Escape), [this] {
         findBar->hide();
         browser->setFocus();
@@ -209,15 +213,15 @@ void ManualWindow::fitPictures()
             fitted.emplace_back(f.position(), image);
         }
     }
-    // Headings holding an anchor lose their heading's font to the anchor's: given back here.
-    const qreal size = browser->font().pointSizeF() > 0 ? browser->font().pointSizeF() : 10;
+    // Headings holding an anchor lose their heading's font to the anchor's:
+    // given back, relative to the text's, so that they follow a zoom.
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         const int level = b.blockFormat().headingLevel();
         if (level < 1)
             continue;
         QTextCharFormat heading;
         heading.setFontWeight(QFont::Bold);
-        heading.setFontPointSize(size * (level == 1 ? 1.7 : level == 2 ? 1.35 : 1.15));
+        heading.setProperty(QTextFormat::FontSizeAdjustment, std::max(1, 4 - level));
         QTextCursor c(b);
         c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         c.mergeCharFormat(heading);
