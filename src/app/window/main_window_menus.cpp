@@ -104,9 +104,10 @@ void MainWindow::showManual()
 {
     if (!manual)
         manual = new ManualWindow(this);
+    // Shown first: the text is laid out at the window's width before it scrolls.
+    manual->show();
     if (FlowPanel* panel = currentPanel())
         manual->showSection(QString::fromUtf8(panel->model().key()));
-    manual->show();
     manual->raise();
     manual->activateWindow();
 }
