@@ -94,6 +94,18 @@ private slots:
         }
     }
 
+    // Both languages have the same sections, so that F1 and the links find theirs in either.
+    void sameSectionsInBothLanguages()
+    {
+        static const QRegularExpression anchor(QStringLiteral("<a name=\"([^\"]+)\">"));
+        QStringList names[2];
+        for (int i = 0; i < 2; ++i)
+            for (auto it = anchor.globalMatch(markdown(Languages[i])); it.hasNext();)
+                names[i] << it.next().captured(1);
+        QVERIFY(names[0].size() > 10);
+        QCOMPARE(names[1], names[0]);
+    }
+
     // Each action of the menus, by its text in the language shown, is in that language's manual.
     void everyMenuActionIsDescribed()
     {
