@@ -591,7 +591,7 @@ Vortan 2 рисует линии тока четырёх классически�
     </message>
     <message>
         <source>The file &quot;%1&quot; already exists. Replace it?</source>
-        <translation>Файл &quot;%1&quot; уже существует. Заменить его?</translation>
+        <translation>Файл «%1» уже существует. Заменить его?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -702,12 +702,51 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>О программе Vortan 2</translation>
     </message>
     <message>
+        <source>Show the pressure first: the chart has no data yet.</source>
+        <translation>Сначала покажите давление: у графика ещё нет данных.</translation>
+    </message>
+    <message>
+        <source>By %1.</source>
+        <translation>Авторы: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
         <source>Vortan 2 manual</source>
         <translation>Руководство Vortan 2</translation>
     </message>
     <message>
-        <source>Show the pressure first: the chart has no data yet.</source>
-        <translation>Сначала покажите давление: у графика ещё нет данных.</translation>
+        <source>Find in the manual</source>
+        <translation>Найти в руководстве</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Предыдущее совпадение (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Предыдущее совпадение</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Следующее совпадение (F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Следующее совпадение</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation>Закрыть строку поиска (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Закрыть строку поиска</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найдено</translation>
     </message>
     <message>
         <source>Field</source>
@@ -777,7 +816,7 @@ Vortan 2 рисует линии тока четырёх классически�
     </message>
     <message>
         <source>Karman-Trefftz %1, %2, %3°</source>
-        <translation>Карман–Треффтц %1, %2, %3°</translation>
+        <translation>Карман — Треффц %1, %2, %3°</translation>
     </message>
     <message>
         <source>exact</source>

@@ -5,6 +5,7 @@
 
 #include "window/plot_view.h"
 #include "window/main_window.h"
+#include "window/manual_window.h"
 #include "window/ellipse_panel.h"
 #include "window/input_control.h"
 #include "window/live_drawing.h"

@@ -10,6 +10,7 @@
 #include "window/input_control.h"
 #include "window/live_drawing.h"
 #include "window/main_window.h"
+#include "window/manual_window.h"
 #include "window/plot_view.h"
 
 #include <QAbstractButton>
@@ -119,7 +120,7 @@ private slots:
         QVERIFY(w.manual && w.manual->isVisible());
         QVERIFY(w.manual->isWindow());
         QVERIFY(!w.manual->isModal());
-        QVERIFY(!w.manual->toPlainText().isEmpty());
+        QVERIFY(!w.manual->browser->toPlainText().isEmpty());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         w.aboutAction->trigger();
         QVERIFY(w.lastMessage.contains(QStringLiteral(VORTAN_VERSION)));

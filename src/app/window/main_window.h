@@ -22,7 +22,6 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QStackedWidget;
-class QTextBrowser;
 class QTimer;
 
 class AirfoilPanel;
@@ -30,6 +29,7 @@ class CpChart;
 class EllipsePanel;
 class FixedCylinderPanel;
 class FlowPanel;
+class ManualWindow;
 class FormulaStrip;
 class LiveDrawing;
 class MovingCylinderPanel;
@@ -92,7 +92,7 @@ public:
     QAction* russianAction = nullptr;
     QAction* manualAction = nullptr;    // F1
     QAction* aboutAction = nullptr;
-    QTextBrowser* manual = nullptr;     // the help's window, made at its first opening
+    ManualWindow* manual = nullptr;     // the manual's window, made at its first opening
     QPointer<QFileDialog> saveDialog;
 
     // The particles' clock, 33 ms; runs only while they move in sight.

@@ -3,6 +3,7 @@
 #include "window/main_window.h"
 
 #include "window/flow_panel.h"
+#include "window/manual_window.h"
 #include "window/picture_area.h"
 #include "window/plot_view.h"
 
@@ -12,11 +13,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
-#include <QTextBrowser>
 
 void MainWindow::createActions()
 {
@@ -123,12 +122,6 @@ void MainWindow::retranslate()
     pressureView->setAccessibleName(tr("Pressure picture"));
     for (FlowPanel* p : panels_)
         p->retranslate();
-    if (manual) {
-        manual->setWindowTitle(tr("Vortan 2 manual"));
-        QFile help(QStringLiteral(":/help/help_%1.txt").arg(vortan::currentLanguage()));
-        if (help.open(QIODevice::ReadOnly))
-            manual->setPlainText(QString::fromUtf8(help.readAll()));
-    }
     if (FlowPanel* panel = currentPanel()) {
         statusBar()->showMessage(panel->hint());
         // Pictures carry words of the language: the kept ones are drawn again.
@@ -138,22 +131,22 @@ void MainWindow::retranslate()
     }
 }
 
-// The manual in a window of its own beside the program, never in front of it.
+// The manual in a window of its own beside the program, never in front of
+// it, at the section of the flow on screen.
 void MainWindow::showManual()
 {
-    if (!manual) {
-        manual = new QTextBrowser(this);
-        manual->setWindowFlag(Qt::Window);
-        manual->setObjectName(QStringLiteral("manual"));
-        manual->resize(640, 600);
-        retranslate();
-    }
+    if (!manual)
+        manual = new ManualWindow(this);
+    // Shown first: the text is laid out at the window's width before it scrolls.
     manual->show();
+    if (FlowPanel* panel = currentPanel())
+        manual->showSection(QString::fromUtf8(panel->model().key()));
     manual->raise();
     manual->activateWindow();
 }
 
 void MainWindow::showAbout()
 {
-    showMessage(tr("Vortan 2, version %1.").arg(QStringLiteral(VORTAN_VERSION)));
+    showMessage(tr("Vortan 2, version %1.").arg(QStringLiteral(VORTAN_VERSION)) + QLatin1Char('\n')
+                + tr("By %1.").arg(QStringLiteral(VORTAN_AUTHORS)));
 }
