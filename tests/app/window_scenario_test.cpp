@@ -19,6 +19,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -386,6 +387,7 @@ private slots:
         QFETCH(QString, language);
         vortan::useLanguage(language);
         MainWindow w;
+        w.show();
         QVERIFY2(w.scenarioFiles->open(file), qPrintable(w.lastMessage));
         LessonBar* bar = w.scenarioFiles->lessonBar;
         QVERIFY(!bar->isHidden());
@@ -479,6 +481,17 @@ private slots:
         QVERIFY(!bar->saveLesson(path(QStringLiteral("no/such/folder/x.vortan"))));
         QVERIFY(bar->modified());
         QVERIFY(!bar->lastError.isEmpty());
+        // Closing with the change unsaved asks; Cancel keeps the window, Save writes the file.
+        w.show();
+        int asked = 0;
+        bar->askToSave = [&asked] { return ++asked == 1 ? QMessageBox::Cancel : QMessageBox::Save; };
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        QVERIFY(w.close());
+        QCOMPARE(asked, 2);
+        QVERIFY(!bar->modified());
+        QVERIFY(other.scenarioFiles->open(file));
+        QCOMPARE(other.scenarioFiles->lessonBar->lesson().steps.size(), std::size_t(3));
     }
 };
 

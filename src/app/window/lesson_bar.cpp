@@ -270,6 +270,25 @@ void LessonBar::saveChosen()
     saveLesson(name);
 }
 
+bool LessonBar::askToKeep()
+{
+    if (!modified_ || lesson_.steps.empty())
+        return true;
+    int answer = QMessageBox::Discard;
+    if (askToSave)
+        answer = askToSave();
+    else
+        answer = QMessageBox::question(this, QStringLiteral("Vortan 2"), tr("The lesson has changed. Save it?"),
+                                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Save) {
+        saveChosen();
+        return !modified_;
+    }
+    return true;
+}
+
 void LessonBar::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {

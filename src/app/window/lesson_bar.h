@@ -39,6 +39,8 @@ public:
     bool saveLesson(const QString& fileName);
     void saveChosen();
     bool modified() const { return modified_; }
+    // Before the window closes: a changed lesson saved, or let go; false keeps the window open.
+    bool askToKeep();
 
     QLabel* countLabel = nullptr;
     QLabel* titleLabel = nullptr;
@@ -60,6 +62,8 @@ public:
     // title and text to edit (false cancels).
     std::function<QString()> chooseSaveFileName;
     std::function<bool(QString& title, QString& text)> editText;
+    // QMessageBox::Save, Discard or Cancel for a changed lesson at the close.
+    std::function<int()> askToSave;
     QString lastError;
 
 signals:

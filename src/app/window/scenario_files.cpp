@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -95,6 +96,16 @@ ScenarioFiles::ScenarioFiles(MainWindow* window) : QObject(window), w_(window)
     lessonBar->hide();
     w_->viewMenu->addAction(lessonBar->toggleViewAction());
     lessonBar->toggleViewAction()->setShortcut(Qt::Key_F9);
+    // The bar comes beside the picture, not out of it, where the screen has room.
+    connect(lessonBar, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (!visible || lessonBar->isFloating() || !w_->isVisible() || w_->isMaximized() || w_->isFullScreen())
+            return;
+        const QScreen* screen = w_->screen();
+        const int room = screen ? screen->availableGeometry().right() - w_->frameGeometry().right() : 0;
+        const int wanted = lessonBar->sizeHint().width() + 8;
+        if (room > 0 && w_->centralWidget()->width() < w_->centralWidget()->sizeHint().width())
+            w_->resize(w_->width() + std::min(room, wanted), w_->height());
+    });
 
     w_->setAcceptDrops(true);
     w_->installEventFilter(this);
@@ -141,6 +152,12 @@ bool ScenarioFiles::eventFilter(QObject* watched, QEvent* event)
         }
         case QEvent::LanguageChange:
             retranslate();
+            break;
+        case QEvent::Close:
+            if (!lessonBar->askToKeep()) {
+                event->ignore();
+                return true;
+            }
             break;
         default:
             break;
