@@ -96,17 +96,26 @@ ScenarioFiles::ScenarioFiles(MainWindow* window) : QObject(window), w_(window)
     lessonBar->hide();
     w_->viewMenu->addAction(lessonBar->toggleViewAction());
     lessonBar->toggleViewAction()->setShortcut(Qt::Key_F9);
-    // The bar comes beside the picture, not out of it, where the screen has room.
+    // The bar comes beside the picture, not out of it, where the screen has
+    // room; the window gives that width back when the bar goes.
     connect(lessonBar, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (!visible || lessonBar->isFloating() || !w_->isVisible() || w_->isMaximized() || w_->isFullScreen())
+        if (lessonBar->isFloating() || !w_->isVisible() || w_->isMaximized() || w_->isFullScreen()) {
+            widened_ = 0;
             return;
+        }
+        if (!visible) {
+            if (widened_ > 0)
+                w_->resize(w_->width() - widened_, w_->height());
+            widened_ = 0;
+            return;
+        }
         const QScreen* screen = w_->screen();
         const int room = screen ? screen->availableGeometry().right() - w_->frameGeometry().right() : 0;
-        const int wanted = lessonBar->sizeHint().width() + 8;
-        if (room > 0 && w_->centralWidget()->width() < w_->centralWidget()->sizeHint().width())
-            w_->resize(w_->width() + std::min(room, wanted), w_->height());
+        if (widened_ == 0 && room > 0) {
+            widened_ = std::min(room, lessonBar->sizeHint().width() + 8);
+            w_->resize(w_->width() + widened_, w_->height());
+        }
     });
-
     w_->setAcceptDrops(true);
     w_->installEventFilter(this);
     // After the window's own handler: the picture is on screen then.

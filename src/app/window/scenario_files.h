@@ -88,6 +88,7 @@ private:
     void drawn(Drawing* drawing);
 
     MainWindow* w_;
+    int widened_ = 0;  // the width the window took on for the lesson bar
     std::optional<vortan::scenario::Step> pending_;
     // The probe's clicks on each flow's picture since it was drawn.
     std::map<const FlowPanel*, std::vector<vortan::scenario::Probe>> probes_;
