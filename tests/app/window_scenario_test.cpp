@@ -426,6 +426,14 @@ private slots:
         QCOMPARE(bar->stepIndex(), 1);
         QVERIFY(settled(w));
         QCOMPARE(written(w.scenarioFiles->currentStep()), written(bar->lesson().steps[1]));
+        // The texts follow a change of language at once.
+        w.chooseLanguage(QStringLiteral("en"));
+        QVERIFY(settled(w));
+        QCOMPARE(bar->titleLabel->text().toStdString(), bar->lesson().steps[1].title.byLanguage.at("en"));
+        QVERIFY(bar->previousButton->text() == QStringLiteral("Previous"));
+        w.chooseLanguage(QStringLiteral("ru"));
+        QVERIFY(settled(w));
+        QCOMPARE(bar->titleLabel->text().toStdString(), bar->lesson().steps[1].title.byLanguage.at("ru"));
         // F9 hides and shows the bar.
         QTest::keyClick(&w, Qt::Key_F9);
         QVERIFY(bar->isHidden());

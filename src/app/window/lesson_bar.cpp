@@ -228,8 +228,11 @@ void LessonBar::moveStep(int by)
 void LessonBar::editTitle()
 {
     bool ok = false;
-    const QString title = QInputDialog::getText(this, tr("Lesson title"), tr("Title"), QLineEdit::Normal,
-                                                QString::fromStdString(lesson_.title.in(language())), &ok);
+    QString title = QString::fromStdString(lesson_.title.in(language()));
+    if (editLessonTitle)
+        ok = editLessonTitle(title);
+    else
+        title = QInputDialog::getText(this, tr("Lesson title"), tr("Title"), QLineEdit::Normal, title, &ok);
     if (!ok)
         return;
     setText(lesson_.title, title);

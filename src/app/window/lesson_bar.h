@@ -62,6 +62,8 @@ public:
     // title and text to edit (false cancels).
     std::function<QString()> chooseSaveFileName;
     std::function<bool(QString& title, QString& text)> editText;
+    // The lesson's title to edit (false cancels).
+    std::function<bool(QString& title)> editLessonTitle;
     // QMessageBox::Save, Discard or Cancel for a changed lesson at the close.
     std::function<int()> askToSave;
     QString lastError;

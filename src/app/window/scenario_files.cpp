@@ -471,7 +471,9 @@ void ScenarioFiles::fillRecentMenu()
     const QStringList list = recentFiles();
     for (int i = 0; i < list.size(); ++i) {
         const QString file = list[i];
-        recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(native(file)), this, [this, file] { openRecent(file); });
+        QString shown = native(file);
+        shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+        recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), this, [this, file] { openRecent(file); });
     }
     if (list.isEmpty())
         recentMenu->addAction(tr("No recent files"))->setEnabled(false);
