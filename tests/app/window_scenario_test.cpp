@@ -489,6 +489,10 @@ private slots:
         QVERIFY(!bar->saveLesson(path(QStringLiteral("no/such/folder/x.vortan"))));
         QVERIFY(bar->modified());
         QVERIFY(!bar->lastError.isEmpty());
+        // Another lesson opened over a changed one asks first; Cancel keeps it.
+        bar->askToSave = [] { return QMessageBox::Cancel; };
+        QVERIFY(!w.scenarioFiles->open(ScenarioFiles::exampleLessons().first()));
+        QCOMPARE(bar->lesson().steps.size(), std::size_t(3));
         // Closing with the change unsaved asks; Cancel keeps the window, Save writes the file.
         w.show();
         int asked = 0;

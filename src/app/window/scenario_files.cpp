@@ -116,6 +116,12 @@ ScenarioFiles::ScenarioFiles(MainWindow* window) : QObject(window), w_(window)
     w_->installEventFilter(this);
     // After the window's own handler: the picture is on screen then.
     connect(w_->live, &LiveDrawing::drawn, this, &ScenarioFiles::drawn);
+    // An input changed before the step's picture came: the step's view is let go.
+    for (FlowPanel* p : w_->panels())
+        connect(p, &FlowPanel::changed, this, [this, p] {
+            if (pending_ && &pending_->state.model() == &p->model() && !(p->state() == pending_->state))
+                pending_.reset();
+        });
     connect(w_->plotView, &PlotView::clicked, this, [this](QPoint pixel) {
         if (w_->drawnState(w_->plotView))
             probes_[w_->currentPanel()].push_back({pixel.x(), pixel.y()});
@@ -251,6 +257,9 @@ bool ScenarioFiles::open(const QString& fileName)
         w_->showMessage(tr("Could not open \"%1\": %2").arg(native(fileName), problem));
         return false;
     }
+    // A changed lesson is not let go unasked.
+    if (document->lesson && !lessonBar->askToKeep())
+        return false;
     remember(fileName);
     if (document->lesson) {
         lessonBar->setLesson(*document, fileName);
