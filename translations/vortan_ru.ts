@@ -552,6 +552,121 @@ Vortan 2 рисует линии тока четырёх классически�
     </message>
 </context>
 <context>
+    <name>LessonBar</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Урок</translation>
+    </message>
+    <message>
+        <source>Lesson: %1</source>
+        <translation>Урок: %1</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Шаг %1 из %2</translation>
+    </message>
+    <message>
+        <source>No lesson is open</source>
+        <translation>Урок не открыт</translation>
+    </message>
+    <message>
+        <source>Open a lesson with File › Open, or start one here: set a picture up and choose **Add this state as a step**.</source>
+        <translation>Откройте урок командой Файл › Открыть или начните новый здесь: настройте рисунок и выберите **Добавить это состояние как шаг**.</translation>
+    </message>
+    <message>
+        <source>New lesson</source>
+        <translation>Новый урок</translation>
+    </message>
+    <message>
+        <source>Edit step</source>
+        <translation>Изменить шаг</translation>
+    </message>
+    <message>
+        <source>Markdown: **bold**, *italic*, lists with -</source>
+        <translation>Markdown: **жирный**, *курсив*, списки через -</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Lesson title</source>
+        <translation>Заголовок урока</translation>
+    </message>
+    <message>
+        <source>Could not write the file &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Сохранить урок</translation>
+    </message>
+    <message>
+        <source>Vortan lessons (*.vortan)</source>
+        <translation>Уроки Vortan (*.vortan)</translation>
+    </message>
+    <message>
+        <source>The lesson has changed. Save it?</source>
+        <translation>Урок изменён. Сохранить его?</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>The previous step (Page Up)</source>
+        <translation>Предыдущий шаг (Page Up)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>The next step (Page Down)</source>
+        <translation>Следующий шаг (Page Down)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Make or change the lesson</source>
+        <translation>Составить или изменить урок</translation>
+    </message>
+    <message>
+        <source>Add this state as a step</source>
+        <translation>Добавить это состояние как шаг</translation>
+    </message>
+    <message>
+        <source>Edit the step&apos;s text ...</source>
+        <translation>Изменить текст шага ...</translation>
+    </message>
+    <message>
+        <source>Delete the step</source>
+        <translation>Удалить шаг</translation>
+    </message>
+    <message>
+        <source>Move the step up</source>
+        <translation>Переместить шаг выше</translation>
+    </message>
+    <message>
+        <source>Move the step down</source>
+        <translation>Переместить шаг ниже</translation>
+    </message>
+    <message>
+        <source>Lesson title ...</source>
+        <translation>Заголовок урока ...</translation>
+    </message>
+    <message>
+        <source>Save lesson ...</source>
+        <translation>Сохранить урок ...</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Picture copied to the clipboard</source>
@@ -1264,6 +1379,65 @@ Options left out take the window&apos;s defaults (in brackets).
     <message>
         <source>&apos;%1&apos; cannot be shown on the %2 picture</source>
         <translation>«%1» нельзя показать на рисунке %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioFiles</name>
+    <message>
+        <source>Open ...</source>
+        <translation>Открыть ...</translation>
+    </message>
+    <message>
+        <source>Save scenario ...</source>
+        <translation>Сохранить сценарий ...</translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <translation>Недавние файлы</translation>
+    </message>
+    <message>
+        <source>Example lessons</source>
+        <translation>Примеры уроков</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Урок</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>Не удалось открыть «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Could not write the file &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Save scenario</source>
+        <translation>Сохранить сценарий</translation>
+    </message>
+    <message>
+        <source>Vortan scenarios (*.vortan)</source>
+        <translation>Сценарии Vortan (*.vortan)</translation>
+    </message>
+    <message>
+        <source>Open scenario or lesson</source>
+        <translation>Открыть сценарий или урок</translation>
+    </message>
+    <message>
+        <source>Vortan scenarios and lessons (*.vortan);;All files (*)</source>
+        <translation>Сценарии и уроки Vortan (*.vortan);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is no longer there; it is taken off the recent files.</source>
+        <translation>Файла «%1» больше нет; он убран из недавних файлов.</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Недавних файлов нет</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "common/language.h"
 #include "window/main_window.h"
+#include "window/scenario_files.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -54,6 +56,9 @@ QString typedOption(const QStringList& arguments, const QString& name)
     }
     return QLatin1Char('-') + name;
 }
+
+// The files named on the command line, opened once the window is shown.
+QStringList filesToOpen;
 
 // Answers what needs no window (help, version, a mistake on the command
 // line) in the user's language, before Qt looks for a display. Returns -1
@@ -103,6 +108,7 @@ int readCommandLine(int argc, char* argv[])
             say(QCoreApplication::translate("CommandLine", "cannot open %1: %2").arg(file, reason));
             return 1;
         }
+        filesToOpen << file;
     }
     return -1;
 }
@@ -159,5 +165,9 @@ int main(int argc, char* argv[])
     form.move(screen.topLeft() + QPoint(std::min(39, screen.width() - form.width()),
                                         std::min(14, screen.height() - form.height())));
     form.show();
+    QTimer::singleShot(0, &form, [&form] {
+        for (const QString& file : std::as_const(filesToOpen))
+            form.scenarioFiles->open(file);
+    });
     return app.exec();
 }

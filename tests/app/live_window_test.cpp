@@ -14,6 +14,7 @@
 #include "window/input_control.h"
 #include "window/live_drawing.h"
 #include "window/main_window.h"
+#include "window/scenario_files.h"
 #include "window/moving_cylinder_panel.h"
 #include "window/picture_area.h"
 #include "window/plot_view.h"
@@ -456,6 +457,7 @@ private slots:
     void theSessionComesBack()
     {
         QSettings().clear();
+        QFile::remove(ScenarioFiles::sessionFile());
         {
             MainWindow w;
             w.restoreSession();
@@ -474,11 +476,15 @@ private slots:
         QCOMPARE(w.spherePanel->state().text("fluid"), std::string("3"));
         QCOMPARE(shown(w.plotView), rendered({"sphere", "--fluid", "3"}));
         // A remembered state the model refuses leaves the flow at its defaults.
-        QSettings().setValue(QStringLiteral("session/ellipse"), QStringList{"a=9999", "b=40"});
+        QFile session(ScenarioFiles::sessionFile());
+        QVERIFY(session.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        session.write(R"({"vortan": 1, "title": "s", "steps": [{"flow": "ellipse", "inputs": {"a": 9999, "b": 40}}]})");
+        session.close();
         MainWindow again;
         again.restoreSession();
         QCOMPARE(again.ellipsePanel->state(), vortan::flows::ellipseModel().defaults());
         QSettings().clear();
+        QFile::remove(ScenarioFiles::sessionFile());
     }
 };
 

@@ -10,7 +10,9 @@
 // last step at most 30 MB above that after the first 1,000 (`make soak`
 // runs 10,000 steps in the release build).
 #include "support/fptraps.h"
+#include "window/lesson_bar.h"
 #include "window/main_window.h"
+#include "window/scenario_files.h"
 #include "window/plot_view.h"
 #include "window/live_drawing.h"
 #include "window/flow_panel.h"
@@ -41,6 +43,7 @@
 #include <deque>
 #include <mutex>
 #include <random>
+#include <array>
 #include <thread>
 #include <malloc.h>
 #include <unistd.h>
@@ -167,6 +170,35 @@ void WindowRandomTest::randomActions()
         return below(3) == 0 ? QString() : dir.filePath(QStringLiteral("picture%1").arg(below(3)));
     };
     form.confirmOverwrite = [&](const QString&) { return below(2) == 0; };
+    // Scenario files and lessons: saved among the pictures, and any of them
+    // (pictures too, which are refused) or a shipped lesson opened.
+    auto scenarioName = [&] {
+        return below(4) == 0 ? QString() : dir.filePath(QStringLiteral("scenario%1.vortan").arg(below(3)));
+    };
+    form.scenarioFiles->chooseSaveFileName = scenarioName;
+    form.scenarioFiles->lessonBar->chooseSaveFileName = scenarioName;
+    form.scenarioFiles->chooseOpenFileName = [&] {
+        QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        for (QString& f : files)
+            f = dir.filePath(f);
+        files += ScenarioFiles::exampleLessons();
+        return below(5) == 0 ? QString() : files[below(int(files.size()))];
+    };
+    const QStringList words = {QString(), QStringLiteral("Шаг"), QStringLiteral("x & y <b>"), QStringLiteral("**"),
+                               QStringLiteral("a\nb"), QString(300, QLatin1Char('w'))};
+    auto typedText = [&](auto&) { return words[below(int(words.size()))]; };
+    form.scenarioFiles->lessonBar->editText = [&](QString& title, QString& text) {
+        title = typedText(below);
+        text = QStringLiteral("**%1**").arg(typedText(below));
+        return below(4) != 0;
+    };
+    form.scenarioFiles->lessonBar->editLessonTitle = [&](QString& title) {
+        title = typedText(below);
+        return below(4) != 0;
+    };
+    form.scenarioFiles->lessonBar->askToSave = [&] {
+        return std::array{QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel}[below(3)];
+    };
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 

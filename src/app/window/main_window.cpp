@@ -12,6 +12,7 @@
 #include "window/moving_cylinder_panel.h"
 #include "window/picture_area.h"
 #include "window/plot_view.h"
+#include "window/scenario_files.h"
 #include "window/sphere_panel.h"
 
 #include "common/language.h"
@@ -148,6 +149,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     saveKind = std::clamp(QSettings().value(QStringLiteral("saveKind"), 0).toInt(), 0,
                           int(saveFilters().size()) - 1);
     retranslate();
+    scenarioFiles = new ScenarioFiles(this);
     statusBar()->setSizeGripEnabled(true);
     // It opens drawn: the ellipse at its defaults.
     choosePanel(ellipsePanel);
@@ -349,47 +351,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-// Each flow's inputs as "key=value" texts, read back strictly: a state the
-// model refuses leaves the flow at its defaults.
-void MainWindow::saveSession() const
-{
-    QSettings settings;
-    settings.setValue(QStringLiteral("session/flow"), QString::fromLatin1(currentPanel()->model().key()));
-    for (const FlowPanel* p : panels_) {
-        QStringList values;
-        for (const auto& [key, value] : p->state().values()) {
-            const vortan::flows::Input* input = p->model().input(key);
-            const bool textual = input && (input->kind == vortan::flows::Kind::Choice ||
-                                           input->kind == vortan::flows::Kind::Text);
-            values << QString::fromStdString(key) + QLatin1Char('=') +
-                          (textual ? QString::fromStdString(value.text) : QString::number(value.number, 'g', 17));
-        }
-        settings.setValue(QStringLiteral("session/") + QString::fromLatin1(p->model().key()), values);
-    }
-}
+void MainWindow::saveSession() const { scenarioFiles->saveSession(); }
 
 void MainWindow::restoreSession()
 {
     session_ = true;
-    QSettings settings;
-    FlowPanel* chosen = nullptr;
-    const QString flow = settings.value(QStringLiteral("session/flow")).toString();
-    for (FlowPanel* p : panels_) {
-        if (flow == QLatin1String(p->model().key()))
-            chosen = p;
-        const QStringList values =
-            settings.value(QStringLiteral("session/") + QString::fromLatin1(p->model().key())).toStringList();
-        if (values.isEmpty())
-            continue;
-        FlowState state = p->model().defaults();
-        bool ok = true;
-        for (const QString& v : values) {
-            const int eq = v.indexOf(QLatin1Char('='));
-            ok = ok && eq > 0 && !state.setText(v.left(eq).toStdString(), v.mid(eq + 1).toStdString());
-        }
-        if (ok)
-            p->setState(state);
-    }
-    choosePanel(chosen ? chosen : currentPanel());
-    live->flush();
+    scenarioFiles->restoreSession();
 }

@@ -36,6 +36,7 @@ class MovingCylinderPanel;
 class OutlineMarker;
 class PictureArea;
 class PlotView;
+class ScenarioFiles;
 class SpherePanel;
 struct Drawing;
 
@@ -98,7 +99,11 @@ public:
     // The particles' clock, 33 ms; runs only while they move in sight.
     QTimer* particleTimer = nullptr;
 
-    // The flow and the inputs the window was closed with; remembered at a close.
+    // Scenario files, recent files, the lesson bar.
+    ScenarioFiles* scenarioFiles = nullptr;
+
+    // Every flow's state and the current flow, as the window was closed
+    // (a file in the configuration folder); remembered at a close.
     void restoreSession();
     void saveSession() const;
 
@@ -138,6 +143,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class ScenarioFiles;
     void createActions();
     void retranslate();
     void call(const std::function<void()>& core);
