@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>A section&apos;s coordinates, in Selig&apos;s or Lednicer&apos;s format</source>
-        <translation>Координаты профиля в формате Селига или Леднисера</translation>
+        <translation>Координаты профиля в формате Селига или Ледникера</translation>
     </message>
     <message>
         <source>Cp chart</source>
@@ -824,6 +824,30 @@ Vortan 2 рисует линии тока четырёх классически�
         <source>By %1.</source>
         <translation>Авторы: %1.</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>No field</source>
+        <translation>Без поля</translation>
+    </message>
+    <message>
+        <source>Speed |V|</source>
+        <translation>Скорость |V|</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Flow net</source>
+        <translation>Гидродинамическая сетка</translation>
+    </message>
+    <message>
+        <source>Grey colour map, for printing</source>
+        <translation>Серая шкала, для печати</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -862,30 +886,6 @@ Vortan 2 рисует линии тока четырёх классически�
     <message>
         <source>Not found</source>
         <translation>Не найдено</translation>
-    </message>
-    <message>
-        <source>Field</source>
-        <translation>Поле</translation>
-    </message>
-    <message>
-        <source>No field</source>
-        <translation>Без поля</translation>
-    </message>
-    <message>
-        <source>Speed |V|</source>
-        <translation>Скорость |V|</translation>
-    </message>
-    <message>
-        <source>Pressure</source>
-        <translation>Давление</translation>
-    </message>
-    <message>
-        <source>Flow net</source>
-        <translation>Гидродинамическая сетка</translation>
-    </message>
-    <message>
-        <source>Grey colour map, for printing</source>
-        <translation>Серая шкала, для печати</translation>
     </message>
 </context>
 <context>

@@ -202,7 +202,9 @@ int main(int argc, char* argv[])
     set(form, form.airfoilPanel, "angle", 8);
     ok &= save(form, dir, QStringLiteral("airfoil"));
 
-    // The manual, in its own window beside the program.
+    // The manual, in its own window beside the program, at the ellipse's section.
+    form.choosePanel(form.ellipsePanel);
+    drawn(form);
     form.showManual();
     form.manual->resize(700, 600);
     settle();

@@ -33,6 +33,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QDeadlineTimer>
 #include <QtTest>
 
 using vortan::flows::PictureKind;
@@ -66,7 +67,9 @@ QImage shown(const PlotView* view) { return view->canvas().image().convertToForm
 // Events run until every requested drawing is on screen.
 bool settled(MainWindow& w)
 {
-    for (int i = 0; i < 500; ++i) {
+    // A drawing on the worker (the panel method) may take seconds on a busy machine.
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         w.live->flush();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

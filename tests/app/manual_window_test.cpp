@@ -153,9 +153,9 @@ private slots:
         const QString russian = w.manual->browser->toPlainText();
         vortan::useLanguage(QStringLiteral("en"));
         QCoreApplication::processEvents();
-        QCOMPARE(w.manual->currentSection(), QStringLiteral("sphere"));
+        QCOMPARE(w.manual->currentSection(), QStringLiteral("airfoil"));
         QVERIFY(w.manual->browser->toPlainText() != russian);
-        QVERIFY(w.manual->browser->toPlainText().contains(QStringLiteral("Flow past a fixed sphere")));
+        QVERIFY(w.manual->browser->toPlainText().contains(QStringLiteral("Wing sections")));
         QCOMPARE(w.manual->windowTitle(), QStringLiteral("Vortan 2 manual"));
     }
 

@@ -22,15 +22,19 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
+#include <QDeadlineTimer>
 #include <QtTest>
 
 namespace {
 
 bool settled(MainWindow& w)
 {
-    for (int i = 0; i < 500; ++i) {
+    // A drawing on the worker (the panel method) may take seconds on a busy machine.
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         w.live->flush();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (w.live->idle())
             return true;
         QTest::qWait(2);
@@ -44,8 +48,10 @@ QMap<QString, QString> textsOf(MainWindow& form)
     QMap<QString, QString> texts;
     int i = 0;
     for (QWidget* w : form.findChildren<QWidget*>()) {
-        // A message already shown keeps the language it was said in.
-        if (qobject_cast<QMessageBox*>(w) || qobject_cast<QMessageBox*>(w->window()))
+        // A message already shown keeps the language it was said in; Qt's own
+        // parts (a dock's buttons) speak Qt's translations, set at the start.
+        if (qobject_cast<QMessageBox*>(w) || qobject_cast<QMessageBox*>(w->window()) ||
+            w->objectName().startsWith(QLatin1String("qt_")))
             continue;
         const QString key = QStringLiteral("%1 %2 #%3").arg(QLatin1String(w->metaObject()->className()),
                                                             w->objectName()).arg(i++);

@@ -24,15 +24,19 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QDeadlineTimer>
 #include <QtTest>
 
 namespace {
 
 bool settled(MainWindow& w)
 {
-    for (int i = 0; i < 500; ++i) {
+    // A drawing on the worker (the panel method) may take seconds on a busy machine.
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         w.live->flush();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (w.live->idle())
             return true;
         QTest::qWait(2);

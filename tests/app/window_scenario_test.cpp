@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QDeadlineTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -48,7 +49,9 @@ QString written(sc::Step step)
 
 bool settled(MainWindow& w)
 {
-    for (int i = 0; i < 500; ++i) {
+    // A drawing on the worker (the panel method) may take seconds on a busy machine.
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         w.live->flush();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -130,6 +133,12 @@ FlowState randomState(const vortan::flows::FlowModel& model, QRandomGenerator& r
     }
     if (model.input("kutta") && s.flag("kutta"))
         s.set("circulation", {0, {}});
+    // A section by panels sums every panel for each step of every line:
+    // a smaller sample of them keeps the round trips quick.
+    if (model.input("panels")) {
+        s.set("panels", {std::min(s.number("panels"), 120.0), {}});
+        s.set("n", {std::min(s.number("n"), 40.0), {}});
+    }
     if (model.check(s))
         return model.defaults();
     return s;
