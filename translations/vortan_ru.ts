@@ -1258,10 +1258,6 @@ Options left out take the window&apos;s defaults (in brackets).
         <translation>--colormap требует --field speed или --field pressure</translation>
     </message>
     <message>
-        <source>a scenario file keeps no --field or --net</source>
-        <translation>файл сценария не хранит --field и --net</translation>
-    </message>
-    <message>
         <source>the whole field in colour under the streamlines, with a colour bar: the speed (|V|/V∞ from 0 to 2.5; the sphere&apos;s |v| from 0 to 1.25 u) or the pressure (Cp from -3 to 1; the sphere&apos;s p - P∞ from -1 to 1 times 3/2 η u / R); values beyond take the end colours and the bar marks that end with ≤ or ≥</source>
         <translation>всё поле в цвете под линиями тока, со шкалой цветов: скорость (|V|/V∞ от 0 до 2.5; у шара |v| от 0 до 1.25 u) или давление (Cp от -3 до 1; у шара p - P∞ от -1 до 1, умноженное на 3/2 η u / R); значения за пределами шкалы получают цвет её конца, и шкала отмечает этот конец знаком ≤ или ≥</translation>
     </message>
@@ -1272,6 +1268,10 @@ Options left out take the window&apos;s defaults (in brackets).
     <message>
         <source>the field&apos;s colours: viridis for the speed and a cool-warm map for the pressure, or a grey for printing; needs --field</source>
         <translation>цвета поля: viridis для скорости и холодно-тёплая шкала для давления или оттенки серого для печати; требует --field</translation>
+    </message>
+    <message>
+        <source>a scenario file keeps no --colormap</source>
+        <translation>файл сценария не хранит --colormap</translation>
     </message>
 </context>
 <context>

@@ -156,8 +156,9 @@ int runPicture(const Parsed& p)
     checkParticles(p);
     const flows::FieldView field = fieldView(p);
     if (writesScenario(p)) {
-        if (field.any())
-            p.fail(QCoreApplication::translate("Render", "a scenario file keeps no --field or --net").toStdString());
+        // The map is how a print is coloured, not what the picture shows.
+        if (p.has("colormap"))
+            p.fail(QCoreApplication::translate("Render", "a scenario file keeps no --colormap").toStdString());
         return writeScenario(p, clicked, writeNative);
     }
     const Output out = output(p);

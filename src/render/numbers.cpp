@@ -219,6 +219,10 @@ int writeScenario(const Parsed& p, const std::vector<Click>& probes, WriteFile w
         s.view.particles = lines ? scenario::Particles::Timelines : scenario::Particles::Dots;
         s.view.time = p.number(lines ? "timelines" : "particles", 0);
     }
+    if (p.has("field"))
+        s.view.field = p.text("field");
+    if (p.has("net"))
+        s.view.net = static_cast<int>(p.number("net", 0));
     return writeOrSay(p.text("o"), scenario::write(s), write);
 }
 

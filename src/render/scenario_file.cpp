@@ -188,6 +188,16 @@ int runScenario(int argc, char** argv)
             unavailable("view.particles");
         args.insert(args.end(), {"--" + key, formatReal(s.view.time)});
     }
+    if (s.view.field != "none" && !given.count("field")) {
+        if (!takes("field"))
+            unavailable("view.field");
+        args.insert(args.end(), {"--field", s.view.field});
+    }
+    if (s.view.net > 0 && !given.count("net")) {
+        if (!takes("net"))
+            unavailable("view.net");
+        args.insert(args.end(), {"--net", std::to_string(s.view.net)});
+    }
     args.insert(args.end(), rest.begin(), rest.end());
 
     std::vector<char*> pointers;

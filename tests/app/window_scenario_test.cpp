@@ -181,6 +181,11 @@ private slots:
                 }
                 if (!pressure && panel != a.movingCylinderPanel && random.bounded(2))
                     step.view.probes.push_back({int(random.bounded(800)), int(random.bounded(600))});
+                if (!pressure && panel->hasField() && round > 0) {
+                    static const char* const fields[] = {"none", "speed", "pressure"};
+                    step.view.field = fields[random.bounded(3)];
+                    step.view.net = random.bounded(2) ? 2 + int(random.bounded(99)) : 0;
+                }
                 const QString what = QStringLiteral("%1 round %2").arg(panel->model().key()).arg(round);
                 QVERIFY2(a.scenarioFiles->showStep(step), qPrintable(what));
                 QVERIFY(settled(a));

@@ -216,7 +216,8 @@ TEST(RenderField, RefusedWithStatusTwoAndNoFile)
         {"airfoil", "--field", "speed", "-o", png},
         {"ellipse-pressure", "--net", "10", "-o", png},
         {"moving-pressure", "--field", "speed", "-o", png},
-        {"ellipse", "--net", "10", "-o", dir.filePath(QStringLiteral("f.vortan"))},
+        // The grey map is how a print is coloured: a scenario keeps the field, not the map.
+        {"ellipse", "--field", "speed", "--colormap", "grey", "-o", dir.filePath(QStringLiteral("f.vortan"))},
     };
     for (const QStringList& args : bad) {
         const Outcome run = runRender(args);

@@ -83,6 +83,10 @@ QStringList randomOptions(const render::Command& c, std::mt19937& rng)
                 options << "--probe" << QStringLiteral("%1,%2").arg(rng() % 800).arg(rng() % 600);
         if (takes(c.extras, "particles") && unit(rng) < 0.7)
             options << (unit(rng) < 0.5 ? "--particles" : "--timelines") << QString::number(unit(rng) * 200, 'g', 17);
+        if (takes(c.extras, "field") && unit(rng) < 0.5)
+            options << "--field" << (unit(rng) < 0.5 ? "speed" : "pressure");
+        if (takes(c.extras, "net") && unit(rng) < 0.5)
+            options << "--net" << QString::number(2 + rng() % 99);
         return options;
     }
     return {};

@@ -38,6 +38,19 @@ using vortan::flows::PictureKind;
 
 namespace {
 
+// The field as a file names it.
+vortan::FieldQuantity fieldQuantity(const std::string& key)
+{
+    return key == "speed" ? vortan::FieldQuantity::Speed
+           : key == "pressure" ? vortan::FieldQuantity::Pressure
+                               : vortan::FieldQuantity::None;
+}
+
+std::string fieldKey(vortan::FieldQuantity q)
+{
+    return q == vortan::FieldQuantity::Speed ? "speed" : q == vortan::FieldQuantity::Pressure ? "pressure" : "none";
+}
+
 QString native(const QString& fileName) { return QDir::toNativeSeparators(fileName); }
 
 std::string translated(const char* context, const char* source)
@@ -234,6 +247,8 @@ std::optional<sc::Document> ScenarioFiles::read(const QString& fileName, QString
             shown = "view.particles";
         else if (!s.view.probes.empty() && (pressure || panel == w_->movingCylinderPanel))
             shown = "view.probes";
+        else if ((s.view.field != "none" || s.view.net > 0) && (pressure || !panel->hasField()))
+            shown = s.view.field != "none" ? "view.field" : "view.net";
         if (shown) {
             // Named as vortan-render names the picture.
             const QString picture = !pressure ? QString::fromLatin1(panel->model().key())
@@ -297,6 +312,12 @@ void ScenarioFiles::setView(FlowPanel* panel, const sc::Step& step)
     panel->setState(step.state);
     if (QPushButton* pressure = pressureButton(panel))
         pressure->setChecked(step.view.picture == sc::Picture::Pressure);
+    if (panel->hasField()) {
+        vortan::flows::FieldView field = panel->fieldView();
+        field.quantity = fieldQuantity(step.view.field);
+        field.net = step.view.net;
+        panel->setFieldView(field);
+    }
     if (panel->hasParticles()) {
         const auto& speeds = sc::particleSpeeds();
         const auto speed = std::find(speeds.begin(), speeds.end(), step.view.particleSpeed);
@@ -395,6 +416,11 @@ sc::Step ScenarioFiles::currentStep() const
     const auto probes = probes_.find(panel);
     if (!pressure && panel != w_->movingCylinderPanel && probes != probes_.end())
         step.view.probes = probes->second;
+    if (!pressure && panel->hasField()) {
+        const vortan::flows::FieldView field = panel->fieldView();
+        step.view.field = fieldKey(field.quantity);
+        step.view.net = field.net;
+    }
     return step;
 }
 

@@ -111,6 +111,13 @@ void ScenarioFiles::saveSession() const
             step.view.picture = sc::Picture::Pressure;
         if (p->hasParticles())
             step.view.particleSpeed = p->particleSpeed();
+        if (p->hasField() && step.view.picture == sc::Picture::Streamlines) {
+            const vortan::flows::FieldView field = p->fieldView();
+            step.view.field = field.quantity == vortan::FieldQuantity::Speed      ? "speed"
+                              : field.quantity == vortan::FieldQuantity::Pressure ? "pressure"
+                                                                                   : "none";
+            step.view.net = field.net;
+        }
         session.steps.push_back(step);
     }
     const QString file = sessionFile();

@@ -273,7 +273,7 @@ public:
     {
         View out;
         object(v, path);
-        known(v, path, {"picture", "particles", "time", "particleSpeed", "probes"});
+        known(v, path, {"picture", "particles", "time", "particleSpeed", "probes", "field", "net"});
         if (auto it = v.find("picture"); it != v.end()) {
             const std::string key = join(path, "picture");
             if (*it == pictureKey(Picture::Streamlines))
@@ -313,6 +313,18 @@ public:
             if (!found)
                 notAllowed(key, *it, allowed);
             out.particleSpeed = x;
+        }
+        if (auto it = v.find("field"); it != v.end()) {
+            if (*it == "none" || *it == "speed" || *it == "pressure")
+                out.field = it->get<std::string>();
+            else
+                notAllowed(join(path, "field"), *it, {"none", "speed", "pressure"});
+        }
+        if (auto it = v.find("net"); it != v.end()) {
+            const std::string key = join(path, "net");
+            const double x = wholeNumber(*it, key);
+            range(*it, key, x, MinNet, MaxNet);
+            out.net = static_cast<int>(x);
         }
         if (auto it = v.find("probes"); it != v.end()) {
             const std::string key = join(path, "probes");
@@ -591,6 +603,10 @@ Ordered viewJson(const View& v)
             probes.push_back(Ordered::array({p.x, p.y}));
         out["probes"] = probes;
     }
+    if (v.field != "none")
+        out["field"] = v.field;
+    if (v.net > 0)
+        out["net"] = v.net;
     return out;
 }
 

@@ -42,12 +42,15 @@ struct View {
     double time = 0;           // the particles' flow time T, 0..MaxTime
     double particleSpeed = 1;  // one of particleSpeeds()
     std::vector<Probe> probes;
+    std::string field = "none";  // under the streamlines: "none", "speed" or "pressure"
+    int net = 0;                 // lines of the flow net, MinNet..MaxNet; 0 for none
     bool operator==(const View& o) const
     {
         return picture == o.picture && particles == o.particles && time == o.time &&
-               particleSpeed == o.particleSpeed && probes == o.probes;
+               particleSpeed == o.particleSpeed && probes == o.probes && field == o.field && net == o.net;
     }
 };
+constexpr int MinNet = 2, MaxNet = 100;
 const std::vector<double>& particleSpeeds();
 
 // A title or a text: one string, or one per language ("en", "ru").

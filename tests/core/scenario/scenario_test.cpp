@@ -98,6 +98,9 @@ TEST(Scenario, RefusalsNameTheirKey)
         {R"({"vortan": 1, "flow": "moving-cylinder", "inputs": {"radius": 151}})", Why::Input, "inputs.radius"},
         {R"({"vortan": 1, "flow": "fixed-cylinder", "inputs": {"frame": 100000}})", Why::Input, "inputs.frame"},
         {R"({"vortan": 1, "flow": "Ellipse"})", Why::NotAllowed, "flow"},
+        {R"({"vortan": 1, "flow": "ellipse", "view": {"field": "colour"}})", Why::NotAllowed, "view.field"},
+        {R"({"vortan": 1, "flow": "ellipse", "view": {"net": 1}})", Why::OutOfRange, "view.net"},
+        {R"({"vortan": 1, "flow": "ellipse", "view": {"net": 10.5}})", Why::WrongType, "view.net", Expect::WholeNumber},
         {R"({"vortan": 1, "flow": 1})", Why::WrongType, "flow", Expect::String},
         {R"({"vortan": 1})", Why::Missing, "flow"},
         {R"({"flow": "ellipse"})", Why::Missing, "vortan"},
@@ -206,14 +209,14 @@ TEST(Scenario, SyntaxErrorsGiveLineAndColumn)
 TEST(Scenario, UnknownKeysAreSkippedWithAWarning)
 {
     const ReadResult r = read(R"({"vortan": 1, "flow": "ellipse", "colour": "red",
-        "inputs": {"angel": 5, "angle": 7}, "view": {"zoom": 2, "field": "speed"}})");
+        "inputs": {"angel": 5, "angle": 7}, "view": {"zoom": 2, "shading": "speed"}})");
     ASSERT_TRUE(r.document);
     std::vector<std::string> paths;
     for (const Problem& w : r.warnings) {
         EXPECT_EQ(w.why, Why::UnknownKey);
         paths.push_back(w.path);
     }
-    EXPECT_EQ(paths, (std::vector<std::string>{"colour", "inputs.angel", "view.field", "view.zoom"}));
+    EXPECT_EQ(paths, (std::vector<std::string>{"colour", "inputs.angel", "view.shading", "view.zoom"}));
     EXPECT_EQ(r.document->steps[0].state.whole("angle"), 7);
 }
 
@@ -294,6 +297,8 @@ TEST(Scenario, EveryFlowRoundTripsExactly)
             s.view.time = std::uniform_real_distribution<double>(0, MaxTime)(rng);
             s.view.particleSpeed = particleSpeeds()[i % particleSpeeds().size()];
             s.view.probes = {{int(rng() % 800), int(rng() % 600)}};
+            s.view.field = i % 4 == 0 ? "speed" : i % 4 == 1 ? "pressure" : "none";
+            s.view.net = i % 5 ? MinNet + int(rng() % (MaxNet - MinNet + 1)) : 0;
             const std::string text = write(s);
             const ReadResult r = read(text);
             ASSERT_TRUE(r.document) << text << (r.refusal ? r.refusal->path : "");
