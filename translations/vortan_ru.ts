@@ -102,6 +102,14 @@
         <source>Cp along the section by both methods, under the picture</source>
         <translation>Cp вдоль профиля обоими методами, под рисунком</translation>
     </message>
+    <message>
+        <source>Lift curve</source>
+        <translation>Кривая подъёмной силы</translation>
+    </message>
+    <message>
+        <source>c_y from −10° to 15°, this angle marked, beside the thin airfoil&apos;s 2π(α − α₀)</source>
+        <translation>c_y от −10° до 15° с отмеченным текущим углом, рядом с 2π(α − α₀) тонкого профиля</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -664,6 +672,33 @@ Vortan 2 рисует линии тока четырёх классически�
     <message>
         <source>Save lesson ...</source>
         <translation>Сохранить урок ...</translation>
+    </message>
+</context>
+<context>
+    <name>LiftChart</name>
+    <message>
+        <source>c_y(α)</source>
+        <translation>c_y(α)</translation>
+    </message>
+    <message>
+        <source>thin airfoil 2π(α − α₀)</source>
+        <translation>тонкий профиль 2π(α − α₀)</translation>
+    </message>
+    <message>
+        <source>this angle</source>
+        <translation>этот угол</translation>
+    </message>
+    <message>
+        <source>α, °</source>
+        <translation>α, °</translation>
+    </message>
+    <message>
+        <source>c_y</source>
+        <translation>c_y</translation>
+    </message>
+    <message>
+        <source>Lift curve</source>
+        <translation>Кривая подъёмной силы</translation>
     </message>
 </context>
 <context>

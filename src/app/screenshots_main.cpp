@@ -201,6 +201,11 @@ int main(int argc, char* argv[])
     form.choosePanel(form.airfoilPanel);
     set(form, form.airfoilPanel, "angle", 8);
     ok &= save(form, dir, QStringLiteral("airfoil"));
+    // Its Cp by both methods and its lift curve under the picture.
+    form.airfoilPanel->chartButton->click();
+    form.airfoilPanel->liftButton->click();
+    drawn(form);
+    ok &= save(form, dir, QStringLiteral("airfoil-charts"));
 
     // The manual, in its own window beside the program, at the ellipse's section.
     form.choosePanel(form.ellipsePanel);

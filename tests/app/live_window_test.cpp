@@ -8,6 +8,7 @@
 #include "airfoil/shape.h"
 #include "window/airfoil_chart.h"
 #include "window/airfoil_panel.h"
+#include "window/lift_chart.h"
 #include "window/cp_chart.h"
 #include "window/ellipse_panel.h"
 #include "window/fixed_cylinder_panel.h"
@@ -424,6 +425,31 @@ private slots:
         }
         QVERIFY(w.pictureArea->airfoilChart->summary().contains(QStringLiteral("160")));
         a->chartButton->click();
+        // The lift curve: airfoil-polar's numbers from -10° to 15°, α₀ where they cross zero.
+        a->liftButton->click();
+        QVERIFY(settled(w));
+        QVERIFY(!w.pictureArea->liftChart->isHidden());
+        QCOMPARE(w.pictureArea->liftChart->accessibleName(), QStringLiteral("Кривая подъёмной силы"));
+        {
+            const vortan::flows::LiftCurve& lift = w.pictureArea->liftChart->curve();
+            const QString csv = tempDir().filePath(QStringLiteral("polar.csv"));
+            QProcess polar;
+            polar.start(QStringLiteral(VORTAN_RENDER), {"airfoil-polar", "--from", "-10", "--to", "15", "--step", "0.5", "-o", csv});
+            QVERIFY(polar.waitForFinished(60000) && polar.exitCode() == 0);
+            QFile f(csv);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QList<QByteArray> rows = f.readAll().trimmed().split('\n');
+            rows.removeFirst();
+            QCOMPARE(std::size_t(rows.size()), lift.alpha.size());
+            for (int i = 0; i < rows.size(); ++i) {
+                const QList<QByteArray> v = rows[i].split(',');
+                QCOMPARE(lift.alpha[std::size_t(i)], v[0].toDouble());
+                QCOMPARE(lift.cl[std::size_t(i)], v[1].toDouble());
+            }
+            // A cambered section lifts at zero angle: α₀ is below zero, where the curve crosses.
+            QVERIFY(lift.zeroLift < 0 && lift.zeroLift > -10);
+        }
+        a->liftButton->click();
         a->control("method")->choice->setCurrentIndex(1);
         a->control("angle")->box->setValue(4.5);
         QVERIFY(settled(w));

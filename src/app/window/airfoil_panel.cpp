@@ -61,6 +61,12 @@ AirfoilPanel::AirfoilPanel(QWidget* parent) : FlowPanel(vortan::flows::airfoilMo
     chartButton->setAutoDefault(false);
     column()->addWidget(chartButton);
     connect(chartButton, &QPushButton::toggled, this, &AirfoilPanel::viewChanged);
+    liftButton = new QPushButton(this);
+    liftButton->setObjectName(QStringLiteral("liftButton"));
+    liftButton->setCheckable(true);
+    liftButton->setAutoDefault(false);
+    column()->addWidget(liftButton);
+    connect(liftButton, &QPushButton::toggled, this, &AirfoilPanel::viewChanged);
     numbers = addNote();
     numbers->setObjectName(QStringLiteral("airfoilNumbers"));
     probe = new ProbeLabels(this);
@@ -198,6 +204,8 @@ void AirfoilPanel::retranslate()
     openButton->setText(tr("Open…"));
     chartButton->setText(tr("Cp chart"));
     chartButton->setToolTip(tr("Cp along the section by both methods, under the picture"));
+    liftButton->setText(tr("Lift curve"));
+    liftButton->setToolTip(tr("c_y from −10° to 15°, this angle marked, beside the thin airfoil's 2π(α − α₀)"));
     openButton->setToolTip(tr("A section's coordinates, in Selig's or Lednicer's format"));
     showDrawn(drawn_);
 }

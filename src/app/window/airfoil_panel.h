@@ -34,6 +34,7 @@ public:
 
     QPushButton* openButton = nullptr;
     QPushButton* chartButton = nullptr;  // checkable: Cp along the section under the picture
+    QPushButton* liftButton = nullptr;   // checkable: the lift curve
     QLabel* fileLabel = nullptr;
     QLabel* numbers = nullptr;  // chord, Γ, c_y, c_m
     ProbeLabels* probe = nullptr;

@@ -5,6 +5,7 @@
 
 #include "window/airfoil_chart.h"
 #include "window/airfoil_panel.h"
+#include "window/lift_chart.h"
 #include "window/cp_chart.h"
 #include "window/ellipse_panel.h"
 #include "window/fixed_cylinder_panel.h"
@@ -256,13 +257,27 @@ void MainWindow::install(Drawing* d)
 
 void MainWindow::followAirfoilChart(const FlowState* drawn)
 {
-    const bool shown = currentPanel() == airfoilPanel && airfoilPanel->chartButton->isChecked();
+    const bool airfoil = currentPanel() == airfoilPanel;
+    const bool shown = airfoil && airfoilPanel->chartButton->isChecked();
+    const bool lift = airfoil && airfoilPanel->liftButton->isChecked();
     if (shown && drawn) {
         vortan::flows::AirfoilCpCurves curves;
         call([&] { curves = vortan::flows::airfoilCpCurves(*drawn); });
         pictureArea->airfoilChart->setCurves(curves);
     }
+    if (lift && drawn) {
+        vortan::flows::LiftCurve curve;
+        double cl = 0;
+        call([&] {
+            curve = vortan::flows::airfoilLiftCurve(*drawn);
+            for (const vortan::flows::Derived& d : drawn->model().derive(*drawn))
+                if (std::string(d.key) == "cl")
+                    cl = d.value;
+        });
+        pictureArea->liftChart->setCurve(curve, drawn->number("angle"), cl);
+    }
     pictureArea->showAirfoilChart(shown);
+    pictureArea->showLiftChart(lift);
 }
 
 void MainWindow::followFieldView()

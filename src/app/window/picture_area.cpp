@@ -2,6 +2,7 @@
 
 #include "window/airfoil_chart.h"
 #include "window/cp_chart.h"
+#include "window/lift_chart.h"
 #include "window/plot_view.h"
 #include "window/svgpicture.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 PictureArea::PictureArea(QWidget* parent) : QWidget(parent)
 {
@@ -24,6 +26,8 @@ PictureArea::PictureArea(QWidget* parent) : QWidget(parent)
     chart->hide();
     airfoilChart = new AirfoilChart(this);
     airfoilChart->hide();
+    liftChart = new LiftChart(this);
+    liftChart->hide();
     strip = new FormulaStrip(this);
 }
 
@@ -51,6 +55,14 @@ void PictureArea::showAirfoilChart(bool shown)
     place();
 }
 
+void PictureArea::showLiftChart(bool shown)
+{
+    if (liftChart->isHidden() == !shown)
+        return;
+    liftChart->setVisible(shown);
+    place();
+}
+
 void PictureArea::resizeEvent(QResizeEvent*) { place(); }
 
 // The pictures take the room's width or its height less the strip's share,
@@ -62,12 +74,19 @@ void PictureArea::place()
     const int w = int(std::lround(800 * scale)), h = int(std::lround(600 * scale));
     const int left = std::max(0, (width() - w) / 2);
     QRect views(left, 0, w, h);
-    for (QWidget* lower : {static_cast<QWidget*>(chart), static_cast<QWidget*>(airfoilChart)})
-        if (!lower->isHidden()) {
-            const int chartH = h / 3;
-            views.setHeight(h - chartH);
-            lower->setGeometry(left, views.bottom() + 1, w, chartH);
+    // The charts shown share the lower third side by side.
+    std::vector<QWidget*> lower;
+    for (QWidget* c : {static_cast<QWidget*>(chart), static_cast<QWidget*>(airfoilChart), static_cast<QWidget*>(liftChart)})
+        if (!c->isHidden())
+            lower.push_back(c);
+    if (!lower.empty()) {
+        const int chartH = h / 3;
+        views.setHeight(h - chartH);
+        for (std::size_t i = 0; i < lower.size(); ++i) {
+            const int x0 = int(w * i / lower.size()), x1 = int(w * (i + 1) / lower.size());
+            lower[i]->setGeometry(left + x0, views.bottom() + 1, x1 - x0, chartH);
         }
+    }
     plot->setGeometry(views);
     pressure->setGeometry(views);
     strip->setGeometry(left, h, w, std::max(0, height() - h));

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class AirfoilChart;
+class LiftChart;
 class CpChart;
 class FormulaStrip;
 class PlotView;
@@ -19,11 +20,13 @@ public:
     PlotView* pressure = nullptr;
     CpChart* chart = nullptr;
     AirfoilChart* airfoilChart = nullptr;  // a wing section's Cp, in the same place
+    LiftChart* liftChart = nullptr;        // its lift curve, beside it
     FormulaStrip* strip = nullptr;
 
     void showPressure(bool pressure);
     void showChart(bool shown);
     void showAirfoilChart(bool shown);
+    void showLiftChart(bool shown);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {320, 280}; }
 

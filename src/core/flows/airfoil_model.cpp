@@ -3,6 +3,7 @@
 #include "airfoil/coordinates.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vortan::flows {
 
@@ -201,6 +202,35 @@ AirfoilCpCurves airfoilCpCurves(const FlowState& s, int points)
             curves.exact = splitSides(exact->surfaceCp(points), exact->cl());
     }
     return curves;
+}
+
+LiftCurve airfoilLiftCurve(const FlowState& s)
+{
+    LiftCurve curve;
+    const airfoil::ShapeResult shape = airfoilShape(s);
+    if (!shape.ok())
+        return curve;
+    airfoil::FlowInput in;
+    in.shape = shape.shape;
+    in.method = s.text("method") == "exact" ? airfoil::Method::Exact : airfoil::Method::Panel;
+    in.panels = s.whole("panels");
+    const airfoil::PolarResult polar = airfoil::polar(in, LiftCurveFrom, LiftCurveTo, LiftCurveStep);
+    if (!polar.ok() || polar.rows.empty())
+        return curve;
+    for (const airfoil::PolarRow& r : polar.rows) {
+        curve.alpha.push_back(r.alpha);
+        curve.cl.push_back(r.cl);
+    }
+    curve.zeroLift = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t i = 0; i + 1 < polar.rows.size(); ++i) {
+        const airfoil::PolarRow &p = polar.rows[i], &q = polar.rows[i + 1];
+        if ((p.cl <= 0 && q.cl >= 0) || (p.cl >= 0 && q.cl <= 0)) {
+            curve.zeroLift = q.cl == p.cl ? p.alpha : p.alpha + (q.alpha - p.alpha) * (0 - p.cl) / (q.cl - p.cl);
+            break;
+        }
+    }
+    curve.valid = true;
+    return curve;
 }
 
 } // namespace vortan::flows

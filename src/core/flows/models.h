@@ -41,6 +41,17 @@ struct AirfoilCpCurves {
 };
 AirfoilCpCurves airfoilCpCurves(const FlowState& state, int points = 360);
 
+// c_y over the angle of attack from LiftCurveFrom to LiftCurveTo by
+// LiftCurveStep degrees (airfoil-polar's rows) by the state's method, and
+// the angle of zero lift α₀ where c_y crosses zero (NaN where it does not).
+constexpr double LiftCurveFrom = -10, LiftCurveTo = 15, LiftCurveStep = 0.5;
+struct LiftCurve {
+    std::vector<double> alpha, cl;
+    double zeroLift = 0;
+    bool valid = false;
+};
+LiftCurve airfoilLiftCurve(const FlowState& state);
+
 // Γ of an ellipse state: the Kutta value while kutta is on, else the circulation.
 double ellipseCirculation(const FlowState& state);
 
