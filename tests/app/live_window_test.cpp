@@ -37,6 +37,8 @@
 #include <QDeadlineTimer>
 #include <QtTest>
 
+#include "support/window_settled.h"
+
 using vortan::flows::PictureKind;
 
 namespace {
@@ -66,20 +68,6 @@ QImage rendered(const QStringList& args, QString* out = nullptr)
 QImage shown(const PlotView* view) { return view->canvas().image().convertToFormat(QImage::Format_RGB32); }
 
 // Events run until every requested drawing is on screen.
-bool settled(MainWindow& w)
-{
-    // A drawing on the worker (the panel method) may take seconds on a busy machine.
-    QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        w.live->flush();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (w.live->idle())
-            return true;
-        QTest::qWait(2);
-    }
-    return false;
-}
 
 QPoint redPixel(const vortan::Canvas& canvas, int X)
 {

@@ -25,22 +25,9 @@
 #include <QDeadlineTimer>
 #include <QtTest>
 
-namespace {
+#include "support/window_settled.h"
 
-bool settled(MainWindow& w)
-{
-    // A drawing on the worker (the panel method) may take seconds on a busy machine.
-    QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        w.live->flush();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (w.live->idle())
-            return true;
-        QTest::qWait(2);
-    }
-    return false;
-}
+namespace {
 
 // Every text the user or a screen reader meets, by where it is.
 QMap<QString, QString> textsOf(MainWindow& form)

@@ -30,6 +30,8 @@
 #include <QDeadlineTimer>
 #include <QtTest>
 
+#include "support/window_settled.h"
+
 #include <cmath>
 
 namespace sc = vortan::scenario;
@@ -47,20 +49,6 @@ QString written(sc::Step step)
     return QString::fromStdString(sc::write(step));
 }
 
-bool settled(MainWindow& w)
-{
-    // A drawing on the worker (the panel method) may take seconds on a busy machine.
-    QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        w.live->flush();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (w.live->idle())
-            return true;
-        QTest::qWait(2);
-    }
-    return false;
-}
 
 QImage shown(const PlotView* view) { return view->canvas().image().convertToFormat(QImage::Format_RGB32); }
 

@@ -2,6 +2,8 @@
 
 #include "surface/numbers.h"
 
+#include "window/chart_view.h"
+
 #include <QChart>
 #include <QEvent>
 #include <QLineSeries>
@@ -52,11 +54,7 @@ AirfoilChart::AirfoilChart(QWidget* parent) : QChartView(parent)
         s->attachAxis(xAxis_);
         s->attachAxis(cpAxis_);
     }
-    QChart* const made = this->chart();
-    setChart(chart);
-    delete made;
-    setRenderHint(QPainter::Antialiasing);
-    setFocusPolicy(Qt::NoFocus);
+    adoptChart(*this, chart);
     retranslate();
 }
 

@@ -19,14 +19,6 @@ using vortan::flows::FlowState;
 
 namespace {
 
-double derived(const FlowState& s, const char* key)
-{
-    for (const vortan::flows::Derived& d : s.model().derive(s))
-        if (std::string(d.key) == key)
-            return d.value;
-    return 0;
-}
-
 // A coordinates file is small; a larger one is no section.
 constexpr qint64 MostFileBytes = 1 << 20;
 
@@ -164,10 +156,10 @@ void AirfoilPanel::showDrawn(const FlowState& drawn)
 {
     drawn_ = drawn;
     const QStringList lines = {
-        tr("chord c = %1").arg(typeset(derived(drawn, "chord"))),
-        tr("Γ = %1").arg(typeset(derived(drawn, "circulation"))),
-        tr("c<sub>y</sub> = %1").arg(typeset(derived(drawn, "cl"))),
-        tr("c<sub>m</sub> = %1 (quarter chord)").arg(typeset(derived(drawn, "cm"))),
+        tr("chord c = %1").arg(typeset(derivedNumber(drawn, "chord"))),
+        tr("Γ = %1").arg(typeset(derivedNumber(drawn, "circulation"))),
+        tr("c<sub>y</sub> = %1").arg(typeset(derivedNumber(drawn, "cl"))),
+        tr("c<sub>m</sub> = %1 (quarter chord)").arg(typeset(derivedNumber(drawn, "cm"))),
     };
     numbers->setText(lines.join(QStringLiteral("<br>")));
     fileLabel->setText(fileName_.isEmpty() ? QString() : fileName_.toHtmlEscaped());

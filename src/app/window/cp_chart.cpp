@@ -1,4 +1,5 @@
 #include "window/cp_chart.h"
+#include "window/chart_view.h"
 
 #include <QToolButton>
 
@@ -62,13 +63,8 @@ CpChart::CpChart(QWidget* parent) : QChartView(parent)
         s->attachAxis(xAxis_);
         s->attachAxis(cpAxis_);
     }
-    // The view made a chart of its own, which setChart gives up without deleting.
-    QChart* const made = this->chart();
-    setChart(chart);
-    delete made;
-    setRenderHint(QPainter::Antialiasing);
     // As the pictures: the mouse reads it, Tab passes it by.
-    setFocusPolicy(Qt::NoFocus);
+    adoptChart(*this, chart);
 
     for (QLineSeries* side : {upper_, lower_}) {
         connect(side, &QLineSeries::hovered, this, [this, side](const QPointF& point, bool state) {

@@ -32,14 +32,6 @@ CylinderPanel::CylinderPanel(const vortan::flows::FlowModel& model, QWidget* par
 
 bool CylinderPanel::running() const { return timer->isActive(); }
 
-double CylinderPanel::derived(const vortan::flows::FlowState& s, const char* key) const
-{
-    for (const vortan::flows::Derived& d : model().derive(s))
-        if (std::string(d.key) == key)
-            return d.value;
-    return 0;
-}
-
 void CylinderPanel::restart()
 {
     setValue("frame", {1, {}});

@@ -27,7 +27,6 @@ protected:
     void edited(const std::string& key) override;
     // The animation ran or stopped.
     virtual void runningChanged() {}
-    double derived(const vortan::flows::FlowState& s, const char* key) const;
 
 private:
     void tick();

@@ -17,14 +17,6 @@ using vortan::flows::PictureKind;
 
 namespace {
 
-double derived(const FlowState& s, const char* key)
-{
-    for (const vortan::flows::Derived& d : s.model().derive(s))
-        if (std::string(d.key) == key)
-            return d.value;
-    return 0;
-}
-
 // Potential flow has no stall: past this angle a real wing would have stalled.
 constexpr int StallAngle = 15;
 
@@ -87,7 +79,7 @@ void EllipsePanel::followKutta()
     if (state_.flag("kutta")) {
         InputControl* c = control("circulation");
         c->setRange(c->input().rangeIn(state_));
-        const double gamma = std::round(derived(state_, "circulation"));
+        const double gamma = std::round(derivedNumber(state_, "circulation"));
         state_.set("circulation", {std::clamp(gamma, c->range().min, c->range().max), {}});
         c->setValue(state_.values().at("circulation"));
     }
@@ -96,7 +88,7 @@ void EllipsePanel::followKutta()
 void EllipsePanel::showDrawn(const FlowState& drawn)
 {
     drawn_ = drawn;
-    const double gamma = derived(drawn, "circulation"), cl = derived(drawn, "cl");
+    const double gamma = derivedNumber(drawn, "circulation"), cl = derivedNumber(drawn, "cl");
     // A true minus sign, as typeset.
     auto typeset = [](double v) { return vortan::formatGeneral(v).replace(QLatin1Char('-'), QChar(0x2212)); };
     QString g = tr("Γ = %1").arg(typeset(gamma));
@@ -109,7 +101,7 @@ void EllipsePanel::showDrawn(const FlowState& drawn)
 
 QStringList EllipsePanel::formulas(const FlowState& drawn) const
 {
-    if (derived(drawn, "circulation") != 0)
+    if (derivedNumber(drawn, "circulation") != 0)
         return {QStringLiteral("ellipse_circulation.svg")};
     return {QStringLiteral("ellipse_potential.svg")};
 }

@@ -26,8 +26,8 @@ QString FixedCylinderPanel::describe(const vortan::flows::FlowState& s, vortan::
 {
     return tr("Streamlines past a fixed cylinder of radius %1 deforming into an ellipse, semi-axes %2 and %3")
         .arg(s.whole("radius"))
-        .arg(derived(s, "a"))
-        .arg(derived(s, "b"));
+        .arg(derivedNumber(s, "a"))
+        .arg(derivedNumber(s, "b"));
 }
 
 void FixedCylinderPanel::showProbe(double vx, double vy)

@@ -119,6 +119,14 @@ void FlowPanel::controlEdited(InputControl* control)
     emit changed();
 }
 
+double FlowPanel::derivedNumber(const FlowState& s, const char* key)
+{
+    for (const vortan::flows::Derived& d : s.model().derive(s))
+        if (std::string(d.key) == key)
+            return d.value;
+    return 0;
+}
+
 QString FlowPanel::refusalText(const vortan::flows::Refusal& r) const
 {
     if (r.reason)

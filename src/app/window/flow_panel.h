@@ -123,6 +123,8 @@ protected:
     // that follow other inputs come after.
     virtual void edited(const std::string& key) { (void)key; }
     QString refusalText(const vortan::flows::Refusal& refusal) const;
+    // One of the numbers a state derives (Γ, c_y, Re …), by its key; 0 where there is none.
+    static double derivedNumber(const vortan::flows::FlowState& state, const char* key);
     // Sets one value as the panel's own rule does, shown in its control too.
     void setValue(const std::string& key, const vortan::flows::Value& value);
     // Ranges that follow other inputs, brought up to date; values clamped into them.

@@ -1,5 +1,7 @@
 #include "window/lift_chart.h"
 
+#include "window/chart_view.h"
+
 #include <QChart>
 #include <QEvent>
 #include <QLineSeries>
@@ -34,11 +36,7 @@ LiftChart::LiftChart(QWidget* parent) : QChartView(parent)
         s->attachAxis(alphaAxis_);
         s->attachAxis(clAxis_);
     }
-    QChart* const made = this->chart();
-    setChart(chart);
-    delete made;
-    setRenderHint(QPainter::Antialiasing);
-    setFocusPolicy(Qt::NoFocus);
+    adoptChart(*this, chart);
     retranslate();
 }
 

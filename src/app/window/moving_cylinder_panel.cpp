@@ -48,8 +48,8 @@ QString MovingCylinderPanel::describe(const vortan::flows::FlowState& s, vortan:
         return tr("Pressure on the surface of the moving cylinder");
     return tr("Streamlines of a cylinder of radius %1 moving through fluid at rest, semi-axes %2 and %3")
         .arg(s.whole("radius"))
-        .arg(derived(s, "a"))
-        .arg(derived(s, "b"));
+        .arg(derivedNumber(s, "a"))
+        .arg(derivedNumber(s, "b"));
 }
 
 void MovingCylinderPanel::retranslate()

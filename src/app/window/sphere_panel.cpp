@@ -16,14 +16,6 @@ using vortan::flows::FlowState;
 
 namespace {
 
-double derived(const FlowState& s, const char* key)
-{
-    for (const vortan::flows::Derived& d : s.model().derive(s))
-        if (std::string(d.key) == key)
-            return d.value;
-    return 0;
-}
-
 QString flowsText(const char* source) { return QCoreApplication::translate("Flows", source); }
 
 } // namespace
@@ -71,11 +63,11 @@ void SpherePanel::showDrawn(const FlowState& drawn)
 {
     drawn_ = drawn;
     const FlowState& s = drawn;
-    speedLabel->setText(QStringLiteral("υ = %1 %2").arg(typesetNumber(derived(s, "speed")), flowsText("m/s")));
-    viscosityLabel->setText(QStringLiteral("η = %1 %2").arg(typesetNumber(derived(s, "viscosity")), flowsText("N·s/m²")));
-    const double re = derived(s, "reynolds");
+    speedLabel->setText(QStringLiteral("υ = %1 %2").arg(typesetNumber(derivedNumber(s, "speed")), flowsText("m/s")));
+    viscosityLabel->setText(QStringLiteral("η = %1 %2").arg(typesetNumber(derivedNumber(s, "viscosity")), flowsText("N·s/m²")));
+    const double re = derivedNumber(s, "reynolds");
     reynoldsLabel->setText(QStringLiteral("Re = ") + typesetNumber(re));
-    dragLabel->setText(tr("F = %1 N").arg(typesetNumber(derived(s, "drag"))));
+    dragLabel->setText(tr("F = %1 N").arg(typesetNumber(derivedNumber(s, "drag"))));
     stokesNote->setVisible(re > 1);
 }
 
