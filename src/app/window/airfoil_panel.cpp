@@ -28,8 +28,6 @@ bool conformal(const FlowState& s)
     return shape == "joukowski" || shape == "karman-trefftz";
 }
 
-QString typeset(double v) { return vortan::formatGeneral(v).replace(QLatin1Char('-'), QChar(0x2212)); }
-
 } // namespace
 
 AirfoilPanel::AirfoilPanel(QWidget* parent) : FlowPanel(vortan::flows::airfoilModel(), parent)
@@ -156,10 +154,10 @@ void AirfoilPanel::showDrawn(const FlowState& drawn)
 {
     drawn_ = drawn;
     const QStringList lines = {
-        tr("chord c = %1").arg(typeset(derivedNumber(drawn, "chord"))),
-        tr("Γ = %1").arg(typeset(derivedNumber(drawn, "circulation"))),
-        tr("c<sub>y</sub> = %1").arg(typeset(derivedNumber(drawn, "cl"))),
-        tr("c<sub>m</sub> = %1 (quarter chord)").arg(typeset(derivedNumber(drawn, "cm"))),
+        tr("chord c = %1").arg(signedText(derivedNumber(drawn, "chord"))),
+        tr("Γ = %1").arg(signedText(derivedNumber(drawn, "circulation"))),
+        tr("c<sub>y</sub> = %1").arg(signedText(derivedNumber(drawn, "cl"))),
+        tr("c<sub>m</sub> = %1 (quarter chord)").arg(signedText(derivedNumber(drawn, "cm"))),
     };
     numbers->setText(lines.join(QStringLiteral("<br>")));
     fileLabel->setText(fileName_.isEmpty() ? QString() : fileName_.toHtmlEscaped());

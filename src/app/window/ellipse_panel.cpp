@@ -89,13 +89,11 @@ void EllipsePanel::showDrawn(const FlowState& drawn)
 {
     drawn_ = drawn;
     const double gamma = derivedNumber(drawn, "circulation"), cl = derivedNumber(drawn, "cl");
-    // A true minus sign, as typeset.
-    auto typeset = [](double v) { return vortan::formatGeneral(v).replace(QLatin1Char('-'), QChar(0x2212)); };
-    QString g = tr("Γ = %1").arg(typeset(gamma));
+    QString g = tr("Γ = %1").arg(signedText(gamma));
     if (drawn.flag("kutta"))
         g += tr(" (Kutta)");
     circulationLabel->setText(g.toHtmlEscaped());
-    liftLabel->setText(tr("c<sub>y</sub> = %1").arg(typeset(cl)));
+    liftLabel->setText(tr("c<sub>y</sub> = %1").arg(signedText(cl)));
     stallNote->setVisible(gamma != 0 && std::abs(drawn.whole("angle")) > StallAngle);
 }
 

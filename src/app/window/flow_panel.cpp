@@ -2,6 +2,8 @@
 
 #include "window/input_control.h"
 
+#include "surface/numbers.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -125,6 +127,11 @@ double FlowPanel::derivedNumber(const FlowState& s, const char* key)
         if (std::string(d.key) == key)
             return d.value;
     return 0;
+}
+
+QString FlowPanel::signedText(double value)
+{
+    return vortan::formatGeneral(value).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 QString FlowPanel::refusalText(const vortan::flows::Refusal& r) const

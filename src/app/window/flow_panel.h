@@ -125,6 +125,8 @@ protected:
     QString refusalText(const vortan::flows::Refusal& refusal) const;
     // One of the numbers a state derives (Γ, c_y, Re …), by its key; 0 where there is none.
     static double derivedNumber(const vortan::flows::FlowState& state, const char* key);
+    // A number as the panels write it, with a true minus sign.
+    static QString signedText(double value);
     // Sets one value as the panel's own rule does, shown in its control too.
     void setValue(const std::string& key, const vortan::flows::Value& value);
     // Ranges that follow other inputs, brought up to date; values clamped into them.
