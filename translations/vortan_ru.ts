@@ -883,6 +883,22 @@ Vortan 2 рисует линии тока четырёх классически�
         <source>Grey colour map, for printing</source>
         <translation>Серая шкала, для печати</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Обычный размер</translation>
+    </message>
+    <message>
+        <source>Zoom: %1 %</source>
+        <translation>Масштаб: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

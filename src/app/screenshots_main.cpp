@@ -13,6 +13,7 @@
 #include "window/fixed_cylinder_panel.h"
 #include "window/sphere_panel.h"
 #include "window/airfoil_panel.h"
+#include "window/zoom.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -107,6 +108,9 @@ int main(int argc, char* argv[])
     const QString size = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     vortan::useLanguage(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("ru"));
     MainWindow form;
+    // The fourth, a zoom in per cent.
+    if (argc > 4)
+        form.zoom->setPercent(QString::fromLocal8Bit(argv[4]).toInt());
     form.move(0, 0);
     if (size == QStringLiteral("full")) {
         // Without a window manager the state alone does not resize the window.

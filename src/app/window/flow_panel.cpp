@@ -1,5 +1,6 @@
 #include "window/flow_panel.h"
 
+#include "window/columns_layout.h"
 #include "window/input_control.h"
 
 #include "surface/numbers.h"
@@ -32,7 +33,7 @@ FlowPanel::FlowPanel(const vortan::flows::FlowModel& model, QWidget* parent)
       pictures_(std::make_unique<vortan::flows::FlowPictures>())
 {
     setObjectName(QString::fromLatin1(model.key()));
-    column_ = new QVBoxLayout(this);
+    column_ = new ColumnsLayout(this);
     column_->setContentsMargins(4, 4, 4, 4);
     column_->setSpacing(6);
 }
@@ -45,7 +46,10 @@ InputControl* FlowPanel::addInput(const char* key, Qt::Orientation orientation, 
     Q_ASSERT(input);
     auto* control = new InputControl(*input, this, orientation);
     controls_.push_back(control);
-    (into ? into : column_)->addWidget(control->widget());
+    if (into)
+        into->addWidget(control->widget());
+    else
+        column_->addWidget(control->widget());
     control->setValue(state_.values().at(key));
     connect(control, &InputControl::edited, this, [this, control] { controlEdited(control); });
     return control;

@@ -8,6 +8,7 @@
 #include "flows/models.h"
 #include "flows/pictures.h"
 #include "particles/particles.h"
+#include "window/columns_layout.h"
 
 #include <QString>
 #include <QStringList>
@@ -94,6 +95,9 @@ public:
     // The grey map for printing: the window's choice, for every flow.
     void setGrey(bool grey);
 
+    // The controls' columns: as many as the panel's height needs.
+    ColumnsLayout* columns() const { return column_; }
+
     // The tracers' buffers of this flow, kept between its drawings.
     vortan::flows::FlowPictures& pictures() { return *pictures_; }
 
@@ -116,7 +120,7 @@ protected:
     void addParticleControls();
     // The field choice and the net toggle.
     void addFieldControls();
-    QVBoxLayout* column() const { return column_; }
+    ColumnsLayout* column() const { return column_; }
     QLabel* addNote();
     // After a control changed `key` in the state (every key: "" after a whole
     // new state): the panel's own rules (Kutta follows the angle); the ranges
@@ -140,7 +144,7 @@ private:
 
     const vortan::flows::FlowModel& model_;
     std::vector<InputControl*> controls_;
-    QVBoxLayout* column_ = nullptr;
+    ColumnsLayout* column_ = nullptr;
     std::unique_ptr<vortan::flows::FlowPictures> pictures_;
     QComboBox* fieldBox_ = nullptr;
     QAbstractButton* netToggle_ = nullptr;

@@ -15,6 +15,7 @@
 #include "window/plot_view.h"
 #include "window/scenario_files.h"
 #include "window/sphere_panel.h"
+#include "window/zoom.h"
 
 #include "common/language.h"
 #include "flows/models.h"
@@ -62,9 +63,6 @@ void keepLargeBlocksApart()
     (void)done;
 }
 
-// The panel's width at the designed size.
-constexpr int PanelWidth = 260;
-
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
@@ -101,7 +99,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panelScroll->setWidgetResizable(true);
     panelScroll->setWidget(panelStack);
-    panelScroll->setFixedWidth(PanelWidth);
+    panelScroll->installEventFilter(this);
     row->addWidget(panelScroll);
     setCentralWidget(client);
 
@@ -112,8 +110,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     particleTimer->setObjectName(QStringLiteral("particleTimer"));
     particleTimer->setInterval(33);
 
+    zoom = new Zoom(this);
     createActions();
     for (FlowPanel* p : panels_) {
+        p->installEventFilter(this);
         connect(p, &FlowPanel::changed, this, [this, p] {
             if (p == currentPanel()) {
                 followFieldView();
@@ -150,6 +150,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     saveKind = std::clamp(QSettings().value(QStringLiteral("saveKind"), 0).toInt(), 0,
                           int(saveFilters().size()) - 1);
     retranslate();
+    followZoom();
     scenarioFiles = new ScenarioFiles(this);
     statusBar()->setSizeGripEnabled(true);
     // It opens drawn: the ellipse at its defaults.
@@ -162,8 +163,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 // on a window whose members are going: nothing reaches it from here on.
 MainWindow::~MainWindow()
 {
-    for (QObject* child : findChildren<QObject*>())
+    for (QObject* child : findChildren<QObject*>()) {
         disconnect(child, nullptr, this, nullptr);
+        child->removeEventFilter(this);
+    }
 }
 
 FlowPanel* MainWindow::currentPanel() const { return static_cast<FlowPanel*>(panelStack->currentWidget()); }
@@ -182,6 +185,7 @@ void MainWindow::choosePanel(FlowPanel* panel)
         }
     }
     panelStack->setCurrentWidget(panel);
+    fitPanel();
     for (std::size_t i = 0; i < panels_.size(); ++i)
         flowActions[i]->setChecked(panels_[i] == panel);
     particlesAction->setEnabled(panel->hasParticles());

@@ -37,7 +37,9 @@ class OutlineMarker;
 class PictureArea;
 class PlotView;
 class ScenarioFiles;
+class Zoom;
 class SpherePanel;
+class Zoom;
 struct Drawing;
 
 class MainWindow : public QMainWindow {
@@ -85,6 +87,11 @@ public:
     QAction* pauseAction = nullptr;     // Space
     QAction* particlesAction = nullptr; // F6
     QAction* fullScreenAction = nullptr;
+    // The lecture hall's zoom of every text and control, a preference of this machine.
+    Zoom* zoom = nullptr;
+    QAction* zoomInAction = nullptr;     // Ctrl+=
+    QAction* zoomOutAction = nullptr;    // Ctrl+−
+    QAction* actualSizeAction = nullptr; // Ctrl+0
     QMenu* fieldMenu = nullptr;
     std::vector<QAction*> fieldActions;  // none, speed, pressure: the current flow's field
     QAction* netAction = nullptr;        // the current flow's net
@@ -140,12 +147,19 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     friend class ScenarioFiles;
     void createActions();
+    void createZoomActions();
     void retranslate();
+    void retranslateZoom();
+    // Everything that follows the zoom: the panel's columns, the formulas, the charts' texts.
+    void followZoom();
+    // The panel as wide as the columns its height needs.
+    void fitPanel();
     void call(const std::function<void()>& core);
     // The current panel's picture, drawn as soon as the display allows.
     void requestDrawing();
@@ -183,6 +197,7 @@ private:
     OutlineMarker* plotMarker_ = nullptr;
     OutlineMarker* pressureMarker_ = nullptr;
     QString lastSaveName_;
+    QTimer* fitTimer_ = nullptr;
     bool wasMaximized_ = false;
     bool session_ = false;
 };

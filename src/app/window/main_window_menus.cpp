@@ -75,6 +75,8 @@ void MainWindow::createActions()
     });
     greyAction->setCheckable(true);
     viewMenu->addSeparator();
+    createZoomActions();
+    viewMenu->addSeparator();
     fullScreenAction = viewMenu->addAction(QString(), this, &MainWindow::toggleFullScreen);
     fullScreenAction->setCheckable(true);
     fullScreenAction->setShortcut(Qt::Key_F11);
@@ -107,6 +109,7 @@ void MainWindow::retranslate()
     particlesAction->setText(tr("Particles"));
     viewMenu->setTitle(tr("&View"));
     fullScreenAction->setText(tr("Full screen"));
+    retranslateZoom();
     fieldMenu->setTitle(tr("Field"));
     fieldActions[0]->setText(tr("No field"));
     fieldActions[1]->setText(tr("Speed |V|"));

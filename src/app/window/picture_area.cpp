@@ -31,7 +31,15 @@ PictureArea::PictureArea(QWidget* parent) : QWidget(parent)
     strip = new FormulaStrip(this);
 }
 
-QSize PictureArea::sizeHint() const { return {800, 600 + FormulaStrip::DesignedHeight}; }
+QSize PictureArea::sizeHint() const { return {800, 600 + strip->designedHeight()}; }
+
+void PictureArea::setZoom(double zoom)
+{
+    zoom_ = zoom;
+    strip->setZoom(zoom);
+    updateGeometry();
+    place();
+}
 
 void PictureArea::showPressure(bool shown)
 {
@@ -66,30 +74,36 @@ void PictureArea::showLiftChart(bool shown)
 void PictureArea::resizeEvent(QResizeEvent*) { place(); }
 
 // The pictures take the room's width or its height less the strip's share,
-// whichever is less, centred; the strip takes the rest under them.
+// whichever is less, centred. The charts shown stand side by side under
+// them, a third of the height at least and as wide as their texts need; the
+// strip takes the rest under them.
 void PictureArea::place()
 {
-    constexpr double DesignedHeight = 600 + FormulaStrip::DesignedHeight;
-    const double scale = std::max(0.05, std::min(width() / 800.0, height() / DesignedHeight));
-    const int w = int(std::lround(800 * scale)), h = int(std::lround(600 * scale));
-    const int left = std::max(0, (width() - w) / 2);
-    QRect views(left, 0, w, h);
-    // The charts shown share the lower third side by side.
     std::vector<QWidget*> lower;
     for (QWidget* c : {static_cast<QWidget*>(chart), static_cast<QWidget*>(airfoilChart), static_cast<QWidget*>(liftChart)})
         if (!c->isHidden())
             lower.push_back(c);
-    if (!lower.empty()) {
-        const int chartH = h / 3;
-        views.setHeight(h - chartH);
-        for (std::size_t i = 0; i < lower.size(); ++i) {
-            const int x0 = int(w * i / lower.size()), x1 = int(w * (i + 1) / lower.size());
-            lower[i]->setGeometry(left + x0, views.bottom() + 1, x1 - x0, chartH);
-        }
-    }
+    const int room = std::max(0, height() - strip->designedHeight());
+    const int chartH = lower.empty() ? 0 : std::max(room / 3, std::min(room / 2, int(200 * zoom_)));
+    const double scale = std::max(0.05, std::min(width() / 800.0, (room - chartH) / 600.0));
+    const int w = int(std::lround(800 * scale)), h = int(std::lround(600 * scale));
+    const int left = std::max(0, (width() - w) / 2);
+    const QRect views(left, 0, w, h);
     plot->setGeometry(views);
     pressure->setGeometry(views);
-    strip->setGeometry(left, h, w, std::max(0, height() - h));
+    int stripLeft = left;
+    if (!lower.empty()) {
+        const int n = int(lower.size());
+        const int chartsW = std::min(width(), std::max(w, int(n * 360 * zoom_)));
+        const int chartsLeft = (width() - chartsW) / 2;
+        for (int i = 0; i < n; ++i) {
+            const int x0 = chartsW * i / n, x1 = chartsW * (i + 1) / n;
+            lower[std::size_t(i)]->setGeometry(chartsLeft + x0, h, x1 - x0, chartH);
+        }
+        stripLeft = std::min(left, chartsLeft);
+    }
+    const int top = h + chartH;
+    strip->setGeometry(stripLeft, top, width() - stripLeft, std::max(0, height() - top));
 }
 
 namespace {
@@ -115,6 +129,7 @@ FormulaStrip::FormulaStrip(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("formulaStrip"));
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("formulaNote"));
+    note_->setWordWrap(true);
     note_->hide();
 }
 
@@ -137,25 +152,43 @@ void FormulaStrip::showFormulas(const QStringList& formulas, const QString& note
 
 void FormulaStrip::resizeEvent(QResizeEvent*) { place(); }
 
-// The formulas side by side, as large as the strip's height and width allow.
+// The formulas side by side, as large as the strip's height allows and at
+// least as large as the zoom asks where the width allows; the note takes
+// the rest of the row, wrapped when it must be, never cut.
 void FormulaStrip::place()
 {
     const auto pictures = findChildren<SvgPicture*>(Qt::FindDirectChildrenOnly);
-    int designedWidth = 8;
+    int formulasWidth = 0;
     for (SvgPicture* p : pictures)
-        designedWidth += p->picture().isNull() ? 0 : designedSize(p->objectName()).width() + Gap;
-    note_->adjustSize();
-    if (!note_->isHidden())
-        designedWidth += note_->width();
-    const double scale =
-        std::max(0.3, std::min(double(height()) / DesignedHeight, double(width()) / std::max(1, designedWidth)));
-    int x = 8;
+        formulasWidth += p->picture().isNull() ? 0 : designedSize(p->objectName()).width() + Gap;
+    formulasWidth = std::max(1, formulasWidth);
+    // On one line: a wrapping label's own hint is narrower.
+    const int noteWidth = note_->isHidden() ? 0 : note_->fontMetrics().horizontalAdvance(note_->text()) + 4;
+    constexpr int Margin = 8;
+    const double room = std::max(1, width() - 2 * Margin);
+    // The tallest formula sets how large the strip's height allows.
+    int tallest = DesignedHeight;
+    for (SvgPicture* p : pictures)
+        tallest = std::max(tallest, designedSize(p->objectName()).height());
+    double scale = std::min(double(height() - 1) / tallest, std::max(0.6 * zoom_, (room - noteWidth) / formulasWidth));
+    scale = std::max(0.3, std::min(scale, room / formulasWidth));
+    int x = Margin;
     for (SvgPicture* p : pictures) {
         const QSize s = designedSize(p->objectName());
         const int w = int(std::lround(s.width() * scale)), h = int(std::lround(s.height() * scale));
-        p->setGeometry(int(std::lround(x * 1.0)), std::max(0, (height() - h) / 2), w + 1, h + 1);
+        p->setGeometry(x, std::max(0, (height() - h) / 2), w + 1, h + 1);
         p->setScale(scale);
         x += w + int(std::lround(Gap * scale));
     }
-    note_->move(x, std::max(0, (height() - note_->height()) / 2));
+    if (note_->isHidden())
+        return;
+    const int w = std::max(1, width() - Margin - x);
+    const int h = std::min(height(), note_->heightForWidth(w));
+    note_->setGeometry(x, std::max(0, (height() - h) / 2), w, h);
+}
+
+void FormulaStrip::setZoom(double zoom)
+{
+    zoom_ = zoom;
+    place();
 }

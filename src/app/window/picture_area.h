@@ -27,6 +27,8 @@ public:
     void showChart(bool shown);
     void showAirfoilChart(bool shown);
     void showLiftChart(bool shown);
+    // The lecture hall's zoom: the formulas grow with the texts.
+    void setZoom(double zoom);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {320, 280}; }
 
@@ -35,6 +37,7 @@ protected:
 
 private:
     void place();
+    double zoom_ = 1;
 };
 
 // The formulas of the flow shown, drawn afresh at the strip's height.
@@ -44,6 +47,9 @@ public:
     void showFormulas(const QStringList& formulas, const QString& note);
     QStringList shown() const { return shown_; }
     static constexpr int DesignedHeight = 52;
+    // The formulas at least this large where the strip's width allows; the note wraps beside them.
+    void setZoom(double zoom);
+    int designedHeight() const { return int(DesignedHeight * zoom_ + 0.5); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -52,4 +58,5 @@ private:
     void place();
     QStringList shown_;
     class QLabel* note_ = nullptr;
+    double zoom_ = 1;
 };
