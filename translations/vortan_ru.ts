@@ -273,8 +273,8 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>Линии тока при обтекании неподвижного цилиндра радиуса %1, деформирующегося в эллипс, полуоси %2 и %3</translation>
     </message>
     <message>
-        <source>F5 plays the cylinder&apos;s deformation, Space stops and resumes it, comma and period step it a frame back and forth</source>
-        <translation>F5 проигрывает деформацию цилиндра, пробел останавливает и продолжает её, запятая и точка — на кадр назад и вперёд</translation>
+        <source>F5 plays the cylinder&apos;s deformation, Space pauses it, comma and period step it a frame back and forth</source>
+        <translation>F5 проигрывает деформацию цилиндра, пробел — пауза, запятая и точка — кадр назад и вперёд</translation>
     </message>
 </context>
 <context>
@@ -970,8 +970,8 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>Давление на поверхности и его коэффициент Cp</translation>
     </message>
     <message>
-        <source>F5 plays the cylinder&apos;s motion, Space stops and resumes it, comma and period step it; &quot;Pressure&quot; shows the pressure on the body that stands</source>
-        <translation>F5 проигрывает движение цилиндра, пробел останавливает и продолжает его, запятая и точка — по кадру; «Давление» показывает давление на остановленное тело</translation>
+        <source>F5 plays the cylinder&apos;s motion, Space pauses it, comma and period step it; &quot;Pressure&quot; shows the pressure on the body that stands</source>
+        <translation>F5 проигрывает движение цилиндра, пробел — пауза, запятая и точка — по кадру; «Давление» — давление на остановленное тело</translation>
     </message>
 </context>
 <context>
