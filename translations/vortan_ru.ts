@@ -191,6 +191,30 @@ Vortan 2 рисует линии тока четырёх классически�
         <source>Stops or resumes the animation (Space)</source>
         <translation>Останавливает или продолжает анимацию (пробел)</translation>
     </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Speed of the animation: ×1 is a frame every 16 ms</source>
+        <translation>Скорость анимации: при ×1 кадр сменяется каждые 16 мс</translation>
+    </message>
+    <message>
+        <source>Speed of the animation</source>
+        <translation>Скорость анимации</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>По кругу</translation>
+    </message>
+    <message>
+        <source>After the last frame the animation starts again from the first</source>
+        <translation>После последнего кадра анимация начинается снова с первого</translation>
+    </message>
+    <message>
+        <source>Drag to show any frame; comma and period step one frame back and forth</source>
+        <translation>Перетащите, чтобы показать любой кадр; запятая и точка — на кадр назад и вперёд</translation>
+    </message>
 </context>
 <context>
     <name>EllipsePanel</name>
@@ -245,12 +269,12 @@ Vortan 2 рисует линии тока четырёх классически�
 <context>
     <name>FixedCylinderPanel</name>
     <message>
-        <source>F5 plays the cylinder&apos;s deformation, Space stops and resumes it; the frame can be set by hand</source>
-        <translation>F5 проигрывает деформацию цилиндра, пробел останавливает и продолжает её; кадр можно задать вручную</translation>
-    </message>
-    <message>
         <source>Streamlines past a fixed cylinder of radius %1 deforming into an ellipse, semi-axes %2 and %3</source>
         <translation>Линии тока при обтекании неподвижного цилиндра радиуса %1, деформирующегося в эллипс, полуоси %2 и %3</translation>
+    </message>
+    <message>
+        <source>F5 plays the cylinder&apos;s deformation, Space pauses it, comma and period step it a frame back and forth</source>
+        <translation>F5 проигрывает деформацию цилиндра, пробел — пауза, запятая и точка — кадр назад и вперёд</translation>
     </message>
 </context>
 <context>
@@ -946,10 +970,6 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>θ отсчитывается от направления движения</translation>
     </message>
     <message>
-        <source>F5 plays the cylinder&apos;s motion, Space stops and resumes it; &quot;Pressure&quot; shows the pressure on the body that stands</source>
-        <translation>F5 проигрывает движение цилиндра, пробел останавливает и продолжает его; «Давление» показывает давление на остановленное тело</translation>
-    </message>
-    <message>
         <source>Pressure on the surface of the moving cylinder</source>
         <translation>Давление на поверхности движущегося цилиндра</translation>
     </message>
@@ -964,6 +984,10 @@ Vortan 2 рисует линии тока четырёх классически�
     <message>
         <source>The pressure on the surface and its coefficient Cp</source>
         <translation>Давление на поверхности и его коэффициент Cp</translation>
+    </message>
+    <message>
+        <source>F5 plays the cylinder&apos;s motion, Space pauses it, comma and period step it; &quot;Pressure&quot; shows the pressure on the body that stands</source>
+        <translation>F5 проигрывает движение цилиндра, пробел — пауза, запятая и точка — по кадру; «Давление» — давление на остановленное тело</translation>
     </message>
 </context>
 <context>

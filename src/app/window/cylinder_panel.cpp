@@ -3,22 +3,52 @@
 #include "window/input_control.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// Frames per tick, in quarters of a frame: ×0.25, ×0.5, ×1, ×2.
+const int SpeedQuarters[] = {1, 2, 4, 8};
+constexpr int NormalSpeed = 2;  // ×1, a frame per tick as ever
+
+} // namespace
 
 CylinderPanel::CylinderPanel(const vortan::flows::FlowModel& model, QWidget* parent) : FlowPanel(model, parent)
 {
     addInputs({"radius", "frame"});
-    auto* buttons = new QHBoxLayout;
+    // Two short rows: the buttons, then how the animation plays.
+    auto* grid = new QGridLayout;
     startButton = new QPushButton(this);
     startButton->setObjectName(QStringLiteral("startButton"));
     pauseButton = new QPushButton(this);
     pauseButton->setObjectName(QStringLiteral("pauseButton"));
-    for (QPushButton* b : {startButton, pauseButton}) {
+    for (QPushButton* b : {startButton, pauseButton})
         b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    column()->addLayout(buttons);
+    speedCaption = new QLabel(this);
+    speedBox = new QComboBox(this);
+    speedBox->setObjectName(QStringLiteral("animationSpeedBox"));
+    speedCaption->setBuddy(speedBox);
+    loopToggle = new QCheckBox(this);
+    loopToggle->setObjectName(QStringLiteral("loopToggle"));
+    auto* pace = new QHBoxLayout;
+    pace->addWidget(speedCaption);
+    pace->addWidget(speedBox);
+    pace->addStretch(1);
+    pace->addWidget(loopToggle);
+    grid->addWidget(startButton, 0, 0);
+    grid->addWidget(pauseButton, 0, 1);
+    grid->addLayout(pace, 1, 0, 1, 2);
+    column()->addLayout(grid);
     addFieldControls();
     // Frames at the display's pace: as fast as they can be drawn would play
     // a whole animation in a blink.
@@ -28,13 +58,30 @@ CylinderPanel::CylinderPanel(const vortan::flows::FlowModel& model, QWidget* par
     connect(timer, &QTimer::timeout, this, &CylinderPanel::tick);
     connect(startButton, &QPushButton::clicked, this, &CylinderPanel::restart);
     connect(pauseButton, &QPushButton::clicked, this, &CylinderPanel::pauseOrResume);
+    // Only while the panel is shown; a text field keeps its comma (it takes
+    // the key before any shortcut does).
+    backKey = new QShortcut(QKeySequence(Qt::Key_Comma), this);
+    forthKey = new QShortcut(QKeySequence(Qt::Key_Period), this);
+    connect(backKey, &QShortcut::activated, this, [this] { step(-1); });
+    connect(forthKey, &QShortcut::activated, this, [this] { step(1); });
 }
 
 bool CylinderPanel::running() const { return timer->isActive(); }
 
+double CylinderPanel::speed() const
+{
+    const int i = speedBox->currentIndex();
+    return (i >= 0 && i < int(std::size(SpeedQuarters)) ? SpeedQuarters[i] : 4) / 4.0;
+}
+
+bool CylinderPanel::looping() const { return loopToggle->isChecked(); }
+
+int CylinderPanel::lastFrame() const { return int(control("frame")->range().max); }
+
 void CylinderPanel::restart()
 {
-    setValue("frame", {1, {}});
+    setValue("frame", {control("frame")->range().min, {}});
+    quarters_ = 0;
     timer->start();
     runningChanged();
     emit changed();
@@ -46,8 +93,9 @@ bool CylinderPanel::pauseOrResume()
         timer->stop();
     } else {
         // From the last frame, a resume plays the animation again.
-        if (state_.whole("frame") >= int(control("frame")->range().max))
-            setValue("frame", {1, {}});
+        if (state_.whole("frame") >= lastFrame())
+            setValue("frame", {control("frame")->range().min, {}});
+        quarters_ = 0;
         timer->start();
         emit changed();
     }
@@ -55,7 +103,7 @@ bool CylinderPanel::pauseOrResume()
     return true;
 }
 
-void CylinderPanel::leave()
+void CylinderPanel::stop()
 {
     if (timer->isActive()) {
         timer->stop();
@@ -63,25 +111,49 @@ void CylinderPanel::leave()
     }
 }
 
+void CylinderPanel::leave() { stop(); }
+
 // A frame moved by hand stops the animation there.
 void CylinderPanel::edited(const std::string& key)
 {
-    if (key == "frame" && timer->isActive()) {
-        timer->stop();
-        runningChanged();
-    }
+    if (key == "frame")
+        stop();
+}
+
+void CylinderPanel::step(int by)
+{
+    stop();
+    const int first = int(control("frame")->range().min);
+    const int frame = std::clamp(state_.whole("frame") + by, first, lastFrame());
+    if (frame == state_.whole("frame"))
+        return;
+    setValue("frame", {double(frame), {}});
+    emit changed();
 }
 
 void CylinderPanel::tick()
 {
-    const int frame = state_.whole("frame");
-    if (frame >= int(control("frame")->range().max)) {
-        timer->stop();
-        runningChanged();
-        return;
+    const int shown = state_.whole("frame");
+    const int first = int(control("frame")->range().min);
+    quarters_ += int(speed() * 4);
+    int frame = shown;
+    bool ended = false;
+    for (; quarters_ >= 4; quarters_ -= 4) {
+        if (frame < lastFrame()) {
+            ++frame;
+        } else if (looping()) {
+            frame = first;
+        } else {
+            ended = true;
+            break;
+        }
     }
-    setValue("frame", {double(frame + 1), {}});
-    emit changed();
+    if (frame != shown) {
+        setValue("frame", {double(frame), {}});
+        emit changed();
+    }
+    if (ended)
+        stop();
 }
 
 void CylinderPanel::retranslate()
@@ -91,4 +163,19 @@ void CylinderPanel::retranslate()
     startButton->setToolTip(tr("Plays the animation from its first frame (F5)"));
     pauseButton->setText(tr("Stop/start"));
     pauseButton->setToolTip(tr("Stops or resumes the animation (Space)"));
+    speedCaption->setText(tr("Speed"));
+    speedBox->setToolTip(tr("Speed of the animation: ×1 is a frame every 16 ms"));
+    speedBox->setAccessibleName(tr("Speed of the animation"));
+    loopToggle->setText(tr("Loop"));
+    loopToggle->setToolTip(tr("After the last frame the animation starts again from the first"));
+    loopToggle->setAccessibleName(tr("Loop"));
+    control("frame")->slider->setToolTip(
+        tr("Drag to show any frame; comma and period step one frame back and forth"));
+    // The numbers as the language writes them ("×0,25" in Russian).
+    const QSignalBlocker block(speedBox);
+    const int speed = speedBox->currentIndex();
+    speedBox->clear();
+    for (int q : SpeedQuarters)
+        speedBox->addItem(QStringLiteral("×") + QLocale().toString(q / 4.0));
+    speedBox->setCurrentIndex(speed < 0 ? NormalSpeed : speed);
 }

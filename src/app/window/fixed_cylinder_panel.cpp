@@ -19,7 +19,7 @@ QStringList FixedCylinderPanel::formulas(const vortan::flows::FlowState&) const
 
 QString FixedCylinderPanel::hint() const
 {
-    return tr("F5 plays the cylinder's deformation, Space stops and resumes it; the frame can be set by hand");
+    return tr("F5 plays the cylinder's deformation, Space pauses it, comma and period step it a frame back and forth");
 }
 
 QString FixedCylinderPanel::describe(const vortan::flows::FlowState& s, vortan::flows::PictureKind) const

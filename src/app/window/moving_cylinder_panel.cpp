@@ -38,8 +38,8 @@ QString MovingCylinderPanel::formulaNote() const { return tr("θ is measured fro
 
 QString MovingCylinderPanel::hint() const
 {
-    return tr("F5 plays the cylinder's motion, Space stops and resumes it; \"Pressure\" shows the pressure "
-              "on the body that stands");
+    return tr("F5 plays the cylinder's motion, Space pauses it, comma and period step it; \"Pressure\" shows the "
+              "pressure on the body that stands");
 }
 
 QString MovingCylinderPanel::describe(const vortan::flows::FlowState& s, vortan::flows::PictureKind kind) const
