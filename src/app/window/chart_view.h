@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QWidget>
 
 inline void adoptChart(QChartView& view, QChart* chart)
 {
@@ -12,4 +13,17 @@ inline void adoptChart(QChartView& view, QChart* chart)
     delete made;  // setChart gives it up without deleting it
     view.setRenderHint(QPainter::Antialiasing);
     view.setFocusPolicy(Qt::NoFocus);
+}
+
+// A button in the chart's top right corner, over a strip of the chart's own
+// kept free for it: it hides neither the title nor the legend nor a curve.
+inline void placeCornerButton(QChartView& view, QWidget* button)
+{
+    button->adjustSize();
+    QMargins m = view.chart()->margins();
+    if (m.top() != button->height() + 2) {
+        m.setTop(button->height() + 2);
+        view.chart()->setMargins(m);
+    }
+    button->move(view.width() - button->width() - 4, 1);
 }

@@ -1,6 +1,7 @@
 #include "window/picture_area.h"
 
 #include "window/airfoil_chart.h"
+#include "window/circle_plane_view.h"
 #include "window/cp_chart.h"
 #include "window/lift_chart.h"
 #include "window/plot_view.h"
@@ -28,6 +29,8 @@ PictureArea::PictureArea(QWidget* parent) : QWidget(parent)
     airfoilChart->hide();
     liftChart = new LiftChart(this);
     liftChart->hide();
+    circlePlane = new CirclePlaneView(plot, this);
+    circlePlane->hide();
     strip = new FormulaStrip(this);
 }
 
@@ -63,6 +66,14 @@ void PictureArea::showLiftChart(bool shown)
     place();
 }
 
+void PictureArea::showCirclePlane(bool shown)
+{
+    if (circlePlane->isHidden() == !shown)
+        return;
+    circlePlane->setVisible(shown);
+    place();
+}
+
 void PictureArea::resizeEvent(QResizeEvent*) { place(); }
 
 // The pictures take the room's width or its height less the strip's share,
@@ -74,9 +85,10 @@ void PictureArea::place()
     const int w = int(std::lround(800 * scale)), h = int(std::lround(600 * scale));
     const int left = std::max(0, (width() - w) / 2);
     QRect views(left, 0, w, h);
-    // The charts shown share the lower third side by side.
+    // The charts and the circle plane shown share the lower third side by side.
     std::vector<QWidget*> lower;
-    for (QWidget* c : {static_cast<QWidget*>(chart), static_cast<QWidget*>(airfoilChart), static_cast<QWidget*>(liftChart)})
+    for (QWidget* c : {static_cast<QWidget*>(chart), static_cast<QWidget*>(airfoilChart), static_cast<QWidget*>(liftChart),
+                       static_cast<QWidget*>(circlePlane)})
         if (!c->isHidden())
             lower.push_back(c);
     if (!lower.empty()) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class AirfoilChart;
+class CirclePlaneView;
 class LiftChart;
 class CpChart;
 class FormulaStrip;
@@ -21,12 +22,14 @@ public:
     CpChart* chart = nullptr;
     AirfoilChart* airfoilChart = nullptr;  // a wing section's Cp, in the same place
     LiftChart* liftChart = nullptr;        // its lift curve, beside it
+    CirclePlaneView* circlePlane = nullptr;  // its circle plane, beside them
     FormulaStrip* strip = nullptr;
 
     void showPressure(bool pressure);
     void showChart(bool shown);
     void showAirfoilChart(bool shown);
     void showLiftChart(bool shown);
+    void showCirclePlane(bool shown);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {320, 280}; }
 
