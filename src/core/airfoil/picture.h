@@ -26,7 +26,7 @@ void drawAirfoilFooter(Picture& picture, const AirfoilFlow& flow);
 // The circle plane of a conformal section (nothing for another): the axes,
 // the circle in blue, the red streamlines of the exact flow past it with
 // the Kutta circulation, which the map turns into the section's; in the
-// picture's frame (see circleToPlot). Either method's flow will do.
+// picture's frame (see circleToPicture). Either method's flow will do.
 // Returns the lines traced (their circleLines are the ones drawn).
 Streamlines describeCirclePlane(Picture& picture, const AirfoilFlow& flow, int n);
 

@@ -38,7 +38,7 @@ constexpr int MaxStreamlineSteps = 20000;
 
 struct Streamlines {
     std::vector<std::vector<Point>> lines;  // plot points, in seed order
-    // An exact flow's lines as they run in its circle plane (see circleToPlot),
+    // An exact flow's lines as they run in its circle plane (see circleToPicture),
     // point for point with `lines`; empty for the panel method.
     std::vector<std::vector<Point>> circleLines;
     long long steps = 0;                    // accepted steps
