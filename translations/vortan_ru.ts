@@ -39,6 +39,10 @@
         <source>panels: %1</source>
         <translation>панелей: %1</translation>
     </message>
+    <message>
+        <source>Save data as CSV…</source>
+        <translation>Сохранить данные в CSV…</translation>
+    </message>
 </context>
 <context>
     <name>AirfoilPanel</name>
@@ -109,6 +113,25 @@
     <message>
         <source>c_y from −10° to 15°, this angle marked, beside the thin airfoil&apos;s 2π(α − α₀)</source>
         <translation>c_y от −10° до 15° с отмеченным текущим углом, рядом с 2π(α − α₀) тонкого профиля</translation>
+    </message>
+    <message>
+        <source>Circle plane</source>
+        <translation>Плоскость круга</translation>
+    </message>
+    <message>
+        <source>The circle and its streamlines that the map turns into the section&apos;s; the mouse over either plane marks its image in the other</source>
+        <translation>Круг и его линии тока, которые отображение переводит в линии тока профиля; точка под мышью в одной плоскости отмечается своим образом в другой</translation>
+    </message>
+</context>
+<context>
+    <name>CirclePlaneView</name>
+    <message>
+        <source>Circle plane</source>
+        <translation>Плоскость круга</translation>
+    </message>
+    <message>
+        <source>The circle and the flow past it, which the map turns into the section&apos;s flow</source>
+        <translation>Круг и его обтекание, которое отображение переводит в обтекание профиля</translation>
     </message>
 </context>
 <context>

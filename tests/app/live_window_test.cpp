@@ -6,8 +6,11 @@
 #include "support/fptraps.h"
 #include "airfoil/coordinates.h"
 #include "airfoil/shape.h"
+#include "airfoil/streamlines.h"
+#include "flows/models.h"
 #include "window/airfoil_chart.h"
 #include "window/airfoil_panel.h"
+#include "window/circle_plane_view.h"
 #include "window/lift_chart.h"
 #include "window/cp_chart.h"
 #include "window/ellipse_panel.h"
@@ -24,6 +27,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QChart>
+#include <QGraphicsTextItem>
+#include <QLegend>
+#include <QXYSeries>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -66,6 +73,45 @@ QImage rendered(const QStringList& args, QString* out = nullptr)
 }
 
 QImage shown(const PlotView* view) { return view->canvas().image().convertToFormat(QImage::Format_RGB32); }
+
+// A mark's centre in its view.
+QPointF centreOf(const QWidget* mark) { return QRectF(mark->geometry()).center(); }
+
+bool near(QPointF a, QPointF b, double reach = 1.5) { return std::hypot(a.x() - b.x(), a.y() - b.y()) <= reach; }
+
+// vortan-render airfoil-cp's file for these inputs.
+QByteArray renderedCp(const QStringList& args)
+{
+    const QString csv = tempDir().filePath(QStringLiteral("rendered-cp.csv"));
+    QFile::remove(csv);
+    QProcess p;
+    p.start(QStringLiteral(VORTAN_RENDER), QStringList{"airfoil-cp"} + args + QStringList{"-o", csv});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    QFile f(csv);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The chart's corner button covers neither its plot area, its title nor its legend.
+bool buttonHidesNothing(QChartView* view)
+{
+    auto* button = view->findChild<QAbstractButton*>(QStringLiteral("saveCsvButton"));
+    if (!button || !button->isVisible())
+        return false;
+    const QRect b = button->geometry();
+    const QRect plot = view->mapFromScene(view->chart()->plotArea()).boundingRect();
+    const QRect legend = view->mapFromScene(view->chart()->legend()->geometry()).boundingRect();
+    QRect title;
+    for (QGraphicsItem* item : view->chart()->childItems())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible() && !text->toPlainText().isEmpty() &&
+                                                                 text->toPlainText() == view->chart()->title())
+            title = view->mapFromScene(text->sceneBoundingRect()).boundingRect();
+    if (b.intersects(plot) || (view->chart()->legend()->isVisible() && b.intersects(legend)) || b.intersects(title)) {
+        qWarning() << "button" << b << "plot" << plot << "legend" << legend << "title" << title;
+        return false;
+    }
+    return true;
+}
 
 // Events run until every requested drawing is on screen.
 
@@ -468,6 +514,167 @@ private slots:
         a->openButton->click();
         QVERIFY(w.lastMessage.contains(QStringLiteral("no-such.dat")));
         QCOMPARE(a->state().text("shape"), std::string("coordinates"));
+    }
+
+    // A wing section's Cp chart and its outline mark each other, on both
+    // curves; its data saved are airfoil-cp's for the picture's inputs.
+    void theAirfoilChartFollowsTheOutline()
+    {
+        QSettings().clear();
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(settled(w));
+        w.flowActions[4]->trigger();
+        AirfoilPanel* a = w.airfoilPanel;
+        a->control("angle")->box->setValue(4);
+        a->chartButton->click();
+        QVERIFY(settled(w));
+        AirfoilChart* chart = w.pictureArea->airfoilChart;
+        QVERIFY(chart->isVisible());
+        const vortan::flows::AirfoilCpCurves curves = chart->curves();
+        QVERIFY(curves.exact.valid && curves.panel.valid);
+        auto* outline = w.plotView->findChild<QWidget*>(QStringLiteral("outlineMark"));
+        QVERIFY(outline);
+
+        // From the chart: a sample of each curve's upper and lower side, its place on the outline marked
+        // (blue there), the nearest sample of the other curve with it.
+        const auto series = chart->chart()->series();
+        QCOMPARE(series.size(), 5);  // exact upper, lower, panels upper, lower, the mark
+        for (int k = 0; k < 4; ++k) {
+            const vortan::flows::CpCurve& c = k < 2 ? curves.exact : curves.panel;
+            const bool upper = k % 2 == 0;
+            const std::size_t i = (upper ? c.upperX.size() : c.lowerX.size()) / 3;
+            const QPointF value(upper ? c.upperX[i] : c.lowerX[i], upper ? c.upperCp[i] : c.lowerCp[i]);
+            const vortan::airfoil::Point plot = upper ? c.upperPlot[i] : c.lowerPlot[i];
+            emit static_cast<QXYSeries*>(series[k])->hovered(value + QPointF(0.002, 0), true);
+            QVERIFY2(outline->isVisible(), qPrintable(QString::number(k)));
+            QVERIFY(near(centreOf(outline), w.plotView->viewPoint({plot.x, plot.y})));
+            const QPoint pixel = w.plotView->classicPixel(centreOf(outline));
+            int X = pixel.x(), Y = pixel.y();
+            vortan::nearestPixelOf(w.plotView->canvas(), vortan::clBlue, 2, X, Y);
+            QCOMPARE(w.plotView->canvas().pixel(X, Y), vortan::clBlue);
+            QCOMPARE(chart->marked().size(), 2);
+            QVERIFY(chart->marked().contains(value));
+            emit static_cast<QXYSeries*>(series[k])->hovered(value, false);
+            QVERIFY(outline->isHidden());
+            QVERIFY(chart->marked().isEmpty());
+        }
+
+        // From the outline: the mouse beside a panel's control point marks it and the exact curve's nearest.
+        const std::size_t j = curves.panel.lowerX.size() / 2;
+        const vortan::airfoil::Point p = curves.panel.lowerPlot[j];
+        QTest::mouseMove(w.plotView, w.plotView->viewPoint({p.x + 1, p.y - 2}).toPoint());
+        QTRY_VERIFY(outline->isVisible());
+        QCOMPARE(chart->marked().size(), 2);
+        QVERIFY(chart->marked().contains(QPointF(curves.panel.lowerX[j], curves.panel.lowerCp[j])));
+        QVERIFY(near(centreOf(outline), w.plotView->viewPoint({p.x, p.y})));
+        // Far from the outline nothing is marked.
+        QTest::mouseMove(w.plotView, w.plotView->viewPoint({-300, 200}).toPoint());
+        QTRY_VERIFY(outline->isHidden());
+        QVERIFY(chart->marked().isEmpty());
+
+        // Saved from the chart's button: airfoil-cp's file by the picture's method, either one.
+        QVERIFY(buttonHidesNothing(chart));
+        a->liftButton->click();  // half the width
+        QVERIFY(settled(w));
+        QVERIFY(buttonHidesNothing(chart));
+        const QString file = tempDir().filePath(QStringLiteral("chart-cp.csv"));
+        w.chooseSaveFileName = [&] { return file; };
+        auto* button = chart->findChild<QAbstractButton*>(QStringLiteral("saveCsvButton"));
+        button->click();
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray expected = renderedCp({"--angle", "4"});
+            QVERIFY(!expected.isEmpty());
+            QCOMPARE(f.readAll(), expected);
+        }
+        a->control("method")->choice->setCurrentIndex(1);
+        a->control("panels")->box->setValue(120);
+        QVERIFY(settled(w));
+        QFile::remove(file);
+        w.saveCpAction->trigger();  // the File menu's item saves the same
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), renderedCp({"--angle", "4", "--method", "panel", "--panels", "120"}));
+        }
+        // The ellipse's button keeps out of its chart's way too.
+        w.flowActions[0]->trigger();
+        w.ellipsePanel->pressureButton->click();
+        QVERIFY(settled(w));
+        QVERIFY(buttonHidesNothing(w.cpChart));
+    }
+
+    // The circle plane: under the picture for a conformal section only; the
+    // mouse over either plane marks the point's image in the other.
+    void theCirclePlaneMarksTheMapBothWays()
+    {
+        QSettings().clear();
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(settled(w));
+        w.flowActions[4]->trigger();
+        AirfoilPanel* a = w.airfoilPanel;
+        a->control("angle")->box->setValue(6);
+        QVERIFY(a->circleButton->isVisible() && a->circleButton->isEnabled());
+        a->circleButton->click();
+        QVERIFY(settled(w));
+        CirclePlaneView* plane = w.pictureArea->circlePlane;
+        QVERIFY(plane->isVisible() && plane->hasPlane());
+        QCOMPARE(plane->accessibleName(), QStringLiteral("Плоскость круга"));
+        QCOMPARE(a->circleButton->text(), QStringLiteral("Плоскость круга"));
+        // Beside the picture, not over it.
+        QVERIFY(!plane->geometry().intersects(w.plotView->geometry()));
+        const auto flow = vortan::flows::airfoilFlow(a->state());
+        QVERIFY(flow);
+        const vortan::airfoil::Shape& s = flow->shape();
+        const vortan::airfoil::PlotFrame f = vortan::airfoil::PlotFrame::of(*flow);
+        // The circle is drawn in blue where the frame puts it.
+        for (double theta : {0.5, 2.0, 4.0}) {
+            const vortan::airfoil::Complex c = f.toPlot(s.mu() + std::polar(s.radius(), theta));
+            int X = vortan::nearestPixelX(c.real()), Y = vortan::nearestPixelY(c.imag());
+            vortan::nearestPixelOf(plane->canvas(), vortan::clBlue, 2, X, Y);
+            QCOMPARE(plane->canvas().pixel(X, Y), vortan::clBlue);
+        }
+
+        // Over the section's picture: its point's preimage marked in the circle plane.
+        const vortan::airfoil::Complex z(-150, 90);
+        vortan::airfoil::Complex c;
+        QVERIFY(vortan::airfoil::pictureToCircle(*flow, z, c));
+        QTest::mouseMove(w.plotView, w.plotView->viewPoint({z.real(), z.imag()}).toPoint());
+        QTRY_VERIFY(plane->mark->isVisible());
+        const QPointF hovered = w.plotView->plotPoint(w.plotView->viewPoint({z.real(), z.imag()}).toPoint());
+        QVERIFY(vortan::airfoil::pictureToCircle(*flow, {hovered.x(), hovered.y()}, c));
+        QVERIFY(near(centreOf(plane->mark), plane->viewPoint({c.real(), c.imag()})));
+        // Over the circle plane: its point's image marked on the section's picture.
+        const vortan::airfoil::Complex q = f.toPlot(s.mu() + std::polar(1.3 * s.radius(), 2.2));
+        QTest::mouseMove(plane, plane->viewPoint({q.real(), q.imag()}).toPoint());
+        QTRY_VERIFY(plane->sectionMark->isVisible());
+        QVERIFY(plane->mark->isHidden());
+        const QPointF over = plane->plotPoint(plane->viewPoint({q.real(), q.imag()}).toPoint());
+        vortan::airfoil::Complex image;
+        QVERIFY(vortan::airfoil::circleToPicture(*flow, {over.x(), over.y()}, image));
+        QVERIFY(near(centreOf(plane->sectionMark), w.plotView->viewPoint({image.real(), image.imag()})));
+        // Inside the circle there is no image.
+        QTest::mouseMove(plane, plane->viewPoint({f.toPlot(s.mu()).real(), f.toPlot(s.mu()).imag()}).toPoint());
+        QTRY_VERIFY(plane->sectionMark->isHidden());
+
+        // The plane follows the angle.
+        const QImage before = shown(plane);
+        a->control("angle")->box->setValue(9);
+        QVERIFY(settled(w));
+        QVERIFY(shown(plane) != before);
+        // A NACA section has no circle plane, nor its button.
+        a->control("shape")->choice->setCurrentIndex(2);
+        QVERIFY(settled(w));
+        QVERIFY(a->circleButton->isHidden() && !a->circleButton->isEnabled());
+        QVERIFY(plane->isHidden());
+        a->control("shape")->choice->setCurrentIndex(0);
+        QVERIFY(settled(w));
+        QVERIFY(plane->isVisible() && plane->hasPlane());
     }
 
     // Closed and opened again: the flow and the inputs it was closed with, drawn.

@@ -57,6 +57,12 @@ AirfoilPanel::AirfoilPanel(QWidget* parent) : FlowPanel(vortan::flows::airfoilMo
     liftButton->setAutoDefault(false);
     column()->addWidget(liftButton);
     connect(liftButton, &QPushButton::toggled, this, &AirfoilPanel::viewChanged);
+    circleButton = new QPushButton(this);
+    circleButton->setObjectName(QStringLiteral("circleButton"));
+    circleButton->setCheckable(true);
+    circleButton->setAutoDefault(false);
+    column()->addWidget(circleButton);
+    connect(circleButton, &QPushButton::toggled, this, &AirfoilPanel::viewChanged);
     numbers = addNote();
     numbers->setObjectName(QStringLiteral("airfoilNumbers"));
     probe = new ProbeLabels(this);
@@ -85,6 +91,9 @@ void AirfoilPanel::followShape()
     control("tau")->widget()->setVisible(shape == "karman-trefftz");
     control("naca")->widget()->setVisible(shape == "naca");
     openButton->setVisible(true);
+    // Only a conformal section has a circle that maps onto it.
+    circleButton->setVisible(conformal(state_));
+    circleButton->setEnabled(conformal(state_));
     fileLabel->setVisible(shape == "coordinates");
     // The exact method exists for the conformal sections only.
     if (auto* items = qobject_cast<QStandardItemModel*>(control("method")->choice->model()))
@@ -196,6 +205,9 @@ void AirfoilPanel::retranslate()
     chartButton->setToolTip(tr("Cp along the section by both methods, under the picture"));
     liftButton->setText(tr("Lift curve"));
     liftButton->setToolTip(tr("c_y from −10° to 15°, this angle marked, beside the thin airfoil's 2π(α − α₀)"));
+    circleButton->setText(tr("Circle plane"));
+    circleButton->setToolTip(tr("The circle and its streamlines that the map turns into the section's; "
+                                "the mouse over either plane marks its image in the other"));
     openButton->setToolTip(tr("A section's coordinates, in Selig's or Lednicer's format"));
     showDrawn(drawn_);
 }

@@ -35,6 +35,7 @@ public:
     QPushButton* openButton = nullptr;
     QPushButton* chartButton = nullptr;  // checkable: Cp along the section under the picture
     QPushButton* liftButton = nullptr;   // checkable: the lift curve
+    QPushButton* circleButton = nullptr; // checkable: the circle plane (conformal sections only)
     QLabel* fileLabel = nullptr;
     QLabel* numbers = nullptr;  // chord, Γ, c_y, c_m
     ProbeLabels* probe = nullptr;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QLegend>
+#include <QWidget>
 
 // The chart's texts in the window's font (the zoom's), its titles bold.
 inline void followFont(QChartView& view)
@@ -30,4 +31,17 @@ inline void adoptChart(QChartView& view, QChart* chart)
     delete made;  // setChart gives it up without deleting it
     view.setRenderHint(QPainter::Antialiasing);
     view.setFocusPolicy(Qt::NoFocus);
+}
+
+// A button in the chart's top right corner, over a strip of the chart's own
+// kept free for it: it hides neither the title nor the legend nor a curve.
+inline void placeCornerButton(QChartView& view, QWidget* button)
+{
+    button->adjustSize();
+    QMargins m = view.chart()->margins();
+    if (m.top() != button->height() + 2) {
+        m.setTop(button->height() + 2);
+        view.chart()->setMargins(m);
+    }
+    button->move(view.width() - button->width() - 4, 1);
 }

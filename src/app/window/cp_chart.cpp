@@ -76,7 +76,7 @@ CpChart::CpChart(QWidget* parent) : QChartView(parent)
     saveCsvAction = new QAction(tr("Save data as CSV…"), this);
     addAction(saveCsvAction);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    // In sight too, not only behind a right-click: the chart's corner.
+    // In sight too, not only behind a right-click: the chart's corner, over nothing.
     saveCsvButton_ = new QToolButton(this);
     saveCsvButton_->setObjectName(QStringLiteral("saveCsvButton"));
     saveCsvButton_->setDefaultAction(saveCsvAction);
@@ -86,8 +86,7 @@ CpChart::CpChart(QWidget* parent) : QChartView(parent)
 void CpChart::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
-    saveCsvButton_->adjustSize();
-    saveCsvButton_->move(width() - saveCsvButton_->width() - 4, 4);
+    placeCornerButton(*this, saveCsvButton_);
 }
 
 void CpChart::changeEvent(QEvent* event)
@@ -99,8 +98,7 @@ void CpChart::changeEvent(QEvent* event)
         stagnation_->setName(tr("stagnation point"));
         xAxis_->setTitleText(tr("x/a"));
         cpAxis_->setTitleText(tr("Cp"));
-        saveCsvButton_->adjustSize();
-        saveCsvButton_->move(width() - saveCsvButton_->width() - 4, 4);
+        placeCornerButton(*this, saveCsvButton_);
     }
     QChartView::changeEvent(event);
 }

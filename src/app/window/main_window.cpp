@@ -5,6 +5,7 @@
 
 #include "window/airfoil_chart.h"
 #include "window/airfoil_panel.h"
+#include "window/circle_plane_view.h"
 #include "window/lift_chart.h"
 #include "window/cp_chart.h"
 #include "window/ellipse_panel.h"
@@ -104,6 +105,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(client);
 
     plotMarker_ = new OutlineMarker(plotView);
+    plotMarker_->setObjectName(QStringLiteral("outlineMark"));
     pressureMarker_ = new OutlineMarker(pressureView);
     live = new LiveDrawing(this);
     particleTimer = new QTimer(this);
@@ -145,6 +147,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connect(pressureView, &PlotView::hovered, this, &MainWindow::showReadout);
     connect(cpChart, &CpChart::sampleHovered, this, &MainWindow::chartHovered);
     connect(cpChart->saveCsvAction, &QAction::triggered, this, &MainWindow::saveCpCsv);
+    connect(pictureArea->airfoilChart, &AirfoilChart::sampleHovered, this, &MainWindow::airfoilChartHovered);
+    connect(pictureArea->airfoilChart->saveCsvAction, &QAction::triggered, this, &MainWindow::saveCpCsv);
     connect(particleTimer, &QTimer::timeout, this, &MainWindow::particleTick);
 
     saveKind = std::clamp(QSettings().value(QStringLiteral("saveKind"), 0).toInt(), 0,
@@ -268,6 +272,8 @@ void MainWindow::followAirfoilChart(const FlowState* drawn)
         vortan::flows::AirfoilCpCurves curves;
         call([&] { curves = vortan::flows::airfoilCpCurves(*drawn); });
         pictureArea->airfoilChart->setCurves(curves);
+        plotMarker_->hide();
+        saveCpAction->setEnabled(true);
     }
     if (lift && drawn) {
         vortan::flows::LiftCurve curve;
@@ -280,8 +286,12 @@ void MainWindow::followAirfoilChart(const FlowState* drawn)
         });
         pictureArea->liftChart->setCurve(curve, drawn->number("angle"), cl);
     }
+    const bool circle = airfoil && airfoilPanel->circleButton->isEnabled() && airfoilPanel->circleButton->isChecked();
+    if (circle && drawn)
+        call([&] { pictureArea->circlePlane->setState(*drawn); });
     pictureArea->showAirfoilChart(shown);
     pictureArea->showLiftChart(lift);
+    pictureArea->showCirclePlane(circle);
 }
 
 void MainWindow::followFieldView()

@@ -176,6 +176,7 @@ private:
     // A wing section's Cp by both methods, where its panel asks for it.
     void followAirfoilChart(const vortan::flows::FlowState* drawn);
     void chartHovered(int index);
+    void airfoilChartHovered(bool over, QPointF plot);
     void followOutline(QPointF plot);
     // Saving: one picture, with the dialog or the seam.
     void saveOne(PlotView* view);

@@ -3,6 +3,7 @@
 
 #include "window/main_window.h"
 
+#include "window/airfoil_chart.h"
 #include "window/cp_chart.h"
 #include "window/flow_panel.h"
 #include "window/picture_area.h"
@@ -109,9 +110,28 @@ void MainWindow::chartHovered(int index)
     marker->showAt(shownView()->viewPoint({samples[index].x, samples[index].y}));
 }
 
+// From a wing section's chart to its outline.
+void MainWindow::airfoilChartHovered(bool over, QPointF plot)
+{
+    if (over && shownView() == plotView)
+        plotMarker_->showAt(plotView->viewPoint(plot));
+    else
+        plotMarker_->hide();
+}
+
 // From the outline to the chart: the surface point nearest the mouse, when it is near.
 void MainWindow::followOutline(QPointF plot)
 {
+    // A wing section's chart: the nearest sample of each curve.
+    AirfoilChart* airfoil = pictureArea->airfoilChart;
+    if (!airfoil->isHidden() && shownView() == plotView) {
+        QPointF at;
+        if (airfoil->markNear(plot, OutlineReach, &at))
+            plotMarker_->showAt(plotView->viewPoint(at));
+        else
+            plotMarker_->hide();
+        return;
+    }
     if (cpChart->isHidden())
         return;
     const auto& samples = cpChart->samples();

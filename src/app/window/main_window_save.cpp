@@ -2,9 +2,14 @@
 
 #include "window/main_window.h"
 
+#include "window/airfoil_chart.h"
+#include "window/airfoil_panel.h"
 #include "window/cp_chart.h"
+#include "window/picture_area.h"
 #include "window/plot_view.h"
 
+#include "ellipse/surface_cp.h"
+#include "flows/models.h"
 #include "surface/picture_file.h"
 
 #include <QAbstractButton>
@@ -22,6 +27,9 @@
 #include <vector>
 
 namespace {
+
+// As many samples as airfoil-cp takes unless told.
+constexpr int AirfoilCpPoints = 360;
 
 // What the save dialog offers: the smooth picture at twice the size first
 // (crisp on a slide), the classic pixels, four times the size, SVG, PDF, BMP.
@@ -170,7 +178,8 @@ void MainWindow::copyPicture()
 
 void MainWindow::saveCpCsv()
 {
-    if (cpChart->isHidden() || cpChart->samples().empty()) {
+    const bool airfoil = currentPanel() == airfoilPanel && !pictureArea->airfoilChart->isHidden();
+    if (!airfoil && (cpChart->isHidden() || cpChart->samples().empty())) {
         showMessage(tr("Show the pressure first: the chart has no data yet."));
         return;
     }
@@ -194,11 +203,23 @@ void MainWindow::saveCpCsv()
 
 void MainWindow::saveCpCsvAs(const QString& fileName)
 {
-    // The samples as they are now: a later drawing does not change what was chosen.
-    const std::vector<vortan::SurfaceSample> samples = cpChart->samples();
-    auto write = [this, fileName, samples] {
+    // The numbers as they are now: a later drawing does not change what was chosen.
+    QByteArray bytes;
+    if (currentPanel() == airfoilPanel && !pictureArea->airfoilChart->isHidden()) {
+        // A wing section's: airfoil-cp's rows for the picture's inputs, by its method.
+        const vortan::flows::FlowState* drawn = drawnState(plotView);
+        if (!drawn || &drawn->model() != &vortan::flows::airfoilModel())
+            return;
+        call([&] {
+            if (const auto flow = vortan::flows::airfoilFlow(*drawn))
+                bytes = QByteArray::fromStdString(vortan::airfoil::cpCsv(flow->surfaceCp(AirfoilCpPoints)));
+        });
+    } else {
+        bytes = vortan::surfaceCpCsv(cpChart->samples());
+    }
+    auto write = [this, fileName, bytes] {
         QString error;
-        if (vortan::saveSurfaceCpCsv(fileName, samples, &error))
+        if (vortan::writeFileAtomically(fileName, bytes, &error))
             statusBar()->showMessage(tr("Cp data saved to %1").arg(QDir::toNativeSeparators(fileName)));
         else
             showMessage(tr("Could not write the file \"%1\": %2").arg(QDir::toNativeSeparators(fileName), error));

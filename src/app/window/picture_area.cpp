@@ -1,6 +1,7 @@
 #include "window/picture_area.h"
 
 #include "window/airfoil_chart.h"
+#include "window/circle_plane_view.h"
 #include "window/cp_chart.h"
 #include "window/lift_chart.h"
 #include "window/plot_view.h"
@@ -28,6 +29,8 @@ PictureArea::PictureArea(QWidget* parent) : QWidget(parent)
     airfoilChart->hide();
     liftChart = new LiftChart(this);
     liftChart->hide();
+    circlePlane = new CirclePlaneView(plot, this);
+    circlePlane->hide();
     strip = new FormulaStrip(this);
 }
 
@@ -71,6 +74,14 @@ void PictureArea::showLiftChart(bool shown)
     place();
 }
 
+void PictureArea::showCirclePlane(bool shown)
+{
+    if (circlePlane->isHidden() == !shown)
+        return;
+    circlePlane->setVisible(shown);
+    place();
+}
+
 void PictureArea::resizeEvent(QResizeEvent*) { place(); }
 
 // The pictures take the room's width or its height less the strip's share,
@@ -80,7 +91,8 @@ void PictureArea::resizeEvent(QResizeEvent*) { place(); }
 void PictureArea::place()
 {
     std::vector<QWidget*> lower;
-    for (QWidget* c : {static_cast<QWidget*>(chart), static_cast<QWidget*>(airfoilChart), static_cast<QWidget*>(liftChart)})
+    for (QWidget* c : {static_cast<QWidget*>(chart), static_cast<QWidget*>(airfoilChart), static_cast<QWidget*>(liftChart),
+                       static_cast<QWidget*>(circlePlane)})
         if (!c->isHidden())
             lower.push_back(c);
     const int room = std::max(0, height() - strip->designedHeight());

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class AirfoilChart;
+class CirclePlaneView;
 class LiftChart;
 class CpChart;
 class FormulaStrip;
@@ -21,6 +22,7 @@ public:
     CpChart* chart = nullptr;
     AirfoilChart* airfoilChart = nullptr;  // a wing section's Cp, in the same place
     LiftChart* liftChart = nullptr;        // its lift curve, beside it
+    CirclePlaneView* circlePlane = nullptr;  // its circle plane, beside them
     FormulaStrip* strip = nullptr;
 
     void showPressure(bool pressure);
@@ -29,6 +31,7 @@ public:
     void showLiftChart(bool shown);
     // The lecture hall's zoom: the formulas grow with the texts.
     void setZoom(double zoom);
+    void showCirclePlane(bool shown);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {320, 280}; }
 

@@ -11,6 +11,8 @@ namespace vortan::airfoil {
 
 namespace {
 
+constexpr double Pi = 3.14159265358979323846;
+
 QString number(double v) { return v == 0 ? QStringLiteral("0") : QString::number(v, 'g', 4); }
 
 Vertex plotVertex(Complex p) { return nearestVertex(OriginX + p.real(), OriginY - p.imag()); }
@@ -106,6 +108,36 @@ Streamlines describeAirfoil(Picture& picture, const AirfoilFlow& flow, int n)
     Streamlines lines = traceStreamlines(flow, n);
     drawAirfoilStreamlines(picture, lines);
     drawAirfoilFooter(picture, flow);
+    return lines;
+}
+
+Streamlines describeCirclePlane(Picture& picture, const AirfoilFlow& flow, int n)
+{
+    picture.clear();
+    clearPlot(picture);
+    const Shape& s = flow.shape();
+    if (!s.conformal())
+        return {};
+    drawAxes(picture);
+    const PlotFrame f = PlotFrame::of(flow);
+    picture.setPen(clBlue, 2);
+    constexpr int Points = 720;
+    for (int k = 0; k <= Points; ++k) {
+        const Complex zeta = s.mu() + std::polar(s.radius(), s.thetaTe() + 2 * Pi * k / Points);
+        const Vertex v = plotVertex(f.toPlot(zeta));
+        if (k == 0)
+            picture.moveTo(v);
+        else
+            picture.lineTo(v);
+    }
+    // The lines are the exact flow's, whichever method the picture beside it has.
+    std::shared_ptr<const AirfoilFlow> exact;
+    if (!flow.exact())
+        exact = makeFlow({flow.shapePtr(), flow.alphaDegrees(), Method::Exact, DefaultPanels}).flow;
+    Streamlines lines = traceStreamlines(exact ? *exact : flow, n);
+    Streamlines circle;
+    circle.lines = lines.circleLines;
+    drawAirfoilStreamlines(picture, circle);
     return lines;
 }
 

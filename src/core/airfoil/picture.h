@@ -23,6 +23,13 @@ void drawAirfoilStreamlines(Picture& picture, const Streamlines& lines);
 // ... and the footer.
 void drawAirfoilFooter(Picture& picture, const AirfoilFlow& flow);
 
+// The circle plane of a conformal section (nothing for another): the axes,
+// the circle in blue, the red streamlines of the exact flow past it with
+// the Kutta circulation, which the map turns into the section's; in the
+// picture's frame (see circleToPicture). Either method's flow will do.
+// Returns the lines traced (their circleLines are the ones drawn).
+Streamlines describeCirclePlane(Picture& picture, const AirfoilFlow& flow, int n);
+
 // The footer's texts: the shape ("Joukowski -0.1, 0.1", "NACA 2412", the
 // file's name), "α = 4°", the method ("exact", "panels: 160"), "cl = 0.4431".
 QString airfoilShapeText(const Shape& shape);

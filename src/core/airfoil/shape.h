@@ -91,6 +91,7 @@ public:
     double trailingEdgeGap() const { return gap_; }
     // Chord frame: leading edge at 0, trailing edge at 1, divided by the chord.
     Point toChordFrame(Complex z) const;
+    Complex fromChordFrame(Point p) const { return le_ + chord_ * chordDirection() * Complex(p.x, p.y); }
     // The direction of the chord, leading to trailing edge, as a unit complex.
     Complex chordDirection() const { return (te_ - le_) / chord_; }
 

@@ -49,6 +49,7 @@ struct PlotField {
     long long evaluations = 0;
     bool start(Complex p, Complex& q) const { q = p; return true; }
     Complex plot(Complex q) const { return q; }
+    void keep(Complex, std::vector<Point>*) const {}
     // dq/ds; false in the body or where the flow stops.
     bool derivative(Complex p, Complex& d)
     {
@@ -72,6 +73,11 @@ struct CircleField {
     long long evaluations = 0;
     bool start(Complex p, Complex& zeta) const { return flow.shape().inverseMap(frame.toBody(p), zeta); }
     Complex plot(Complex zeta) const { return frame.toPlot(flow.shape().map(zeta)); }
+    void keep(Complex zeta, std::vector<Point>* circle) const
+    {
+        const Complex c = frame.toPlot(zeta);
+        circle->push_back({c.real(), c.imag()});
+    }
     bool derivative(Complex zeta, Complex& d)
     {
         ++evaluations;
@@ -116,17 +122,21 @@ std::vector<Point> streamlineSeeds(int n)
 namespace {
 
 template <class Field>
-void trace(Field& field, int n, Streamlines& out)
+void trace(Field& field, int n, Streamlines& out, std::vector<std::vector<Point>>* circles)
 {
     for (const Point& seed : streamlineSeeds(n)) {
         Complex p(seed.x, seed.y);
-        std::vector<Point> line;
+        std::vector<Point> line, circle;
         line.push_back({p.real(), p.imag()});
         Complex q, k1;
         if (!field.start(p, q) || !field.derivative(q, k1)) {
             out.lines.push_back(std::move(line));
+            if (circles)
+                circles->emplace_back();
             continue;
         }
+        if (circles)
+            field.keep(q, &circle);
         Complex chord(1, 0);  // the last step's direction in the plot
         double h = 1;
         for (int step = 0; step < MaxStreamlineSteps;) {
@@ -167,6 +177,8 @@ void trace(Field& field, int n, Streamlines& out)
             ++step;
             ++out.steps;
             line.push_back({p.real(), p.imag()});
+            if (circles)
+                field.keep(q, &circle);
             if (std::abs(p.real()) >= Limit || std::abs(p.imag()) >= Limit)
                 break;
             const double grow = err > 0 ? 0.9 * std::cbrt(Tolerance / err) : 2.0;
@@ -177,6 +189,8 @@ void trace(Field& field, int n, Streamlines& out)
             h = std::min({0.95 * stepCap(p), bend, h * std::clamp(grow, 0.2, 2.0)});
         }
         out.lines.push_back(std::move(line));
+        if (circles)
+            circles->push_back(std::move(circle));
     }
     out.evaluations = field.evaluations;
 }
@@ -188,12 +202,41 @@ Streamlines traceStreamlines(const AirfoilFlow& flow, int n)
     Streamlines out;
     if (const ExactFlow* exact = flow.exact()) {
         CircleField field{flow, *exact, PlotFrame::of(flow)};
-        trace(field, n, out);
+        trace(field, n, out, &out.circleLines);
     } else {
         PlotField field{flow, PlotFrame::of(flow)};
-        trace(field, n, out);
+        trace(field, n, out, nullptr);
     }
     return out;
+}
+
+bool circleToPicture(const AirfoilFlow& flow, Complex c, Complex& picture)
+{
+    picture = 0;
+    const Shape& s = flow.shape();
+    if (!s.conformal() || !std::isfinite(c.real()) || !std::isfinite(c.imag()))
+        return false;
+    const PlotFrame f = PlotFrame::of(flow);
+    const Complex zeta = f.toBody(c);
+    // On the circle itself, within rounding, is the outline.
+    if (std::norm(zeta - s.mu()) < s.radius() * s.radius() * (1 - 2e-12))
+        return false;
+    picture = f.toPlot(s.map(zeta));
+    return std::isfinite(picture.real()) && std::isfinite(picture.imag());
+}
+
+bool pictureToCircle(const AirfoilFlow& flow, Complex picture, Complex& c)
+{
+    c = 0;
+    const Shape& s = flow.shape();
+    if (!s.conformal() || !std::isfinite(picture.real()) || !std::isfinite(picture.imag()))
+        return false;
+    const PlotFrame f = PlotFrame::of(flow);
+    Complex zeta;
+    if (!s.inverseMap(f.toBody(picture), zeta))
+        return false;
+    c = f.toPlot(zeta);
+    return true;
 }
 
 } // namespace vortan::airfoil

@@ -38,6 +38,9 @@ constexpr int MaxStreamlineSteps = 20000;
 
 struct Streamlines {
     std::vector<std::vector<Point>> lines;  // plot points, in seed order
+    // An exact flow's lines as they run in its circle plane (see circleToPicture),
+    // point for point with `lines`; empty for the panel method.
+    std::vector<std::vector<Point>> circleLines;
     long long steps = 0;                    // accepted steps
     long long evaluations = 0;              // velocity evaluations
 };
@@ -45,5 +48,15 @@ struct Streamlines {
 Streamlines traceStreamlines(const AirfoilFlow& flow, int n);
 // The seeds of those lines, plot points.
 std::vector<Point> streamlineSeeds(int n);
+
+// The circle plane of a conformal section, drawn in the picture's frame:
+// zeta is at frame.toPlot(zeta), so that far from the body the two planes
+// agree and the map is seen bending one into the other. Either method's flow
+// will do: the frame is the shape's and the angle's.
+// The picture's point over circle-plane point c; false inside the circle or
+// for a section with no map.
+bool circleToPicture(const AirfoilFlow& flow, Complex c, Complex& picture);
+// The inverse: false in the body or for a section with no map.
+bool pictureToCircle(const AirfoilFlow& flow, Complex picture, Complex& c);
 
 } // namespace vortan::airfoil

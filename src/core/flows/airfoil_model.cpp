@@ -1,6 +1,7 @@
 #include "flows/models.h"
 
 #include "airfoil/coordinates.h"
+#include "airfoil/streamlines.h"
 
 #include <algorithm>
 #include <limits>
@@ -158,8 +159,9 @@ namespace {
 
 // Samples (x over the chord) run from the trailing edge over the upper
 // surface to the leading edge (the least x) and back under the lower one.
-CpCurve splitSides(const std::vector<airfoil::CpSample>& samples, double cl)
+CpCurve splitSides(const airfoil::AirfoilFlow& flow, const std::vector<airfoil::CpSample>& samples, double cl)
 {
+    const airfoil::PlotFrame frame = airfoil::PlotFrame::of(flow);
     CpCurve c;
     if (samples.empty())
         return c;
@@ -171,10 +173,13 @@ CpCurve splitSides(const std::vector<airfoil::CpSample>& samples, double cl)
         const bool upper = i <= lead;
         (upper ? c.upperX : c.lowerX).push_back(samples[i].x);
         (upper ? c.upperCp : c.lowerCp).push_back(samples[i].cp);
+        const airfoil::Complex p = frame.toPlot(flow.shape().fromChordFrame({samples[i].x, samples[i].y}));
+        (upper ? c.upperPlot : c.lowerPlot).push_back({p.real(), p.imag()});
     }
     // From the leading edge back, as a chart reads them.
     std::reverse(c.upperX.begin(), c.upperX.end());
     std::reverse(c.upperCp.begin(), c.upperCp.end());
+    std::reverse(c.upperPlot.begin(), c.upperPlot.end());
     c.cl = cl;
     c.valid = true;
     return c;
@@ -195,11 +200,11 @@ AirfoilCpCurves airfoilCpCurves(const FlowState& s, int points)
     curves.panels = in.panels;
     in.method = airfoil::Method::Panel;
     if (const auto panel = airfoil::makeFlow(in).flow)
-        curves.panel = splitSides(panel->surfaceCp(points), panel->cl());
+        curves.panel = splitSides(*panel, panel->surfaceCp(points), panel->cl());
     if (shape.shape->conformal()) {
         in.method = airfoil::Method::Exact;
         if (const auto exact = airfoil::makeFlow(in).flow)
-            curves.exact = splitSides(exact->surfaceCp(points), exact->cl());
+            curves.exact = splitSides(*exact, exact->surfaceCp(points), exact->cl());
     }
     return curves;
 }

@@ -32,6 +32,8 @@ std::shared_ptr<const airfoil::AirfoilFlow> airfoilFlow(const FlowState& state);
 // The window's chart draws them; airfoil-cp's rows are the same numbers.
 struct CpCurve {
     std::vector<double> upperX, upperCp, lowerX, lowerCp;
+    // Where each sample lies in the picture (plot units), for the hover.
+    std::vector<airfoil::Point> upperPlot, lowerPlot;
     double cl = 0;
     bool valid = false;
 };
