@@ -108,9 +108,8 @@ int main(int argc, char* argv[])
     const QString size = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     vortan::useLanguage(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("ru"));
     MainWindow form;
-    // The fourth, a zoom in per cent.
-    if (argc > 4)
-        form.zoom->setPercent(QString::fromLocal8Bit(argv[4]).toInt());
+    // The fourth, a zoom in per cent; without it the designed 100 %, whatever was remembered.
+    form.zoom->setPercent(argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 100);
     form.move(0, 0);
     if (size == QStringLiteral("full")) {
         // Without a window manager the state alone does not resize the window.

@@ -64,6 +64,10 @@ QString nameOf(const QWidget* w)
 {
     if (const auto* l = qobject_cast<const QLabel*>(w))
         return QStringLiteral("label \"%1\"").arg(l->text());
+    // A list's item beside its arrow.
+    if (const auto* c = qobject_cast<const QComboBox*>(w))
+        if (c->fontMetrics().horizontalAdvance(c->currentText()) + 28 > c->width())
+            return QStringLiteral("cut: list \"%1\"").arg(c->currentText());
     if (const auto* b = qobject_cast<const QAbstractButton*>(w))
         return QStringLiteral("button \"%1\"").arg(b->text());
     return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName() + QLatin1Char(' ') +
@@ -80,6 +84,10 @@ QString cut(const QWidget* w)
                                         : l->sizeHint().width() <= l->width() + 1 && l->sizeHint().height() <= l->height() + 1;
         return fits ? QString() : QStringLiteral("cut: ") + nameOf(w);
     }
+    // A list's item beside its arrow.
+    if (const auto* c = qobject_cast<const QComboBox*>(w))
+        if (c->fontMetrics().horizontalAdvance(c->currentText()) + 28 > c->width())
+            return QStringLiteral("cut: list \"%1\"").arg(c->currentText());
     if (const auto* b = qobject_cast<const QAbstractButton*>(w))
         if (b->minimumSizeHint().width() > b->width() + 1 ||
             b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))) > b->width())
@@ -145,6 +153,7 @@ void showEverything(MainWindow& w)
     w.movingCylinderPanel->pressureButton->setChecked(true);
     w.airfoilPanel->chartButton->setChecked(true);
     w.airfoilPanel->liftButton->setChecked(true);
+    w.airfoilPanel->circleButton->setChecked(true);
 }
 
 QStringList faultsInEveryFlow(MainWindow& w, QSize size)

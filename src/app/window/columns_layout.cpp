@@ -53,10 +53,21 @@ QLayoutItem* ColumnsLayout::takeAt(int index)
     return items_.takeAt(index);
 }
 
+int ColumnsLayout::columnWidth() const
+{
+    // As wide as the widest control needs (a list shows its item whole).
+    const QMargins m = contentsMargins();
+    int widest = 0;
+    for (QLayoutItem* item : items_)
+        if (!item->isEmpty())
+            widest = std::max(widest, item->minimumSize().width());
+    return std::max(columnWidth_, widest + m.left() + m.right());
+}
+
 int ColumnsLayout::itemHeight(QLayoutItem* item) const
 {
     const QMargins m = contentsMargins();
-    const int inner = columnWidth_ - m.left() - m.right();
+    const int inner = columnWidth() - m.left() - m.right();
     const int h = item->hasHeightForWidth() ? item->heightForWidth(inner) : item->sizeHint().height();
     return std::max(h, item->minimumSize().height());
 }
@@ -65,12 +76,13 @@ int ColumnsLayout::arrange(int height, QList<Placed>* placed) const
 {
     const QMargins m = contentsMargins();
     const int room = std::max(0, height - m.top() - m.bottom());
-    const int inner = std::max(1, columnWidth_ - m.left() - m.right());
+    const int width = columnWidth();
+    const int inner = std::max(1, width - m.left() - m.right());
     const int gap = std::max(0, spacing());
     int column = 0, y = 0;
     auto put = [&](QLayoutItem* item, int top, int h) {
         if (placed)
-            placed->append({item, QRect(column * columnWidth_ + m.left(), m.top() + top, inner, h)});
+            placed->append({item, QRect(column * width + m.left(), m.top() + top, inner, h)});
     };
     const int footStart = foot_ < 0 ? int(items_.size()) : foot_;
     for (int i = 0; i < footStart; ++i) {
@@ -121,7 +133,7 @@ int ColumnsLayout::columnsFor(int height) const
     return std::min(maxColumns_, arrange(std::max(height, minimumSize().height()), nullptr));
 }
 
-int ColumnsLayout::widthFor(int height) const { return columnsFor(height) * columnWidth_; }
+int ColumnsLayout::widthFor(int height) const { return columnsFor(height) * columnWidth(); }
 
 QSize ColumnsLayout::sizeHint() const
 {
@@ -133,7 +145,7 @@ QSize ColumnsLayout::sizeHint() const
             h += itemHeight(item);
             ++shown;
         }
-    return {columnWidth_, h + std::max(0, shown - 1) * std::max(0, spacing()) + m.top() + m.bottom()};
+    return {columnWidth(), h + std::max(0, shown - 1) * std::max(0, spacing()) + m.top() + m.bottom()};
 }
 
 QSize ColumnsLayout::minimumSize() const
@@ -153,7 +165,7 @@ QSize ColumnsLayout::minimumSize() const
         else
             low = mid + 1;
     }
-    return {columnWidth_, low};
+    return {columnWidth(), low};
 }
 
 void ColumnsLayout::setGeometry(const QRect& rect)

@@ -15,8 +15,9 @@ public:
     void addLayout(QLayout* layout);
     // The items after it stand at the foot of the last column.
     void addStretch(int = 0);
+    // The designed width of a column; a control that needs more widens them all.
     void setColumnWidth(int width);
-    int columnWidth() const { return columnWidth_; }
+    int columnWidth() const;
     // Beyond this many columns the panel is taller than its room, and scrolls.
     void setMaxColumns(int columns);
     // How many columns the items need in a height (margins included).

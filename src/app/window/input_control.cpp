@@ -100,9 +100,8 @@ InputControl::InputControl(const Input& input, QWidget* parent, Qt::Orientation 
         column->addWidget(caption);
         choice = new QComboBox(row_);
         choice->setObjectName(name + QStringLiteral("Choice"));
-        // A long item ("exact (conformal map)") does not widen the panel: the list shows it whole.
-        choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        choice->setMinimumContentsLength(10);
+        // Its longest item whole ("точный (конформное отображение)"): the panel's columns widen for it.
+        choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         for (const vortan::flows::Option& o : input.options)
             choice->addItem(QString(), QString::fromUtf8(o.key));
         choice->setCurrentIndex(int(input.def));

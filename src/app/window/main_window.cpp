@@ -71,6 +71,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     initVortanResources();
     keepLargeBlocksApart();
     setWindowTitle(QStringLiteral("Vortan 2"));
+    // Before any widget: each is made at the remembered zoom's size. The
+    // window itself was made before it, at whatever font another left.
+    zoom = new Zoom(this);
+    QEvent fontChange(QEvent::ApplicationFontChange);
+    QCoreApplication::sendEvent(this, &fontChange);
 
     auto* client = new QWidget(this);
     auto* row = new QHBoxLayout(client);
@@ -112,7 +117,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     particleTimer->setObjectName(QStringLiteral("particleTimer"));
     particleTimer->setInterval(33);
 
-    zoom = new Zoom(this);
     createActions();
     for (FlowPanel* p : panels_) {
         p->installEventFilter(this);
