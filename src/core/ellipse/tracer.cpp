@@ -515,7 +515,7 @@ StreamlineTracer::Isa resolve(StreamlineTracer::Isa isa)
 template <bool V>
 StepFn stepFunction(StreamlineTracer::Isa isa, bool circle)
 {
-    using Isa = StreamlineTracer::Isa;
+    using Isa [[maybe_unused]] = StreamlineTracer::Isa;
     switch (resolve(isa)) {
 #ifndef __EMSCRIPTEN__
     case Isa::Avx512: return circle ? stepCircleAvx512<V> : stepEllipseAvx512<V>;

@@ -144,7 +144,7 @@ struct Stepper {
     int block;
 };
 
-Stepper stepper(SphereTracing how, int live)
+Stepper stepper(SphereTracing how, [[maybe_unused]] int live)
 {
     switch (how) {
 #ifndef __EMSCRIPTEN__
