@@ -117,8 +117,8 @@ void Footer(benchmark::State& state)
         ++n;
         vortan::drawFooter(canvas, 270,
                            {{10, vortan::footerTitle()},
-                            {130, QStringLiteral("a = %1").arg(a)},
-                            {200, QStringLiteral("b = %1").arg(b)}});
+                            {130, "a = " + std::to_string(a)},
+                            {200, "b = " + std::to_string(b)}});
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }

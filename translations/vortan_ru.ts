@@ -1290,10 +1290,6 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>%1 принимает %2</translation>
     </message>
     <message>
-        <source>the file to write; its ending (any case) sets its type: .png, .bmp, .svg or .pdf for a picture (SVG and PDF are the smooth picture on an 800 x 600 page), .csv for numbers, .vortan for the picture&apos;s scenario (its flow&apos;s inputs, probes and particles; nothing else is drawn or printed)</source>
-        <translation>файл для записи; его расширение (в любом регистре) задаёт тип: .png, .bmp, .svg или .pdf для рисунка (SVG и PDF — сглаженный рисунок на странице 800 x 600), .csv для чисел, .vortan для сценария рисунка (параметры течения, пробы и частицы; больше ничего не рисуется и не выводится)</translation>
-    </message>
-    <message>
         <source>draw the scenario of a .vortan file (see docs/scenario.md); options given after it replace its inputs, probes and particles</source>
         <translation>нарисовать сценарий из файла .vortan (см. docs/scenario.md); параметры, заданные после него, заменяют его входные данные, пробы и частицы</translation>
     </message>
@@ -1344,14 +1340,6 @@ Options left out take the window&apos;s defaults (in brackets).
 </translation>
     </message>
     <message>
-        <source>usage: node vortan-render.js COMMAND [OPTIONS] -o FILE.csv|FILE.vortan: the native vortan-render&apos;s numbers commands, and the scenario of its picture commands, with its options (see its --help)</source>
-        <translation>использование: node vortan-render.js КОМАНДА [ПАРАМЕТРЫ] -o ФАЙЛ.csv|ФАЙЛ.vortan: команды чисел обычной программы vortan-render и сценарий её команд рисунков, с её параметрами (см. её --help)</translation>
-    </message>
-    <message>
-        <source>this build draws no pictures: -o must name a .vortan file</source>
-        <translation>эта сборка не рисует: -o должен называть файл .vortan</translation>
-    </message>
-    <message>
         <source>--colormap needs --field speed or --field pressure</source>
         <translation>--colormap требует --field speed или --field pressure</translation>
     </message>
@@ -1370,6 +1358,18 @@ Options left out take the window&apos;s defaults (in brackets).
     <message>
         <source>a scenario file keeps no --colormap</source>
         <translation>файл сценария не хранит --colormap</translation>
+    </message>
+    <message>
+        <source>the file to write; its ending (any case) sets its type: .png, .bmp, .svg or .pdf for a picture (SVG and PDF are the smooth picture on an 800 x 600 page), .json for the picture&apos;s description (its items as data, the same lines printed), .csv for numbers, .vortan for the picture&apos;s scenario (its flow&apos;s inputs, probes and particles; nothing else is drawn or printed)</source>
+        <translation>файл для записи; его расширение (в любом регистре) задаёт тип: .png, .bmp, .svg или .pdf для рисунка (SVG и PDF — сглаженный рисунок на странице 800 x 600), .json для описания рисунка (его элементы как данные, выводятся те же строки), .csv для чисел, .vortan для сценария рисунка (параметры течения, пробы и частицы; больше ничего не рисуется и не выводится)</translation>
+    </message>
+    <message>
+        <source>usage: node vortan-render.js COMMAND [OPTIONS] -o FILE.csv|FILE.json|FILE.vortan: the native vortan-render&apos;s numbers commands, and the description (in English) and the scenario of its picture commands, with its options (see its --help)</source>
+        <translation>использование: node vortan-render.js КОМАНДА [ПАРАМЕТРЫ] -o ФАЙЛ.csv|ФАЙЛ.json|ФАЙЛ.vortan: команды чисел обычной программы vortan-render, а также описание (на английском) и сценарий её команд рисунков, с её параметрами (см. её --help)</translation>
+    </message>
+    <message>
+        <source>this build draws no pixels: -o must name a .json or .vortan file</source>
+        <translation>эта сборка не рисует пикселей: -o должен называть файл .json или .vortan</translation>
     </message>
 </context>
 <context>

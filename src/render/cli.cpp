@@ -3,6 +3,7 @@
 
 #include "airfoil/flow.h"
 #include "render/numbers.h"
+#include "render/picture_run.h"
 #include "render/scenario_file.h"
 
 #include "common/format.h"
@@ -58,47 +59,6 @@ PictureFormat formatOf(const Output& out)
     case Output::Type::Pdf: return PictureFormat::Pdf;
     default: return PictureFormat::Png;
     }
-}
-
-void printProbe(Click pixel, bool drawn, double vx, double vy)
-{
-    if (drawn)
-        std::printf("probe %d %d %s %s\n", pixel.x, pixel.y, formatReal(vx).c_str(), formatReal(vy).c_str());
-    else
-        std::printf("probe %d %d none\n", pixel.x, pixel.y);
-}
-
-// The particles after the asked flow time, drawn over the picture and the
-// canvas; with --print-particles one line per particle in release order.
-void addParticles(const Parsed& p, const flows::FlowState& state, Picture& picture, Canvas& canvas)
-{
-    const bool lines = p.has("timelines");
-    if (!lines && !p.has("particles"))
-        return;
-    ParticleSystem system(*flows::particleFlow(state), lines ? ParticleKind::Timelines : ParticleKind::Dots);
-    system.tick(p.number(lines ? "timelines" : "particles", 0));
-    const std::size_t from = picture.size();
-    describeParticles(picture, system, ParticleColour, picture.labels());
-    paintClassic(picture, canvas, from);
-    if (!p.has("print-particles"))
-        return;
-    for (const Particle& q : system.particles())
-        std::printf("particle %s %s %s %s\n", formatReal(q.x).c_str(), formatReal(q.y).c_str(),
-                    formatReal(q.x0).c_str(), formatReal(q.y0).c_str());
-}
-
-// What --field, --net and --colormap ask to be shown under the streamlines.
-flows::FieldView fieldView(const Parsed& p)
-{
-    flows::FieldView view;
-    const std::string field = p.text("field");
-    view.quantity = field == "speed" ? FieldQuantity::Speed : field == "pressure" ? FieldQuantity::Pressure
-                                                                                : FieldQuantity::None;
-    view.net = p.has("net") ? static_cast<int>(p.number("net", 20)) : 0;
-    view.grey = p.text("colormap") == "grey";
-    if (p.has("colormap") && view.quantity == FieldQuantity::None)
-        p.fail(QCoreApplication::translate("Render", "--colormap needs --field speed or --field pressure").toStdString());
-    return view;
 }
 
 // QSaveFile's writing, with its reasons in the user's language.
@@ -161,6 +121,8 @@ int runPicture(const Parsed& p)
             p.fail(QCoreApplication::translate("Render", "a scenario file keeps no --colormap").toStdString());
         return writeScenario(p, clicked, writeNative);
     }
+    if (writesJson(p))
+        return writeJsonPicture(p, clicked, field, writeNative);
     const Output out = output(p);
     printCirculation(p);
 

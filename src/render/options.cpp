@@ -74,9 +74,10 @@ const std::vector<Extra>& extraOptions()
         {option("o",
                 QT_TRANSLATE_NOOP("Render", "the file to write; its ending (any case) sets its type: .png, .bmp, "
                                             ".svg or .pdf for a picture (SVG and PDF are the smooth picture on an "
-                                            "800 x 600 page), .csv for numbers, .vortan for the picture's scenario "
-                                            "(its flow's inputs, probes and particles; nothing else is drawn or "
-                                            "printed)"),
+                                            "800 x 600 page), .json for the picture's description (its items as "
+                                            "data, the same lines printed), .csv for numbers, .vortan for the "
+                                            "picture's scenario (its flow's inputs, probes and particles; nothing "
+                                            "else is drawn or printed)"),
                 Kind::Text),
          "FILE"},
         {option("scale",

@@ -1,10 +1,11 @@
 // vortan-render in WebAssembly, run by node: the native program's numbers
-// commands and a picture command's scenario (-o FILE.vortan), with the same
-// options, files, printed lines and refusals, from the same code without
-// Qt. It speaks English.
+// commands, a picture command's description (-o FILE.json) and scenario
+// (-o FILE.vortan), with the same options, files, printed lines and
+// refusals, from the same code without Qt. It speaks and draws English.
 
 #include "render/numbers.h"
 #include "render/options.h"
+#include "render/picture_run.h"
 #include "render/words.h"
 
 #include <cstdio>
@@ -29,13 +30,14 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc && !help; ++i)
         help = !std::strcmp(argv[i], "--help") || (i == 1 && !std::strcmp(argv[i], "-h"));
     if (help) {
-        std::printf("%s\n", translate("Render", "usage: node vortan-render.js COMMAND [OPTIONS] -o FILE.csv|FILE.vortan: "
-                                                "the native vortan-render's numbers commands, and the scenario of its "
+        std::printf("%s\n", translate("Render", "usage: node vortan-render.js COMMAND [OPTIONS] -o "
+                                                "FILE.csv|FILE.json|FILE.vortan: the native vortan-render's numbers "
+                                                "commands, and the description (in English) and the scenario of its "
                                                 "picture commands, with its options (see its --help)")
                                 .c_str());
         return argc < 2 ? BadUsage : 0;
     }
-    // The pictures' language: checked as the native program does, nothing here to draw in it.
+    // The pictures' language: checked as the native program does; the texts here stay English.
     bool languageGiven = false;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--lang") != 0)
@@ -62,9 +64,15 @@ int main(int argc, char** argv)
             return status;
         const std::vector<Click> clicked = clicks(parsed);
         checkParticles(parsed);
-        if (writesScenario(parsed))
+        const vortan::flows::FieldView field = fieldView(parsed);
+        if (writesScenario(parsed)) {
+            if (parsed.has("colormap"))
+                parsed.fail(translate("Render", "a scenario file keeps no --colormap"));
             return writeScenario(parsed, clicked, writeWholeFile);
-        parsed.fail(translate("Render", "this build draws no pictures: -o must name a .vortan file"));
+        }
+        if (writesJson(parsed))
+            return writeJsonPicture(parsed, clicked, field, writeWholeFile);
+        parsed.fail(translate("Render", "this build draws no pixels: -o must name a .json or .vortan file"));
     }
     say(fill(translate("Render", "unknown picture '%1' (see --help)"), {argv[1]}));
     return BadUsage;

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -105,6 +108,62 @@ QStringList fileLines(const QString& path)
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
 }
 
+// Two JSON values alike: the same keys and kinds, texts equal, numbers
+// within `tolerance` of each other, relative to the picture's width at
+// least (they are positions on it: a streamline traced over a thousand steps
+// carries the two libraries' last bits along). Stops at the first
+// difference, naming where it is.
+bool sameJson(const QJsonValue& a, const QJsonValue& b, double tolerance, const QString& where, QString& why)
+{
+    if (a.type() != b.type()) {
+        why = where + QStringLiteral(": of another type");
+        return false;
+    }
+    if (a.isDouble()) {
+        if (std::abs(a.toDouble() - b.toDouble()) <=
+            tolerance * std::max({std::abs(a.toDouble()), std::abs(b.toDouble()), 800.0}))
+            return true;
+        why = where + QStringLiteral(": %1 / %2").arg(a.toDouble(), 0, 'g', 17).arg(b.toDouble(), 0, 'g', 17);
+        return false;
+    }
+    if (a.isArray()) {
+        const QJsonArray x = a.toArray(), y = b.toArray();
+        if (x.size() != y.size()) {
+            why = where + QStringLiteral(": %1 / %2 elements").arg(x.size()).arg(y.size());
+            return false;
+        }
+        for (int i = 0; i < x.size(); ++i)
+            if (!sameJson(x[i], y[i], tolerance, where + QStringLiteral("[%1]").arg(i), why))
+                return false;
+        return true;
+    }
+    if (a.isObject()) {
+        const QJsonObject x = a.toObject(), y = b.toObject();
+        if (x.keys() != y.keys()) {
+            why = where + QStringLiteral(": keys ") + x.keys().join(',') + QStringLiteral(" / ") + y.keys().join(',');
+            return false;
+        }
+        for (const QString& k : x.keys())
+            if (!sameJson(x[k], y[k], tolerance, where + QLatin1Char('.') + k, why))
+                return false;
+        return true;
+    }
+    if (a != b) {
+        why = where + QStringLiteral(": ") + a.toVariant().toString().left(80) + QStringLiteral(" / ") +
+              b.toVariant().toString().left(80);
+        return false;
+    }
+    return true;
+}
+
+QJsonValue readJson(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QJsonValue();
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
 // A thin symmetric section, trailing edge first, over the upper side and back.
 void writeSection(const QString& path)
 {
@@ -169,6 +228,7 @@ TEST_F(WebRender, refusesAsTheNativeProgramDoes)
 {
     const QString csv = dir.filePath(QStringLiteral("out.csv"));
     const QString scene = dir.filePath(QStringLiteral("out.vortan"));
+    const QString json = dir.filePath(QStringLiteral("out.json"));
     const QString folder = dir.filePath(QStringLiteral("folder.dat"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString big = dir.filePath(QStringLiteral("big.dat"));
@@ -230,6 +290,24 @@ TEST_F(WebRender, refusesAsTheNativeProgramDoes)
         {"ellipse", "--lang", "de", "-o", scene},
         {"ellipse", "--lang", "en", "--lang", "ru", "-o", scene},
         {"ellipse", "--lang"},
+        {"ellipse", "--probe", "800,0", "-o", json},
+        {"ellipse", "--scale", "2", "-o", json},
+        {"ellipse", "--colormap", "grey", "-o", json},
+        {"ellipse", "--field", "heat", "-o", json},
+        {"ellipse", "--net", "1", "-o", json},
+        {"ellipse-pressure", "--p-inf", "41", "-o", json},
+        {"ellipse-pressure", "--probe", "1,1", "-o", json},
+        {"fixed-cylinder", "--frame", "-1", "-o", json},
+        {"fixed-cylinder", "--particles", "5", "-o", json},
+        {"moving-pressure", "--field", "speed", "-o", json},
+        {"sphere", "--fluid", "5", "-o", json},
+        {"sphere", "--print-particles", "-o", json},
+        {"sphere", "--timelines", "-1", "-o", json},
+        {"airfoil", "--naca", "24", "-o", json},
+        {"airfoil", "--naca", "2412", "--method", "exact", "-o", json},
+        {"airfoil", "--joukowski", "-0.1,0.05", "--karman-trefftz", "-0.1,0.05,10", "-o", json},
+        {"airfoil", "--coordinates", broken, "-o", json},
+        {"airfoil", "--field", "speed", "-o", json},
     };
     for (const QStringList& args : cases) {
         const QString what = args.join(QLatin1Char(' '));
@@ -241,6 +319,7 @@ TEST_F(WebRender, refusesAsTheNativeProgramDoes)
         EXPECT_TRUE(web.out.isEmpty()) << qPrintable(what);
         EXPECT_FALSE(QFileInfo::exists(csv)) << qPrintable(what);
         EXPECT_FALSE(QFileInfo::exists(scene)) << qPrintable(what);
+        EXPECT_FALSE(QFileInfo::exists(json)) << qPrintable(what);
     }
 }
 
@@ -272,7 +351,67 @@ TEST_F(WebRender, writesTheScenarioOfAPictureCommand)
     }
     const Outcome png = runWeb({"ellipse", "-o", dir.filePath(QStringLiteral("e.png"))});
     EXPECT_EQ(png.status, 2);
-    EXPECT_EQ(png.err, QStringLiteral("vortan-render ellipse: this build draws no pictures: -o must name a .vortan file\n"));
+    EXPECT_EQ(png.err,
+              QStringLiteral("vortan-render ellipse: this build draws no pixels: -o must name a .json or .vortan file\n"));
+}
+
+// A picture command with -o FILE.json: the same description and the same
+// circulation, probe and particle lines. The probes click on lines of the
+// flow and beside them, away from texts and from the bodies' outlines
+// (texts are not drawn in the browser's module, and its outline of a round
+// body may differ from Qt's by a pixel).
+TEST_F(WebRender, describesAPictureAsTheNativeProgramDoes)
+{
+    const QString dat = dir.filePath(QStringLiteral("section.dat"));
+    writeSection(dat);
+    // A conformal section's chord frame, in which it is drawn, agrees to 1e-8 (see above).
+    constexpr double Flat = 1e-8;
+    struct Case {
+        QStringList args;
+        double tolerance = 1e-12;
+    };
+    const std::vector<Case> cases = {
+        {{"ellipse"}},
+        {{"ellipse", "--a", "150", "--b", "60", "--angle", "10", "--kutta", "--probe", "105,135", "--probe", "635,175",
+          "--probe", "100,100", "--particles", "50.25", "--print-particles"}},
+        {{"ellipse", "--n", "40", "--angle", "-30", "--circulation", "500", "--timelines", "20", "--print-particles"}},
+        {{"ellipse", "--angle", "90", "--field", "speed", "--net", "12"}},
+        {{"ellipse", "--b", "30", "--field", "pressure", "--colormap", "grey", "--probe", "116,154"}},
+        {{"ellipse-pressure", "--b", "300", "--p-inf", "5", "--circulation", "-250.5"}},
+        {{"ellipse-pressure", "--angle", "-45", "--kutta"}},
+        {{"fixed-cylinder", "--radius", "120", "--frame", "33", "--probe", "117,153", "--probe", "20,20"}},
+        {{"fixed-cylinder", "--frame", "1", "--field", "speed"}},
+        {{"moving-cylinder", "--frame", "40", "--net", "8"}},
+        {{"moving-pressure", "--frame", "40"}},
+        {{"sphere", "--fluid", "2", "--diameter", "0.35", "--timelines", "30.5", "--print-particles", "--probe",
+          "125,158", "--probe", "650,157"}},
+        {{"sphere", "--radius", "60", "--speed", "7", "--field", "pressure"}},
+        {{"airfoil", "--naca", "2412", "--angle", "4", "--panels", "90", "--probe", "642,168", "--probe", "120,150", "--particles", "10",
+          "--print-particles"}},
+        {{"airfoil", "--naca", "0012", "--angle", "10", "--n", "30"}},
+        {{"airfoil", "--karman-trefftz", "-0.05,0.1,7.5", "--n", "3"}, Flat},
+        {{"airfoil", "--joukowski", "-0.1,0.05", "--method", "exact", "--angle", "8", "--timelines", "12",
+          "--print-particles"}, Flat},
+        {{"airfoil", "--coordinates", dat, "--angle", "-2"}},
+    };
+    for (const auto& [given, tolerance] : cases) {
+        const QStringList args = given + QStringList{"--lang", "en"};
+        const QString what = args.join(QLatin1Char(' '));
+        const QString n = dir.filePath(QStringLiteral("native.JSON")), w = dir.filePath(QStringLiteral("web.json"));
+        QFile::remove(n);
+        QFile::remove(w);
+        const Outcome native = runRender(args + QStringList{"-o", n});
+        const Outcome web = runWeb(args + QStringList{"-o", w});
+        ASSERT_EQ(native.status, 0) << qPrintable(what) << qPrintable(native.err);
+        EXPECT_EQ(web.status, 0) << qPrintable(what) << qPrintable(web.err);
+        expectSameTable(native.out.split(QLatin1Char('\n')), web.out.split(QLatin1Char('\n')), QStringLiteral(" "), what,
+                        tolerance);
+        const QJsonValue a = readJson(n), b = readJson(w);
+        ASSERT_TRUE(a.isObject()) << qPrintable(what);
+        ASSERT_FALSE(a.toObject()[QStringLiteral("items")].toArray().isEmpty()) << qPrintable(what);
+        QString why;
+        EXPECT_TRUE(sameJson(a, b, tolerance, QStringLiteral("picture"), why)) << qPrintable(what) << ": " << qPrintable(why);
+    }
 }
 
 // A file that cannot be written: status 1 and a line as the native

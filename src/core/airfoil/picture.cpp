@@ -1,11 +1,11 @@
 #include "airfoil/picture.h"
 
+#include "common/translate.h"
 #include "surface/drawing.h"
 #include "surface/numbers.h"
 
-#include <QCoreApplication>
-
 #include <cmath>
+#include <cstdio>
 
 namespace vortan::airfoil {
 
@@ -13,7 +13,15 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-QString number(double v) { return v == 0 ? QStringLiteral("0") : QString::number(v, 'g', 4); }
+std::string printed(const char* format, double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, v);
+    return text;
+}
+
+// At most four significant digits.
+std::string number(double v) { return v == 0 ? "0" : printed("%.4g", v); }
 
 Vertex plotVertex(Complex p) { return nearestVertex(OriginX + p.real(), OriginY - p.imag()); }
 
@@ -25,25 +33,25 @@ bool nearPicture(const Point& p)
 
 } // namespace
 
-QString airfoilShapeText(const Shape& s)
+std::string airfoilShapeText(const Shape& s)
 {
     switch (s.kind()) {
     case ShapeKind::Joukowski:
-        return QCoreApplication::translate("Picture", "Joukowski %1, %2").arg(number(s.mu().real()), number(s.mu().imag()));
+        return withArguments(translate("Picture", "Joukowski %1, %2"), {number(s.mu().real()), number(s.mu().imag())});
     case ShapeKind::KarmanTrefftz:
-        return QCoreApplication::translate("Picture", "Karman-Trefftz %1, %2, %3\u00b0")
-            .arg(number(s.mu().real()), number(s.mu().imag()), number(180 * (2 - s.exponent())));
-    case ShapeKind::Naca: return QStringLiteral("NACA ") + QString::fromStdString(s.digits());
-    case ShapeKind::Coordinates: return QString::fromStdString(s.name());
+        return withArguments(translate("Picture", "Karman-Trefftz %1, %2, %3\u00b0"),
+                             {number(s.mu().real()), number(s.mu().imag()), number(180 * (2 - s.exponent()))});
+    case ShapeKind::Naca: return "NACA " + s.digits();
+    case ShapeKind::Coordinates: return s.name();
     }
     return {};
 }
 
-QString airfoilMethodText(const AirfoilFlow& flow)
+std::string airfoilMethodText(const AirfoilFlow& flow)
 {
     if (flow.method() == Method::Exact)
-        return QCoreApplication::translate("Picture", "exact");
-    return QCoreApplication::translate("Picture", "panels: %1").arg(flow.panels());
+        return translate("Picture", "exact");
+    return withArguments(translate("Picture", "panels: %1"), {std::to_string(flow.panels())});
 }
 
 void drawAirfoilBackground(Picture& picture, const AirfoilFlow& flow)
@@ -96,9 +104,9 @@ void drawAirfoilFooter(Picture& picture, const AirfoilFlow& flow)
     drawFooter(picture, 790,
                {{10, footerTitle()},
                 {130, airfoilShapeText(flow.shape())},
-                {390, QStringLiteral("\u03b1 = ") + number(flow.alphaDegrees()) + QStringLiteral("\u00b0")},
+                {390, "\u03b1 = " + number(flow.alphaDegrees()) + "\u00b0"},
                 {480, airfoilMethodText(flow)},
-                {610, QStringLiteral("cl = ") + QString::number(flow.cl(), 'f', 4)}});
+                {610, "cl = " + printed("%.4f", flow.cl())}});
 }
 
 Streamlines describeAirfoil(Picture& picture, const AirfoilFlow& flow, int n)

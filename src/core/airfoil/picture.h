@@ -7,7 +7,7 @@
 #include "airfoil/streamlines.h"
 #include "surface/picture.h"
 
-#include <QString>
+#include <string>
 
 namespace vortan::airfoil {
 
@@ -32,7 +32,7 @@ Streamlines describeCirclePlane(Picture& picture, const AirfoilFlow& flow, int n
 
 // The footer's texts: the shape ("Joukowski -0.1, 0.1", "NACA 2412", the
 // file's name), "α = 4°", the method ("exact", "panels: 160"), "cl = 0.4431".
-QString airfoilShapeText(const Shape& shape);
-QString airfoilMethodText(const AirfoilFlow& flow);
+std::string airfoilShapeText(const Shape& shape);
+std::string airfoilMethodText(const AirfoilFlow& flow);
 
 } // namespace vortan::airfoil

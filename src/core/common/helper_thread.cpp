@@ -8,6 +8,10 @@ namespace vortan {
 
 HelperThread::HelperThread()
 {
+#ifdef __EMSCRIPTEN__
+    // One thread in the browser: the caller runs every share at finish().
+    return;
+#endif
     thread_ = std::thread([this] {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
@@ -35,11 +39,15 @@ HelperThread::~HelperThread()
         quit_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable())
+        thread_.join();
 }
 
 int HelperThread::usableCpus()
 {
+#ifdef __EMSCRIPTEN__
+    return 1;
+#endif
     // The CPUs this process may run on, not those the machine has: pinned to
     // one core, a helper would only take turns with the caller on it.
     cpu_set_t set;

@@ -165,7 +165,7 @@ inline void finishAll(Lanes& L, SegmentList& out)
 // the mirror images are made from these when the frame is described.
 struct FrameRecorder {
     struct Lane {
-        std::vector<QPointF> points;
+        std::vector<PointF> points;
         double x = 0, y = 0;
         bool paired = false;
     };
@@ -188,7 +188,7 @@ struct FrameRecorder {
         if (lane.points.size() >= 2) {
             Polylines& to = lane.paired ? paired : single;
             to.begin();
-            for (const QPointF& p : lane.points)
+            for (const PointF& p : lane.points)
                 to.add(p.x(), p.y());
         }
         lane.points.clear();
@@ -393,7 +393,7 @@ struct FixedFlow {
     }
     // The step's old point decides whether it is drawn: the left half, less its rim.
     static bool window(double x, double y) { return y > -400.0 && y < 0.0 && -x > -300.0 && -x < 300.0; }
-    static QPointF picturePoint(double x, double y) { return {400.0 + y, 300.0 + x}; }
+    static PointF picturePoint(double x, double y) { return {400.0 + y, 300.0 + x}; }
     bool ends(const StepResults& R, int i, bool& giveUp) const
     {
         const double x = R.x[i], y = R.y[i];
@@ -406,7 +406,14 @@ struct FixedFlow {
     }
 };
 
-__attribute__((target_clones("avx512f", "avx2", "default")))
+// The browser's module has one vector unit, SIMD128.
+#ifdef __EMSCRIPTEN__
+#define VORTAN_VECTOR_CLONES
+#else
+#define VORTAN_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+
+VORTAN_VECTOR_CLONES
 bool traceFixed(const FixedConstants& K, Lanes& L, SegmentList& out, FrameRecorder* rec)
 {
     return traceLanes(FixedFlow{K}, L, out, rec);
@@ -483,7 +490,7 @@ struct MovingFlow {
             put(L.run[i][1], o, R.oX[i], R.oYm[i], R.X[i], R.Ym[i], !(sameX & (R.oYm[i] == R.Ym[i])));
     }
     static bool window(double x, double y) { return x > -500.0 && x < 500.0 && y > -400.0 && y < 400.0; }
-    QPointF picturePoint(double x, double y) const { return {K.centreX + x, 300.0 - y}; }
+    PointF picturePoint(double x, double y) const { return {K.centreX + x, 300.0 - y}; }
     bool ends(const StepResults& R, int i, bool& giveUp) const
     {
         const double x = R.x[i], y = R.y[i];
@@ -496,7 +503,7 @@ struct MovingFlow {
     }
 };
 
-__attribute__((target_clones("avx512f", "avx2", "default")))
+VORTAN_VECTOR_CLONES
 bool traceMoving(const MovingConstants& K, Lanes& L, SegmentList& out, FrameRecorder* rec)
 {
     return traceLanes(MovingFlow{K}, L, out, rec);
@@ -677,8 +684,8 @@ void fixedForeground(Picture& picture, const FixedFrame& frame, const SegmentLis
     picture.segments(lines.data(), lines.size(), smooth);
     drawFooter(picture, 270,
                {{10, footerTitle()},
-                {130, QStringLiteral("a = %1").arg(frame.a)},
-                {200, QStringLiteral("b = %1").arg(frame.b)}});
+                {130, "a = " + std::to_string(frame.a)},
+                {200, "b = " + std::to_string(frame.b)}});
 }
 
 } // namespace

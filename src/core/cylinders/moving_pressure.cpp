@@ -60,8 +60,8 @@ void drawMovingPressure(Picture& picture, const MovingFrame& frame)
 
     drawFooter(picture, 260,
                {{10, footerTitle()},
-                {130, QStringLiteral("a = %1").arg(a)},
-                {200, QStringLiteral("b = %1").arg(b)}});
+                {130, "a = " + std::to_string(a)},
+                {200, "b = " + std::to_string(b)}});
 }
 
 } // namespace vortan

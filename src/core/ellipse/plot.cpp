@@ -53,9 +53,9 @@ void drawEllipseLabels(Picture& picture, const EllipsePlotInput& input)
         picture.textOut(400 - truncate(s.b / 2.0), 305, "b");
         picture.textOut(405, 300 - truncate(s.a / 2.0 + 7), "a");
     }
-    const FooterText title{10, footerTitle()}, a{130, QStringLiteral("a = ") + QString::number(s.a)},
-        b{200, QStringLiteral("b = ") + QString::number(s.b)}, n{270, QStringLiteral("n = ") + QString::number(s.n)},
-        angle{330, QStringLiteral("A = ") + QString::number(s.angle)};
+    const FooterText title{10, footerTitle()}, a{130, "a = " + std::to_string(s.a)},
+        b{200, "b = " + std::to_string(s.b)}, n{270, "n = " + std::to_string(s.n)},
+        angle{330, "A = " + std::to_string(s.angle)};
     if (input.circulation != 0)
         drawFooter(picture, 395, {title, a, b, n, angle, {395, circulationFooterText(input.circulation, input.kutta)}});
     else

@@ -5,7 +5,6 @@
 #include "surface/drawing.h"
 #include "surface/numbers.h"
 
-#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 
@@ -127,9 +126,9 @@ bool drawEllipsePressure(Picture& picture, const EllipsePressureInput& input)
         }
     }
 
-    const FooterText title{10, footerTitle()}, sa{130, QStringLiteral("a = %1").arg(a)},
-        sb{200, QStringLiteral("b = %1").arg(b)}, p0{270, QStringLiteral("Po")},
-        p1{292, QStringLiteral("o = %1").arg(input.pInf)}, angle{350, QStringLiteral("A = %1").arg(input.angle)};
+    const FooterText title{10, footerTitle()}, sa{130, "a = " + std::to_string(a)},
+        sb{200, "b = " + std::to_string(b)}, p0{270, "Po"},
+        p1{292, "o = " + std::to_string(input.pInf)}, angle{350, "A = " + std::to_string(input.angle)};
     if (input.circulation != 0)
         drawFooter(picture, 430,
                    {title, sa, sb, p0, p1, angle, {430, circulationFooterText(input.circulation, input.kutta)}});

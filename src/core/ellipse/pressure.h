@@ -7,8 +7,6 @@
 #include "surface/canvas.h"
 #include "surface/picture.h"
 
-#include <QString>
-
 namespace vortan {
 
 struct EllipsePressureInput {

@@ -3,8 +3,10 @@
 
 #include "ellipse/surface_samples.h"
 
-#include <QString>
 #include <vector>
+
+#ifndef VORTAN_WEB
+#include <QString>
 
 namespace vortan {
 
@@ -15,3 +17,4 @@ QByteArray surfaceCpCsv(const std::vector<SurfaceSample>& samples);
 bool saveSurfaceCpCsv(const QString& path, const std::vector<SurfaceSample>& samples, QString* error = nullptr);
 
 } // namespace vortan
+#endif

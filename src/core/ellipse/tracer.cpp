@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#ifndef __EMSCRIPTEN__
 #include <immintrin.h>
+#endif
 
 namespace vortan {
 
@@ -461,6 +463,7 @@ Segment* keptSegments(const LaneBlock& L, int lanes, Segment* out, bool& events)
     return out;
 }
 
+#ifndef __EMSCRIPTEN__
 // The same with AVX-512's compress: a block of eight in a few instructions.
 // Writes up to eight segments past the new end, all within the lanes' room.
 __attribute__((target("avx512f,popcnt"))) Segment* keptSegmentsAvx512(const LaneBlock& L, int lanes, Segment* out,
@@ -478,17 +481,23 @@ __attribute__((target("avx512f,popcnt"))) Segment* keptSegmentsAvx512(const Lane
     events = any != 0;
     return out;
 }
+#endif
 
 using StepFn = void (*)(const StepConstants&, LaneBlock&, int);
 using CollectFn = Segment* (*)(const LaneBlock&, int, Segment*, bool&);
 
 // The same loops built for three vector units; every one rounds alike
-// (no contraction, exactly rounded square roots and divisions).
+// (no contraction, exactly rounded square roots and divisions). The
+// browser's module has one, SIMD128, through the baseline loops.
+#ifndef __EMSCRIPTEN__
 template <bool V> __attribute__((target("avx512f"))) void stepEllipseAvx512(const StepConstants& K, LaneBlock& L, int n) { stepEllipseLanes<V>(K, L, n); }
 template <bool V> __attribute__((target("avx2"))) void stepEllipseAvx2(const StepConstants& K, LaneBlock& L, int n) { stepEllipseLanes<V>(K, L, n); }
+#endif
 template <bool V> void stepEllipseBaseline(const StepConstants& K, LaneBlock& L, int n) { stepEllipseLanes<V>(K, L, n); }
+#ifndef __EMSCRIPTEN__
 template <bool V> __attribute__((target("avx512f"))) void stepCircleAvx512(const StepConstants& K, LaneBlock& L, int n) { stepCircleLanes<V>(K, L, n); }
 template <bool V> __attribute__((target("avx2"))) void stepCircleAvx2(const StepConstants& K, LaneBlock& L, int n) { stepCircleLanes<V>(K, L, n); }
+#endif
 template <bool V> void stepCircleBaseline(const StepConstants& K, LaneBlock& L, int n) { stepCircleLanes<V>(K, L, n); }
 
 StreamlineTracer::Isa resolve(StreamlineTracer::Isa isa)
@@ -506,17 +515,24 @@ StreamlineTracer::Isa resolve(StreamlineTracer::Isa isa)
 template <bool V>
 StepFn stepFunction(StreamlineTracer::Isa isa, bool circle)
 {
-    using Isa = StreamlineTracer::Isa;
+    using Isa [[maybe_unused]] = StreamlineTracer::Isa;
     switch (resolve(isa)) {
+#ifndef __EMSCRIPTEN__
     case Isa::Avx512: return circle ? stepCircleAvx512<V> : stepEllipseAvx512<V>;
     case Isa::Avx2: return circle ? stepCircleAvx2<V> : stepEllipseAvx2<V>;
+#endif
     default: return circle ? stepCircleBaseline<V> : stepEllipseBaseline<V>;
     }
 }
 
 CollectFn collectFunction(StreamlineTracer::Isa isa)
 {
+#ifdef __EMSCRIPTEN__
+    (void)isa;
+    return keptSegments;
+#else
     return resolve(isa) == StreamlineTracer::Isa::Avx512 ? keptSegmentsAvx512 : keptSegments;
+#endif
 }
 
 // A point where an idle lane waits: outside every body, inside the tracing square.
@@ -526,11 +542,15 @@ constexpr double ParkP = -999, ParkQ = 999;
 
 bool StreamlineTracer::supported(Isa isa)
 {
+#ifdef __EMSCRIPTEN__
+    return isa != Isa::Avx512 && isa != Isa::Avx2;
+#else
     switch (isa) {
     case Isa::Avx512: return __builtin_cpu_supports("avx512f");
     case Isa::Avx2: return __builtin_cpu_supports("avx2");
     default: return true;
     }
+#endif
 }
 
 struct StreamlineTracer::Job {

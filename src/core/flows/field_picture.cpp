@@ -1,13 +1,12 @@
 #include "flows/field_picture.h"
 
+#include "common/translate.h"
 #include "cylinders/animation.h"
 #include "ellipse/circulation.h"
 #include "flows/models.h"
 #include "sphere/numbers.h"
 #include "surface/canvas.h"
 
-#include <QCoreApplication>
-#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -159,15 +158,14 @@ std::optional<ColourBar> addField(Picture& picture, const FlowState& s, const Fi
     const bool sphere = flow->kind == FieldFlow::Kind::Sphere;
     const bool pressure = view.quantity == FieldQuantity::Pressure;
     double unit = 1;
-    QString title;
+    std::string title;
     if (sphere) {
         const double u = sphereSpeedMetresPerSecond(s.whole("speed"));
         const double R = s.number("diameter") / 2000;
         unit = pressure ? 1.5 * sphereFluidViscosity(std::stoi(s.text("fluid"))) * u / R : u;
-        title = pressure ? QCoreApplication::translate("Picture", "p − P∞, Pa")
-                         : QCoreApplication::translate("Picture", "|v|, m/s");
+        title = pressure ? translate("Picture", "p − P∞, Pa") : translate("Picture", "|v|, m/s");
     } else {
-        title = pressure ? QStringLiteral("Cp") : QCoreApplication::translate("Picture", "|V| / V∞");
+        title = pressure ? std::string("Cp") : translate("Picture", "|V| / V∞");
     }
     const FieldRange range = fieldRange(*flow, view.quantity);
     const Saturation sat = fieldSaturation(*flow, view.quantity);
@@ -186,11 +184,10 @@ std::optional<ColourBar> addField(Picture& picture, const FlowState& s, const Fi
             text = "≤ " + text;
         labels.push_back(text);
     }
-    const QFontMetrics metrics(canvasFont());
     int labelWidth = 0;
     for (const std::string& l : labels)
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(QString::fromStdString(l)));
-    const int titleWidth = metrics.horizontalAdvance(title);
+        labelWidth = std::max(labelWidth, canvasTextWidth(l));
+    const int titleWidth = canvasTextWidth(title);
     const int width = std::max(titleWidth + 12, 8 + BarWidth + 6 + labelWidth + 8);
     const int height = 6 + 19 + 12 + BarHeight + 12;
     const Rect candidates[] = {
@@ -219,7 +216,7 @@ std::optional<ColourBar> addField(Picture& picture, const FlowState& s, const Fi
     picture.lineTo(pixelVertex(barLeft + BarWidth, barTop + BarHeight));
     picture.lineTo(pixelVertex(barLeft - 1, barTop + BarHeight));
     picture.lineTo(pixelVertex(barLeft - 1, barTop - 1));
-    picture.textOut(box.left() + 6, box.top() + 6, title.toStdString());
+    picture.textOut(box.left() + 6, box.top() + 6, title);
     for (int k = 0; k < Ticks; ++k) {
         const int Y = barTop + (BarHeight - 1) * k / (Ticks - 1);
         picture.moveTo(pixelVertex(barLeft + BarWidth, Y));

@@ -126,14 +126,17 @@ using StepFn = void (*)(double, LaneState&, int);
 // exactly rounded divisions, a sine of + - * only). AVX-512 with the
 // byte-mask instructions (DQ), so the lane conditions stay in mask registers;
 // every processor with AVX-512 since the first has them.
+// The browser's module has one, SIMD128, through the baseline loops.
+#ifndef __EMSCRIPTEN__
 #define VORTAN_AVX512 __attribute__((target("avx512f,avx512dq,avx512vl,avx512bw")))
 template <int Block>
 VORTAN_AVX512 void stepAvx512(double R, LaneState& L, int blocks) { stepLanes<Block>(R, L, blocks); }
 template <int Block>
 __attribute__((target("avx2"))) void stepAvx2(double R, LaneState& L, int blocks) { stepLanes<Block>(R, L, blocks); }
+#undef VORTAN_AVX512
+#endif
 template <int Block>
 void stepBaseline(double R, LaneState& L, int blocks) { stepLanes<Block>(R, L, blocks); }
-#undef VORTAN_AVX512
 
 // The step for a unit and a number of live lanes, with its block width.
 struct Stepper {
@@ -141,9 +144,10 @@ struct Stepper {
     int block;
 };
 
-Stepper stepper(SphereTracing how, int live)
+Stepper stepper(SphereTracing how, [[maybe_unused]] int live)
 {
     switch (how) {
+#ifndef __EMSCRIPTEN__
     case SphereTracing::Avx512:
         if (live > 4)
             return {stepAvx512<8>, 8};
@@ -154,6 +158,7 @@ Stepper stepper(SphereTracing how, int live)
         if (live > 2)
             return {stepAvx2<4>, 4};
         return {stepAvx2<2>, 2};
+#endif
     default: return {stepBaseline<2>, 2};
     }
 }
@@ -201,6 +206,9 @@ void moveLane(Lanes& L, int from, int to)
 
 bool sphereTracingSupported(SphereTracing how)
 {
+#ifdef __EMSCRIPTEN__
+    return how != SphereTracing::Avx512 && how != SphereTracing::Avx2;
+#else
     switch (how) {
     case SphereTracing::Avx512:
         return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")
@@ -208,6 +216,7 @@ bool sphereTracingSupported(SphereTracing how)
     case SphereTracing::Avx2: return __builtin_cpu_supports("avx2");
     default: return true;
     }
+#endif
 }
 
 struct SphereLanes::Buffers {

@@ -8,8 +8,12 @@
 #include "surface/drawing.h"
 #include "surface/numbers.h"
 
+#include "common/translate.h"
+
+#ifndef VORTAN_WEB
 #include <QCoreApplication>
 #include <QLocale>
+#endif
 #include <array>
 #include <cmath>
 #include <memory>
@@ -264,10 +268,10 @@ void describeSphere(Picture& picture, const SphereInput& in, bool smooth)
     }
 
     drawFooter(picture, 730,
-               {{5, QCoreApplication::translate(
-                       "Picture", "Streamlines and pressure distribution of a viscous fluid past a sphere")}});
+               {{5, translate("Picture", "Streamlines and pressure distribution of a viscous fluid past a sphere")}});
 }
 
+#ifndef VORTAN_WEB
 QString sphereSpeedLabel(int pos, QChar sep)
 {
     return QStringLiteral("= ") + formatGeneral(((pos - 1) * 99 / 99.0 + 1) / 100, sep) + QCoreApplication::translate("Sphere", " m/s");
@@ -305,6 +309,7 @@ QChar localeSeparator()
 QString sphereSpeedLabel(int pos) { return sphereSpeedLabel(pos, localeSeparator()); }
 QString spherePressureLabel(int pos) { return spherePressureLabel(pos, localeSeparator()); }
 QString sphereViscosityLabel(int fluid) { return sphereViscosityLabel(fluid, localeSeparator()); }
+#endif
 
 bool sphereProbe(Canvas& canvas, int X, int Y, int radius, double* vxOut, double* vyOut)
 {

@@ -6,8 +6,10 @@
 #include "surface/canvas.h"
 #include "surface/picture.h"
 
+#ifndef VORTAN_WEB
 #include <QChar>
 #include <QString>
+#endif
 #include <memory>
 #include <vector>
 
@@ -62,6 +64,7 @@ int sphereViscosityFactor(int fluid);
 // Bar length in pixels at polar angle phi; positive points outward.
 double spherePressureBar(const SphereInput& input, double phi);
 
+#ifndef VORTAN_WEB
 // Slider texts. The separator is the user's decimal separator in the window.
 QString sphereSpeedLabel(int position, QChar decimalSeparator);
 QString spherePressureLabel(int position, QChar decimalSeparator);
@@ -71,6 +74,7 @@ QString sphereFluidLabel(int fluid);
 QString sphereSpeedLabel(int position);
 QString spherePressureLabel(int position);
 QString sphereViscosityLabel(int fluid);
+#endif
 
 // The probe: on a black pixel (X, Y) outside the sphere, draws the velocity
 // arrow of the stream of speed 5 there (20 pixels per unit) and gives the

@@ -4,17 +4,27 @@
 
 #include "surface/types.h"
 
+#ifndef VORTAN_WEB
 #include <QImage>
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#endif
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace vortan {
 
+#ifndef VORTAN_WEB
 // The 19-pixel face of every text drawn in a picture.
 QFont canvasFont();
+#endif
+// How wide a text is in that face, in pixels: where texts are laid out. The
+// browser's module has no fonts and takes the widths of the face it is
+// usually drawn in (Liberation Sans), character by character.
+int canvasTextWidth(const std::string& text);
 
 class Canvas {
 public:
@@ -38,9 +48,12 @@ public:
     void rectangle(int X1, int Y1, int X2, int Y2);
     // The ellipse inscribed in the rectangle, brush inside, pen outline.
     void ellipse(int X1, int Y1, int X2, int Y2);
+#ifndef VORTAN_WEB
     // Text with its top left at (X, Y), on an opaque box of the brush colour.
     void textOut(int X, int Y, const QString& text);
-    // The same for several texts on one row, in order.
+#endif
+    // Several texts on one row, in order (none in the browser's module: the
+    // page draws its texts, and what a click hits is decided without them).
     void textOutRow(int Y, const TextAt* texts, std::size_t count);
     TColor pixel(int X, int Y) const;
     void setPixel(int X, int Y, TColor c);
@@ -56,18 +69,25 @@ public:
     // picture: a view takes back what it painted over a copy.
     void copyRect(const Canvas& from, int X1, int Y1, int X2, int Y2);
 
+#ifndef VORTAN_WEB
     const QImage& image() const { return image_; }
     const QFont& font() const { return font_; }
+#endif
 
 private:
     std::uint32_t* bits();
+    const std::uint32_t* constBits() const;
     void line(int x0, int y0, int x1, int y1, std::uint32_t argb, int width);
     void fill(int X1, int Y1, int X2, int Y2, std::uint32_t argb);
 
+#ifdef VORTAN_WEB
+    std::vector<std::uint32_t> pixels_;
+#else
     QImage image_;
     QFont font_;
     // Kept: building metrics shapes nothing but costs a font lookup per text.
     QFontMetrics metrics_;
+#endif
     TColor penColor_ = clBlack;
     int penWidth_ = 1;
     int curX_ = 0;

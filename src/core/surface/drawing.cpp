@@ -1,10 +1,9 @@
 #include "surface/drawing.h"
 #include "surface/painters.h"
 
+#include "common/translate.h"
 #include "surface/numbers.h"
 
-#include <QCoreApplication>
-#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -52,7 +51,6 @@ void drawAxes(Canvas& canvas)
 std::vector<FooterText> footerLayout(std::initializer_list<FooterText> texts, int& boxWidth)
 {
     // Laid out with the classic face's metrics, so both painters put each text in one place.
-    static const QFontMetrics metrics(canvasFont());
     std::vector<FooterText> row(texts);
     int end = 0;
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -60,7 +58,7 @@ std::vector<FooterText> footerLayout(std::initializer_list<FooterText> texts, in
         // or two moves: texts designed to touch stay where they are.
         if (i > 0 && row[i].x < end - 2)
             row[i].x = end + FooterGap;
-        end = row[i].x + metrics.horizontalAdvance(row[i].text);
+        end = row[i].x + canvasTextWidth(row[i].text);
     }
     boxWidth = std::max(boxWidth, end + FooterBoxMargin);
     return row;
@@ -73,7 +71,7 @@ void drawFooter(Picture& picture, int boxWidth, std::initializer_list<FooterText
     picture.rectangle(0, 570, boxWidth, 600);
     std::vector<TextAt> laid;
     for (const FooterText& t : row)
-        laid.push_back({t.x, t.text.toStdString()});
+        laid.push_back({t.x, t.text});
     picture.textRow(573, laid.data(), laid.size());
     picture.markLabel(Rect(0, 570, boxWidth, 30));
 }
@@ -83,15 +81,14 @@ void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> 
     paintNow(canvas, [&](Picture& p) { drawFooter(p, boxWidth, texts); });
 }
 
-QString footerTitle() { return QCoreApplication::translate("Picture", "Parameters : "); }
+std::string footerTitle() { return translate("Picture", "Parameters : "); }
 
-QString circulationFooterText(double gamma, bool kutta)
+std::string circulationFooterText(double gamma, bool kutta)
 {
     const long long rounded = std::llround(gamma);
-    QString text = QStringLiteral("Γ = ") + (rounded < 0 ? QStringLiteral("−") : QString()) +
-                   QString::number(rounded < 0 ? -rounded : rounded);
+    std::string text = std::string("Γ = ") + (rounded < 0 ? "−" : "") + std::to_string(rounded < 0 ? -rounded : rounded);
     if (kutta)
-        text += QCoreApplication::translate("Picture", " (Kutta)");
+        text += translate("Picture", " (Kutta)");
     return text;
 }
 

@@ -6,8 +6,8 @@
 #include "surface/canvas.h"
 #include "surface/picture.h"
 
-#include <QString>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace vortan {
@@ -26,7 +26,7 @@ void drawAxes(Canvas& canvas);
 // A footer's text with the left of its box at column x.
 struct FooterText {
     int x;
-    QString text;
+    std::string text;  // UTF-8
 };
 // The parameter footer: white box (0, 570)-(boxWidth, 600) in a black pen of
 // width 1, then the texts with their top at y = 573. A text that would run
@@ -37,10 +37,10 @@ void drawFooter(Picture& picture, int boxWidth, std::initializer_list<FooterText
 std::vector<FooterText> footerLayout(std::initializer_list<FooterText> texts, int& boxWidth);
 void drawFooter(Canvas& canvas, int boxWidth, std::initializer_list<FooterText> texts);
 // "Parameters : " (translated) at x = 10, the first text of every parameter footer.
-QString footerTitle();
+std::string footerTitle();
 // "Γ = −1636" (rounded, with a true minus sign), and " (Kutta)" (translated)
 // when the Kutta condition set it: what a footer adds where Γ is not zero.
-QString circulationFooterText(double gamma, bool kutta);
+std::string circulationFooterText(double gamma, bool kutta);
 
 // The probes' velocity arrow at pixel (X, Y): green pen of width 2; the
 // horizontal projection, the vertical projection, the vector and two head

@@ -1,18 +1,22 @@
 #include "surface/numbers.h"
 
+#include "common/translate.h"
+
+#ifndef VORTAN_WEB
 #include <QLocale>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace vortan {
 
-QString formatGeneral(double value, QChar decimalSeparator, int precision, int expDigits)
+std::string formatGeneralText(double value, const std::string& decimalSeparator, int precision, int expDigits)
 {
     if (!std::isfinite(value))
-        return std::isnan(value) ? QStringLiteral("NAN") : (value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF"));
+        return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
     if (value == 0)
-        return QStringLiteral("0");
+        return "0";
 
     // Round to `precision` significant digits first: 9999.5 becomes 1.000E4
     // and so goes to scientific notation.
@@ -20,36 +24,51 @@ QString formatGeneral(double value, QChar decimalSeparator, int precision, int e
     std::snprintf(buf, sizeof buf, "%.*e", precision - 1, value);
     const char* e = std::strchr(buf, 'e');
     const int exponent = std::atoi(e + 1);
-    QString mantissa = QString::fromLatin1(buf, static_cast<int>(e - buf));
-    const bool negative = mantissa.startsWith(QLatin1Char('-'));
-    QString digits = mantissa;
-    digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
+    const std::string mantissa(buf, static_cast<std::size_t>(e - buf));
+    const bool negative = !mantissa.empty() && mantissa[0] == '-';
+    std::string digits;
+    for (const char c : mantissa)
+        if (c != '-' && c != '.')
+            digits += c;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 
-    QString out;
+    std::string out;
     if (exponent >= -5 && exponent < precision) {
         if (exponent >= 0) {
-            QString intPart = digits.left(exponent + 1);
-            while (intPart.size() < exponent + 1)
-                intPart += QLatin1Char('0');
+            std::string intPart = digits.substr(0, static_cast<std::size_t>(exponent) + 1);
+            while (intPart.size() < static_cast<std::size_t>(exponent) + 1)
+                intPart += '0';
             out = intPart;
-            const QString frac = digits.mid(exponent + 1);
-            if (!frac.isEmpty())
+            const std::string frac = digits.size() > static_cast<std::size_t>(exponent) + 1
+                                         ? digits.substr(static_cast<std::size_t>(exponent) + 1)
+                                         : std::string();
+            if (!frac.empty())
                 out += decimalSeparator + frac;
         } else {
-            out = QStringLiteral("0") + decimalSeparator + QString(-exponent - 1, QLatin1Char('0')) + digits;
+            out = "0" + decimalSeparator + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
         }
     } else {
-        out = digits.left(1);
+        out = digits.substr(0, 1);
         if (digits.size() > 1)
-            out += decimalSeparator + digits.mid(1);
-        out += QLatin1Char('E');
+            out += decimalSeparator + digits.substr(1);
+        out += 'E';
         if (exponent < 0)
-            out += QLatin1Char('-');
-        out += QString::number(std::abs(exponent)).rightJustified(expDigits, QLatin1Char('0'));
+            out += '-';
+        std::string power = std::to_string(std::abs(exponent));
+        while (power.size() < static_cast<std::size_t>(expDigits))
+            power = '0' + power;
+        out += power;
     }
-    return negative ? QLatin1Char('-') + out : out;
+    return negative ? '-' + out : out;
+}
+
+std::string formatGeneralText(double value) { return formatGeneralText(value, pictureDecimalSeparator()); }
+
+#ifndef VORTAN_WEB
+QString formatGeneral(double value, QChar decimalSeparator, int precision, int expDigits)
+{
+    return QString::fromStdString(formatGeneralText(value, QString(decimalSeparator).toStdString(), precision, expDigits));
 }
 
 QString formatGeneral(double value)
@@ -57,5 +76,6 @@ QString formatGeneral(double value)
     const QString point = QLocale().decimalPoint();
     return formatGeneral(value, point.isEmpty() ? QLatin1Char('.') : point.at(0));
 }
+#endif
 
 } // namespace vortan

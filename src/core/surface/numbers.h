@@ -1,9 +1,12 @@
 #pragma once
 // How reals become pixels, and how numbers become label texts.
 
+#ifndef VORTAN_WEB
 #include <QChar>
 #include <QString>
+#endif
 #include <cmath>
+#include <string>
 
 namespace vortan {
 
@@ -29,8 +32,15 @@ inline double plotY(int Y) { return OriginY - Y; }
 // The general number format of the labels: at most `precision` significant
 // digits, no trailing zeros, fixed notation from 1e-5 up to `precision`
 // integer digits, else d.dddE-XX with at least `expDigits` exponent digits.
+// UTF-8, the separator too.
+std::string formatGeneralText(double value, const std::string& decimalSeparator, int precision = 4,
+                              int expDigits = 2);
+// The same with the picture's decimal separator (common/translate.h).
+std::string formatGeneralText(double value);
+#ifndef VORTAN_WEB
 QString formatGeneral(double value, QChar decimalSeparator, int precision = 4, int expDigits = 2);
 // The same with the user's regional decimal separator.
 QString formatGeneral(double value);
+#endif
 
 } // namespace vortan

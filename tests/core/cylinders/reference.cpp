@@ -47,8 +47,8 @@ void referenceFixedFrame(Canvas& canvas, const FixedFrame& frame)
     }
     drawFooter(canvas, 270,
                {{10, footerTitle()},
-                {130, QStringLiteral("a = %1").arg(a)},
-                {200, QStringLiteral("b = %1").arg(b)}});
+                {130, "a = " + std::to_string(a)},
+                {200, "b = " + std::to_string(b)}});
 }
 
 void referenceMovingFrame(Canvas& canvas, const MovingFrame& frame)

@@ -233,12 +233,15 @@ TEST(Canvas, TextRowAsDrawnOneByOne)
     c.moveTo(0, 290);
     c.lineTo(800, 330);
     QImage expected = c.image().copy();
-    const TextAt texts[] = {{10, footerTitle().toStdString()}, {130, "a = 506"}, {200, "b = 79"}, {260, ""},
+    const TextAt texts[] = {{10, footerTitle()}, {130, "a = 506"}, {200, "b = 79"}, {260, ""},
                             {790, "o = 1,5"}};
     for (const TextAt& at : texts) {
         if (at.text.empty())
             continue;
-        const FooterText t{at.x, QString::fromStdString(at.text)};
+        const struct {
+            int x;
+            QString text;
+        } t{at.x, QString::fromStdString(at.text)};
         const QFontMetrics m(c.font());
         QPainter p(&expected);
         p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -377,7 +380,7 @@ TEST(Canvas, NearestPixelOfAColourWithinReach)
 TEST(Footer, ATextThatWouldRunIntoTheOneBeforeStartsAfterIt)
 {
     const QFontMetrics metrics(canvasFont());
-    auto end = [&metrics](const FooterText& t) { return t.x + metrics.horizontalAdvance(t.text); };
+    auto end = [&metrics](const FooterText& t) { return t.x + metrics.horizontalAdvance(QString::fromStdString(t.text)); };
     // The ellipse footer at n = 16 and A = 0: nothing overlaps, nothing moves.
     int box = 395;
     std::vector<FooterText> row =
