@@ -605,6 +605,18 @@ Vortan 2 рисует линии тока четырёх классически�
         <source>grey</source>
         <translation>в оттенках серого</translation>
     </message>
+    <message>
+        <source>normal</source>
+        <translation>обычные</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>жирные</translation>
+    </message>
+    <message>
+        <source>heavy</source>
+        <translation>очень жирные</translation>
+    </message>
 </context>
 <context>
     <name>LessonBar</name>
@@ -1370,6 +1382,10 @@ Options left out take the window&apos;s defaults (in brackets).
     <message>
         <source>this build draws no pixels: -o must name a .json or .vortan file</source>
         <translation>эта сборка не рисует пикселей: -o должен называть файл .json или .vortan</translation>
+    </message>
+    <message>
+        <source>the smooth picture&apos;s lines (streamlines, outlines, axes, arrows) that many times as wide, for a projector; texts and dots keep their size; 1.5 and 2 draw a .png or .bmp without --scale as the smooth picture at 800 x 600</source>
+        <translation>линии сглаженного рисунка (линии тока, контуры, оси, стрелки) во столько раз толще, для проектора; тексты и точки не меняют размера; 1.5 и 2 рисуют .png или .bmp без --scale сглаженным рисунком 800 x 600</translation>
     </message>
 </context>
 <context>

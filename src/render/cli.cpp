@@ -48,6 +48,10 @@ Output output(const Parsed& p)
             p.fail(QCoreApplication::translate("Render", "--scale goes with a .png file only").toStdString());
         out.scale = p.number("scale", 1);
     }
+    // A choice whose keys are the widths themselves.
+    for (const double w : LineWidths)
+        if (p.text("line-width") == shortestNumber(w))
+            out.lineWidth = w;
     return out;
 }
 
@@ -76,7 +80,7 @@ bool writeNative(const std::string& path, const std::string& bytes, std::string*
 int writePicture(const Picture& picture, const Canvas& canvas, const Output& out)
 {
     QString error;
-    const QByteArray bytes = encodePicture(picture, canvas, formatOf(out), out.scale, &error);
+    const QByteArray bytes = encodePicture(picture, canvas, formatOf(out), out.scale, &error, out.lineWidth);
     if (bytes.isEmpty() || !writeFileAtomically(out.path, bytes, &error)) {
         std::fprintf(stderr, "vortan-render: %s\n",
                      QCoreApplication::translate("Render", "cannot write %1: %2")
@@ -157,10 +161,10 @@ int runPicture(const Parsed& p)
             runBench(times, [&] {
                 Picture& drawn = again.describe(state, kind, true);
                 flows::addField(drawn, state, field);
-                if (out.scale > 0)
-                    smoothImage(drawn, out.scale, kept);
+                if (out.type == Output::Type::Png || out.type == Output::Type::Bmp)
+                    smoothImage(drawn, out.scale > 0 ? out.scale : 1, kept, out.lineWidth);
                 else
-                    encodePicture(drawn, scratch, formatOf(out), out.scale, nullptr);
+                    encodePicture(drawn, scratch, formatOf(out), out.scale, nullptr, out.lineWidth);
             });
         }
     }

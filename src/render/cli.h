@@ -14,13 +14,15 @@
 namespace vortan::render {
 
 // -o FILE: its ending (.png, .bmp, .svg or .pdf, any case) sets the type;
-// --scale S (PNG only) asks for the smooth picture.
+// --scale S (PNG only) asks for the smooth picture, and so does a
+// --line-width other than 1.
 struct Output {
     enum class Type { Png, Bmp, Svg, Pdf } type;
     QString path;
-    double scale;  // 0: the classic picture
+    double scale;  // 0: the classic picture at width 1
+    double lineWidth = 1;
     // Whether the picture is drawn by the smooth painter (the tracers then keep their points).
-    bool smooth() const { return type == Type::Svg || type == Type::Pdf || scale > 0; }
+    bool smooth() const { return type == Type::Svg || type == Type::Pdf || scale > 0 || lineWidth != 1; }
 };
 
 // Writes the picture: the canvas's pixels for a classic PNG or BMP, else the

@@ -84,6 +84,14 @@ const std::vector<Extra>& extraOptions()
                 QT_TRANSLATE_NOOP("Render", "with .png: the smooth picture at 800*S x 600*S pixels"), Kind::Real, 1, 8,
                 1),
          "S"},
+        choice("line-width",
+               QT_TRANSLATE_NOOP("Render", "the smooth picture's lines (streamlines, outlines, axes, arrows) that "
+                                           "many times as wide, for a projector; texts and dots keep their size; "
+                                           "1.5 and 2 draw a .png or .bmp without --scale as the smooth picture at "
+                                           "800 x 600"),
+               {{"1", QT_TRANSLATE_NOOP("Flows", "normal")},
+                {"1.5", QT_TRANSLATE_NOOP("Flows", "bold")},
+                {"2", QT_TRANSLATE_NOOP("Flows", "heavy")}}),
         {option("joukowski",
                 QT_TRANSLATE_NOOP("Render", "the Joukowski section of the circle with centre (MX, MY): --shape "
                                             "joukowski --mx MX --my MY"),
@@ -153,7 +161,7 @@ const std::vector<Command>& commands()
 {
     using flows::PictureKind;
     using W = Command::Writes;
-    static const std::vector<std::string> picture = {"o", "scale", "bench"};
+    static const std::vector<std::string> picture = {"o", "scale", "line-width", "bench"};
     auto with = [](std::vector<std::string> own) {
         own.insert(own.end(), picture.begin(), picture.end());
         return own;

@@ -311,9 +311,18 @@ __attribute__((always_inline)) inline bool traceLanes(const Flow& flow, Lanes& L
 constexpr double FixedU = 5.0;
 constexpr double FixedStep = 0.05;
 
+// A streamline upstream of the body (y < 0) never comes back across the
+// stream toward the axis: there Im q has the sign of x (q = 1 / sqrt(1 -
+// c^2 / z^2) lies in the first quadrant for z in the fourth, c^2 > 0 as
+// a >= b), and so has the velocity's x. A step from |x| >= GoneX can only
+// lose rounding's worth of |x| (far below a pixel over a million steps),
+// and the window is |x| < 300: such a streamline is never drawn again.
+constexpr double GoneX = 301;
+
 struct FixedConstants {
     double c2, G, H, UG, a, b, ia2, ib2;
     double axisGuard;  // mirrored mode: a streamline must keep x above this
+    double goneX;      // GoneX, or beyond reach when every step is traced
     bool mirrored;
 };
 
@@ -348,7 +357,8 @@ __attribute__((always_inline)) inline void fixedStep(const FixedConstants& K, La
     // Cheap bound of the body test, exact one in ends().
     const double body = nx * nx * K.ia2 + ny * ny * K.ib2;
     const bool inside = (nx > -800.0) & (nx < 800.0) & (ny > -800.0) & (ny < 0.0);
-    R.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (nx <= K.axisGuard) ? 1.0 : 0.0;
+    const bool gone = std::fabs(nx) >= K.goneX;
+    R.check[i] = !inside | (s2 < 1e-5) | (body <= 1.0 + 1e-9) | (nx <= K.axisGuard) | gone ? 1.0 : 0.0;
     R.x[i] = L.x[i] = nx;
     R.y[i] = L.y[i] = ny;
 }
@@ -402,7 +412,8 @@ struct FixedFlow {
             return false;
         }
         const double xa = x / K.a, yb = y / K.b;
-        return xa * xa + yb * yb <= 1 || R.speed2[i] < 1e-5 || !(x > -800 && x < 800 && y > -800 && y < 0);
+        return xa * xa + yb * yb <= 1 || R.speed2[i] < 1e-5 || !(x > -800 && x < 800 && y > -800 && y < 0) ||
+               std::fabs(x) >= K.goneX;
     }
 };
 
@@ -542,7 +553,8 @@ void seedFixed(const FixedConstants& K, Lanes& L, int part, int parts)
     parkAll(L, FixedFlow::ParkX, FixedFlow::ParkY);
     int index = 0;
     for (int i = K.mirrored ? 1 : -10; i <= 11; ++i) {
-        if (i == 0 || index++ % parts != part)
+        // A seed out of the window from the start is never in it.
+        if (i == 0 || std::fabs(32.0 * i) >= K.goneX || index++ % parts != part)
             continue;
         const int n = L.live++;
         L.x[n] = 32.0 * i;
@@ -558,7 +570,7 @@ void seedFixed(const FixedConstants& K, Lanes& L, int part, int parts)
 } // namespace
 
 void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode, std::function<void()> meanwhile,
-                      Polylines* smooth)
+                      Polylines* smooth, bool culling)
 {
     const EllipseCoefficients k = ellipseCoefficients(frame.a, frame.b);
     FixedConstants K{};
@@ -570,6 +582,7 @@ void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode,
     K.b = frame.b;
     K.ia2 = 1.0 / (K.a * K.a);
     K.ib2 = 1.0 / (K.b * K.b);
+    K.goneX = culling ? GoneX : HUGE_VAL;
 
     // The longest streamline is one chain of dependent steps: a core can go
     // no faster than its latency, and more than one vector of lanes already

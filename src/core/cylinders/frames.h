@@ -38,8 +38,11 @@ enum class TraceMode { Mirrored, Separate };
 // The 21 streamlines of a fixed-cylinder frame, with their mirror images.
 // `meanwhile` is work of the caller's to do while the second core traces.
 // `smooth`, when given, receives the streamlines through their traced points.
+// With `culling` (the default) a streamline that has left the drawn part
+// of the plot for good stops there, and one that never enters it is not
+// traced: the same segments and points, in another order.
 void fixedStreamlines(const FixedFrame& frame, SegmentList& out, TraceMode mode = TraceMode::Mirrored,
-                      std::function<void()> meanwhile = {}, Polylines* smooth = nullptr);
+                      std::function<void()> meanwhile = {}, Polylines* smooth = nullptr, bool culling = true);
 // The 14 loops of a moving-cylinder frame.
 void movingStreamlines(const MovingFrame& frame, SegmentList& out, TraceMode mode = TraceMode::Mirrored,
                        Polylines* smooth = nullptr);

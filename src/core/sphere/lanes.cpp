@@ -5,6 +5,8 @@
 #include "sphere/sincos.h"
 #include "surface/numbers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -66,9 +68,9 @@ inline double truncated(double v) { return static_cast<double>(static_cast<int>(
 // The step of traceSphereStreamline, operation for operation, in every lane;
 // plain loops over whole blocks so the compiler vectorises them.
 template <int Block>
-__attribute__((always_inline)) inline void stepOnce(double R, const Lanes& __restrict in, Lanes& __restrict L,
-                                                    std::uint64_t* __restrict out, double* __restrict drawn,
-                                                    int blocks)
+__attribute__((always_inline)) inline void stepOnce(double R, double goneX, const Lanes& __restrict in,
+                                                    Lanes& __restrict L, std::uint64_t* __restrict out,
+                                                    double* __restrict drawn, int blocks)
 {
     for (int first = 0; first < blocks * Block; first += Block)
         for (int k = first; k < first + Block; ++k) {
@@ -107,20 +109,20 @@ __attribute__((always_inline)) inline void stepOnce(double R, const Lanes& __res
             L.py[k] = live ? Y1 : Y0;
             L.steps[k] = in.steps[k] + in.live[k];
             L.small[k] = (live & slow) ? 1.0 : in.small[k];
-            L.live[k] = (live & inside & !slow) ? 1.0 : 0.0;
+            L.live[k] = (live & inside & !slow & (nx < goneX)) ? 1.0 : 0.0;
         }
 }
 
 template <int Block>
-__attribute__((always_inline)) inline void stepLanes(double R, LaneState& L, int blocks)
+__attribute__((always_inline)) inline void stepLanes(double R, double goneX, LaneState& L, int blocks)
 {
     for (int t = 0; t < Chunk; t += 2) {
-        stepOnce<Block>(R, L.side[0], L.side[1], L.out[t], L.drawn[t], blocks);
-        stepOnce<Block>(R, L.side[1], L.side[0], L.out[t + 1], L.drawn[t + 1], blocks);
+        stepOnce<Block>(R, goneX, L.side[0], L.side[1], L.out[t], L.drawn[t], blocks);
+        stepOnce<Block>(R, goneX, L.side[1], L.side[0], L.out[t + 1], L.drawn[t + 1], blocks);
     }
 }
 
-using StepFn = void (*)(double, LaneState&, int);
+using StepFn = void (*)(double, double, LaneState&, int);
 
 // The same loops for three vector units; all round alike (no contraction,
 // exactly rounded divisions, a sine of + - * only). AVX-512 with the
@@ -130,13 +132,19 @@ using StepFn = void (*)(double, LaneState&, int);
 #ifndef __EMSCRIPTEN__
 #define VORTAN_AVX512 __attribute__((target("avx512f,avx512dq,avx512vl,avx512bw")))
 template <int Block>
-VORTAN_AVX512 void stepAvx512(double R, LaneState& L, int blocks) { stepLanes<Block>(R, L, blocks); }
+VORTAN_AVX512 void stepAvx512(double R, double goneX, LaneState& L, int blocks)
+{
+    stepLanes<Block>(R, goneX, L, blocks);
+}
 template <int Block>
-__attribute__((target("avx2"))) void stepAvx2(double R, LaneState& L, int blocks) { stepLanes<Block>(R, L, blocks); }
+__attribute__((target("avx2"))) void stepAvx2(double R, double goneX, LaneState& L, int blocks)
+{
+    stepLanes<Block>(R, goneX, L, blocks);
+}
 #undef VORTAN_AVX512
 #endif
 template <int Block>
-void stepBaseline(double R, LaneState& L, int blocks) { stepLanes<Block>(R, L, blocks); }
+void stepBaseline(double R, double goneX, LaneState& L, int blocks) { stepLanes<Block>(R, goneX, L, blocks); }
 
 // The step for a unit and a number of live lanes, with its block width.
 struct Stepper {
@@ -230,7 +238,17 @@ struct SphereLanes::Buffers {
 SphereLanes::SphereLanes() : b_(std::make_unique<Buffers>()) {}
 SphereLanes::~SphereLanes() = default;
 
-void SphereLanes::trace(int radius, std::vector<Segment>& segments, SphereStreamline* lines, SphereTracing how)
+// Right of the picture a line never comes back: with r >= x >= 401 and
+// x >= 2R + 1 a step adds at least min(f, g) - 1.5 / r > 0.3 to x (f = 1 -
+// 3q/2 + q^3/2 and g = 1 - 3q/4 - q^3/4 at q = R / r < 1/2, less what the
+// turn of a step of angle g / r takes back). From x >= 402 its pixels lie
+// beyond column 800, where no segment is kept.
+namespace {
+double goneX(double R) { return std::max(OriginX + 2.0, 2 * R + 2); }
+} // namespace
+
+void SphereLanes::trace(int radius, std::vector<Segment>& segments, SphereStreamline* lines, SphereTracing how,
+                        bool culling)
 {
     const SphereTracing unit = resolve(how);
     if (unit == SphereTracing::Scalar) {
@@ -270,6 +288,7 @@ void SphereLanes::trace(int radius, std::vector<Segment>& segments, SphereStream
     }
 
     const double R = radius;
+    const double gone = culling ? goneX(R) : HUGE_VAL;
     while (live > 0) {
         const Stepper s = stepper(unit, live);
         const int blocks = (live + s.block - 1) / s.block;
@@ -281,7 +300,7 @@ void SphereLanes::trace(int radius, std::vector<Segment>& segments, SphereStream
                 buffer.resize(2 * buffer.size() + Chunk);
         }
 
-        s.step(R, b.lanes, blocks);
+        s.step(R, gone, b.lanes, blocks);
 
         // Each lane's segments, in step order; a store for every step and a
         // count that moves only past drawn ones (no branch to mispredict).

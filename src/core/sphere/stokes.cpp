@@ -155,7 +155,7 @@ std::shared_ptr<const std::vector<Segment>> sphereStreamlineSegments(int radius)
             victim = &e;
     }
     auto traced = std::make_shared<std::vector<Segment>>();
-    kept.lanes.trace(radius, *traced, nullptr, kept.how);
+    kept.lanes.trace(radius, *traced, nullptr, kept.how, true);
     traced->shrink_to_fit();
     *victim = {radius, kept.clock, std::move(traced), nullptr};
     return victim->segments;

@@ -12,7 +12,9 @@ namespace vortan {
 void paintClassic(const Picture& picture, Canvas& canvas, std::size_t fromItem = 0);
 
 // Antialiased on any device; `scale` device units per picture pixel. Pens
-// keep their widths times the scale, texts stay text. Clipped to the picture.
-void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::size_t fromItem = 0);
+// keep their widths times the scale, and times `lineWidth` (one of
+// LineWidths, picture.h), texts stay text. Clipped to the picture.
+void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::size_t fromItem = 0,
+                 double lineWidth = 1);
 
 } // namespace vortan

@@ -2,7 +2,13 @@
 
 #include "surface/numbers.h"
 
+#include <algorithm>
 #include <cmath>
+
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+#define VORTAN_AVX2_THINNING 1
+#include <immintrin.h>
+#endif
 
 namespace vortan {
 
@@ -44,42 +50,100 @@ const PointF* Polylines::line(std::size_t i, std::size_t& count) const
 
 namespace {
 
+// Squared distances of points p[0, n) from the segment from (ax, ay) along
+// (dx, dy), into d2; returns the largest (-1 for none). Every operation rounds alike in a vector lane and
+// alone (and none fuses a multiply with an add), so the thinning keeps the
+// same points on either path.
+inline double segmentDistance(const PointF& q, double ax, double ay, double dx, double dy, double len2)
+{
+    const double px = q.x() - ax, py = q.y() - ay;
+    if (!(len2 > 0))
+        return px * px + py * py;
+    // Distance to the segment, not the infinite line: a line that turns back stays.
+    const double t = (px * dx + py * dy) / len2;
+    const double tc = t < 0 ? 0 : t > 1 ? 1 : t;
+    const double ex = px - tc * dx, ey = py - tc * dy;
+    return ex * ex + ey * ey;
+}
+
+#ifdef VORTAN_AVX2_THINNING
+static_assert(sizeof(PointF) == 2 * sizeof(double), "points lie as x, y pairs");
+
+// Four points at a time. The clamp by max and min gives +0 where the
+// scalar one keeps -0, which changes no distance.
+__attribute__((target("avx2"))) double segmentDistancesAvx2(const PointF* p, std::size_t n, double ax, double ay,
+                                                            double dx, double dy, double len2, double* d2)
+{
+    const __m256d AX = _mm256_set1_pd(ax), AY = _mm256_set1_pd(ay), DX = _mm256_set1_pd(dx),
+                  DY = _mm256_set1_pd(dy), L2 = _mm256_set1_pd(len2), zero = _mm256_setzero_pd(),
+                  one = _mm256_set1_pd(1);
+    __m256d most = _mm256_set1_pd(-1);
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const double* q = reinterpret_cast<const double*>(p + k);
+        const __m256d a = _mm256_loadu_pd(q), b = _mm256_loadu_pd(q + 4);
+        // Points 0, 2, 1, 3 of the four.
+        const __m256d px = _mm256_sub_pd(_mm256_unpacklo_pd(a, b), AX);
+        const __m256d py = _mm256_sub_pd(_mm256_unpackhi_pd(a, b), AY);
+        const __m256d t = _mm256_div_pd(_mm256_add_pd(_mm256_mul_pd(px, DX), _mm256_mul_pd(py, DY)), L2);
+        const __m256d tc = _mm256_min_pd(_mm256_max_pd(t, zero), one);
+        const __m256d ex = _mm256_sub_pd(px, _mm256_mul_pd(tc, DX));
+        const __m256d ey = _mm256_sub_pd(py, _mm256_mul_pd(tc, DY));
+        const __m256d r = _mm256_add_pd(_mm256_mul_pd(ex, ex), _mm256_mul_pd(ey, ey));
+        _mm256_storeu_pd(d2 + k, _mm256_permute4x64_pd(r, _MM_SHUFFLE(3, 1, 2, 0)));
+        most = _mm256_max_pd(most, r);
+    }
+    alignas(32) double lanes[4];
+    _mm256_store_pd(lanes, most);
+    double worst = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
+    for (; k < n; ++k) {
+        d2[k] = segmentDistance(p[k], ax, ay, dx, dy, len2);
+        worst = std::max(worst, d2[k]);
+    }
+    return worst;
+}
+#endif
+
+double segmentDistances(const PointF* p, std::size_t n, double ax, double ay, double dx, double dy, double* d2)
+{
+    const double len2 = dx * dx + dy * dy;
+#ifdef VORTAN_AVX2_THINNING
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && len2 > 0)
+        return segmentDistancesAvx2(p, n, ax, ay, dx, dy, len2, d2);
+#endif
+    double worst = -1;
+    for (std::size_t k = 0; k < n; ++k) {
+        d2[k] = segmentDistance(p[k], ax, ay, dx, dy, len2);
+        worst = std::max(worst, d2[k]);
+    }
+    return worst;
+}
+
 // Douglas and Peucker's simplification of points [first, last], both kept;
 // marks the kept ones. Iterative, so that a line of a million points needs no deep stack.
 void markKept(const std::vector<PointF>& p, std::size_t first, std::size_t last, double tol2,
-              std::vector<char>& keep, std::vector<std::pair<std::size_t, std::size_t>>& stack)
+              std::vector<char>& keep, std::vector<std::pair<std::size_t, std::size_t>>& stack,
+              std::vector<double>& d2)
 {
     stack.clear();
     stack.emplace_back(first, last);
     keep[first] = keep[last] = 1;
+    if (d2.size() < last - first)
+        d2.resize(last - first);
     while (!stack.empty()) {
         const auto [i, j] = stack.back();
         stack.pop_back();
         if (j <= i + 1)
             continue;
         const double ax = p[i].x(), ay = p[i].y();
-        const double dx = p[j].x() - ax, dy = p[j].y() - ay;
-        const double len2 = dx * dx + dy * dy;
-        double worst = -1;
-        std::size_t at = i;
-        for (std::size_t k = i + 1; k < j; ++k) {
-            const double px = p[k].x() - ax, py = p[k].y() - ay;
-            double d2;
-            if (len2 > 0) {
-                // Distance to the segment, not the infinite line: a line that turns back stays.
-                const double t = (px * dx + py * dy) / len2;
-                const double tc = t < 0 ? 0 : t > 1 ? 1 : t;
-                const double ex = px - tc * dx, ey = py - tc * dy;
-                d2 = ex * ex + ey * ey;
-            } else {
-                d2 = px * px + py * py;
-            }
-            if (d2 > worst) {
-                worst = d2;
-                at = k;
-            }
-        }
+        const double worst =
+            segmentDistances(p.data() + i + 1, j - i - 1, ax, ay, p[j].x() - ax, p[j].y() - ay, d2.data());
         if (worst > tol2) {
+            // The first of the farthest, as one pass would find it.
+            std::size_t at = i + 1;
+            while (d2[at - i - 1] != worst)
+                ++at;
             keep[at] = 1;
             stack.emplace_back(i, at);
             stack.emplace_back(at, j);
@@ -97,11 +161,12 @@ void Polylines::thin(double tolerance)
     }
     std::vector<char> keep(points_.size(), 0);
     std::vector<std::pair<std::size_t, std::size_t>> stack;
+    std::vector<double> d2;
     for (std::size_t i = 0; i < starts_.size(); ++i) {
         const std::size_t first = starts_[i];
         const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : points_.size();
         if (end - first >= 2)
-            markKept(points_, first, end - 1, tolerance * tolerance, keep, stack);
+            markKept(points_, first, end - 1, tolerance * tolerance, keep, stack, d2);
     }
     std::size_t out = 0;
     std::size_t line = 0;

@@ -154,6 +154,11 @@ constexpr int PictureHeight = 600;
 constexpr double FinestScale = 8;
 constexpr double ThinningTolerance = 0.1 / FinestScale;
 
+// The smooth picture's pens times one of these (normal, bold, heavy) for a
+// projector; texts and dots keep their size. The classic picture has only
+// the first: a wider one is always painted smooth.
+constexpr double LineWidths[] = {1, 1.5, 2};
+
 // Diameter of a dot in picture pixels.
 constexpr double DotDiameter = 4;
 

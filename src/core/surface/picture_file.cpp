@@ -17,7 +17,7 @@
 
 namespace vortan {
 
-void smoothImage(const Picture& picture, double scale, QImage& image)
+void smoothImage(const Picture& picture, double scale, QImage& image, double lineWidth)
 {
     const QSize size(static_cast<int>(std::lround(Canvas::Width * scale)),
                      static_cast<int>(std::lround(Canvas::Height * scale)));
@@ -25,18 +25,18 @@ void smoothImage(const Picture& picture, double scale, QImage& image)
         image = QImage(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintSmooth(picture, painter, scale);
+    paintSmooth(picture, painter, scale, 0, lineWidth);
 }
 
-QImage smoothImage(const Picture& picture, double scale)
+QImage smoothImage(const Picture& picture, double scale, double lineWidth)
 {
     QImage image;
-    smoothImage(picture, scale, image);
+    smoothImage(picture, scale, image, lineWidth);
     return image;
 }
 
 QByteArray encodePicture(const Picture& picture, const Canvas& canvas, PictureFormat format, double scale,
-                         QString* error)
+                         QString* error, double lineWidth)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -48,7 +48,7 @@ QByteArray encodePicture(const Picture& picture, const Canvas& canvas, PictureFo
         svg.setViewBox(QRect(0, 0, Canvas::Width, Canvas::Height));
         svg.setTitle(QStringLiteral("Vortan 2"));
         QPainter painter(&svg);
-        paintSmooth(picture, painter, 1);
+        paintSmooth(picture, painter, 1, 0, lineWidth);
     } else if (format == PictureFormat::Pdf) {
         QPdfWriter pdf(&buffer);
         pdf.setPageSize(QPageSize(QSizeF(Canvas::Width, Canvas::Height), QPageSize::Point));
@@ -56,9 +56,10 @@ QByteArray encodePicture(const Picture& picture, const Canvas& canvas, PictureFo
         pdf.setResolution(72);  // one picture pixel to a point
         pdf.setCreator(QStringLiteral("Vortan 2"));
         QPainter painter(&pdf);
-        paintSmooth(picture, painter, 1);
+        paintSmooth(picture, painter, 1, 0, lineWidth);
     } else {
-        const QImage image = format == PictureFormat::Png && scale > 0 ? smoothImage(picture, scale) : canvas.image();
+        const bool smooth = (format == PictureFormat::Png && scale > 0) || lineWidth != 1;
+        const QImage image = smooth ? smoothImage(picture, scale > 0 ? scale : 1, lineWidth) : canvas.image();
         QImageWriter writer(&buffer, format == PictureFormat::Bmp ? "bmp" : "png");
         if (!writer.write(image)) {
             if (error)

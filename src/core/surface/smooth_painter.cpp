@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -23,7 +25,7 @@ QColor colour(TColor c) { return QColor::fromRgb(toArgb(c)); }
 // for odd widths, on it for even ones.
 double penOffset(int width) { return (width % 2) * 0.5; }
 
-QPen pen(TColor c, int width)
+QPen pen(TColor c, double width)
 {
     QPen p(colour(c));
     p.setWidthF(width);
@@ -106,8 +108,10 @@ void paintRaster(const Raster& raster, QPainter& painter)
 
 } // namespace
 
-void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::size_t fromItem)
+void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::size_t fromItem, double lineWidth)
 {
+    // Bold lines widen about the same middle as the normal ones.
+    const double widen = std::isnan(lineWidth) ? 1 : std::clamp(lineWidth, LineWidths[0], std::end(LineWidths)[-1]);
     painter.save();
     painter.scale(scale, scale);
     painter.setClipRect(QRectF(0, 0, Canvas::Width, Canvas::Height), Qt::IntersectClip);
@@ -126,7 +130,7 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
     const std::unique_ptr<StrokeRaster> raster = rasterFor(painter, deviceScale, shift);
     // A polyline in picture pixels through the raster, offset for its pen.
     auto rasterLine = [&](const auto* p, std::size_t n, double off, int width) {
-        const double w = width * deviceScale;
+        const double w = width * widen * deviceScale;
         for (std::size_t k = 0; k + 1 < n; ++k)
             raster->segment(shift.x() + (p[k].x() + off) * deviceScale, shift.y() + (p[k].y() + off) * deviceScale,
                             shift.x() + (p[k + 1].x() + off) * deviceScale,
@@ -147,7 +151,7 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
                 raster->blend(toArgb(it.color));
                 break;
             }
-            painter.setPen(pen(it.color, it.width));
+            painter.setPen(pen(it.color, it.width * widen));
             painter.setBrush(Qt::NoBrush);
             painter.drawPolyline(line);
             break;
@@ -158,7 +162,7 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
             painter.fillRect(QRectF(X1, Y1, X2 - X1, Y2 - Y1), white);
             if (X1 == X2 || Y1 == Y2)
                 break;
-            QPen p = pen(it.color, it.width);
+            QPen p = pen(it.color, it.width * widen);
             p.setJoinStyle(Qt::MiterJoin);
             painter.setPen(p);
             painter.setBrush(Qt::NoBrush);
@@ -170,7 +174,7 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
             const int Y1 = std::min(it.Y1, it.Y2), Y2 = std::max(it.Y1, it.Y2);
             if (X2 - X1 < 2 || Y2 - Y1 < 2)
                 break;
-            painter.setPen(pen(it.color, it.width));
+            painter.setPen(pen(it.color, it.width * widen));
             painter.setBrush(white);
             painter.drawEllipse(QRectF(X1 + off, Y1 + off, X2 - 1 - X1, Y2 - 1 - Y1));
             break;
@@ -212,7 +216,7 @@ void paintSmooth(const Picture& picture, QPainter& painter, double scale, std::s
             break;
         }
         case Picture::Kind::Segments: {
-            painter.setPen(pen(it.color, it.width));
+            painter.setPen(pen(it.color, it.width * widen));
             painter.setBrush(Qt::NoBrush);
             if (raster) {
                 if (it.smooth) {
