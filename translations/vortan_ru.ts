@@ -958,6 +958,22 @@ Vortan 2 рисует линии тока четырёх классически�
         <source>Zoom: %1 %</source>
         <translation>Масштаб: %1 %</translation>
     </message>
+    <message>
+        <source>Line width</source>
+        <translation>Толщина линий</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычные</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Жирные</translation>
+    </message>
+    <message>
+        <source>Heavy</source>
+        <translation>Очень жирные</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -710,6 +710,43 @@ private slots:
         QSettings().clear();
         QFile::remove(ScenarioFiles::sessionFile());
     }
+
+    // Bold and heavy: the screen shows the smooth picture even at the
+    // designed size, a saved picture is vortan-render's --line-width one, the
+    // choice is remembered, and normal brings the classic picture back.
+    void lineWidthOnScreenAndInSavedPictures()
+    {
+        QSettings().clear();
+        {
+            MainWindow w;
+            w.show();
+            QVERIFY(settled(w));
+            QVERIFY(w.plotView->showsClassicImage());
+            QCOMPARE(w.lineWidthActions.size(), std::size_t(3));
+            w.lineWidthActions[1]->trigger();
+            QVERIFY(!w.plotView->showsClassicImage());
+            QCOMPARE(w.pressureView->lineWidth(), 1.5);
+            const QString file = tempDir().filePath(QStringLiteral("bold.png"));
+            w.saveKind = 1;  // PNG at the designed size
+            w.chooseSaveFileName = [&] { return file; };
+            w.savePicture();
+            QVERIFY(settled(w));
+            const QImage expected = rendered({"ellipse", "--line-width", "1.5"});
+            QVERIFY(!expected.isNull());
+            QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), expected);
+            QVERIFY(QImage(file).convertToFormat(QImage::Format_RGB32) != rendered({"ellipse"}));
+        }
+        {
+            MainWindow w;
+            QVERIFY(w.lineWidthActions[1]->isChecked());
+            QCOMPARE(w.plotView->lineWidth(), 1.5);
+            w.lineWidthActions[0]->trigger();
+            w.show();
+            QVERIFY(settled(w));
+            QVERIFY(w.plotView->showsClassicImage());
+        }
+        QSettings().clear();
+    }
 };
 
 QTEST_MAIN(LiveWindowTest)

@@ -92,6 +92,11 @@ public:
     QAction* zoomInAction = nullptr;     // Ctrl+=
     QAction* zoomOutAction = nullptr;    // Ctrl+−
     QAction* actualSizeAction = nullptr; // Ctrl+0
+    // The smooth picture's pens ×1, ×1.5, ×2, on screen and in saved pictures.
+    QMenu* lineWidthMenu = nullptr;
+    std::vector<QAction*> lineWidthActions;
+    void setLineWidth(double width);
+    double lineWidth() const;
     QMenu* fieldMenu = nullptr;
     std::vector<QAction*> fieldActions;  // none, speed, pressure: the current flow's field
     QAction* netAction = nullptr;        // the current flow's net

@@ -156,7 +156,8 @@ void MainWindow::writePicture(PlotView* view, const QString& fileName, int kind)
 {
     const SaveKind k = saveKinds()[std::size_t(kind)];
     QString error;
-    const QByteArray bytes = vortan::encodePicture(view->picture(), view->canvas(), k.format, k.scale, &error);
+    const QByteArray bytes =
+        vortan::encodePicture(view->picture(), view->canvas(), k.format, k.scale, &error, view->lineWidth());
     const bool ok = !bytes.isEmpty() && vortan::writeFileAtomically(fileName, bytes, &error);
     if (ok)
         statusBar()->showMessage(tr("Picture saved to the file %1").arg(QDir::toNativeSeparators(fileName)));
@@ -169,9 +170,10 @@ void MainWindow::copyPicture()
 {
     const PlotView* shown = shownView();
     auto* data = new QMimeData;
-    data->setImageData(shown->canvas().image());
-    data->setData(QStringLiteral("image/svg+xml"),
-                  vortan::encodePicture(shown->picture(), shown->canvas(), vortan::PictureFormat::Svg, 0, nullptr));
+    const double lineWidth = shown->lineWidth();
+    data->setImageData(lineWidth == 1 ? shown->canvas().image() : vortan::smoothImage(shown->picture(), 1, lineWidth));
+    data->setData(QStringLiteral("image/svg+xml"), vortan::encodePicture(shown->picture(), shown->canvas(),
+                                                                         vortan::PictureFormat::Svg, 0, nullptr, lineWidth));
     QGuiApplication::clipboard()->setMimeData(data);
     statusBar()->showMessage(tr("Picture copied to the clipboard"));
 }

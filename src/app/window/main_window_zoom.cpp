@@ -7,9 +7,18 @@
 #include "window/columns_layout.h"
 #include "window/flow_panel.h"
 #include "window/picture_area.h"
+#include "window/plot_view.h"
 #include "window/zoom.h"
 
+#include "surface/picture.h"
+
+#include <algorithm>
+#include <iterator>
+
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QSettings>
 #include <QEvent>
 #include <QMenu>
 #include <QScrollArea>
@@ -38,7 +47,36 @@ void MainWindow::createZoomActions()
     actualSizeAction = viewMenu->addAction(QString(), zoom, [this] { zoom->setPercent(100); });
     actualSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(zoom, &Zoom::changed, this, &MainWindow::followZoom);
+
+    // Normal, bold, heavy: a preference of this machine, as the zoom.
+    lineWidthMenu = viewMenu->addMenu(QString());
+    auto* widths = new QActionGroup(this);
+    const double remembered = QSettings().value(QStringLiteral("lineWidth"), 1.0).toDouble();
+    for (double width : vortan::LineWidths) {
+        QAction* a = lineWidthMenu->addAction(QString(), this, [this, width] { setLineWidth(width); });
+        a->setCheckable(true);
+        a->setChecked(width == remembered);
+        widths->addAction(a);
+        lineWidthActions.push_back(a);
+    }
+    if (!widths->checkedAction())
+        lineWidthActions.front()->setChecked(true);
+    setLineWidth(std::find(std::begin(vortan::LineWidths), std::end(vortan::LineWidths), remembered) !=
+                         std::end(vortan::LineWidths)
+                     ? remembered
+                     : 1.0);
 }
+
+void MainWindow::setLineWidth(double width)
+{
+    QSettings().setValue(QStringLiteral("lineWidth"), width);
+    for (std::size_t i = 0; i < lineWidthActions.size(); ++i)
+        lineWidthActions[i]->setChecked(vortan::LineWidths[i] == width);
+    for (PlotView* view : findChildren<PlotView*>())
+        view->setLineWidth(width);
+}
+
+double MainWindow::lineWidth() const { return plotView->lineWidth(); }
 
 void MainWindow::followZoom()
 {
@@ -60,6 +98,10 @@ void MainWindow::retranslateZoom()
     zoomOutAction->setText(tr("Zoom out"));
     actualSizeAction->setText(tr("Actual size"));
     zoomInAction->setToolTip(tr("Zoom: %1 %").arg(zoom->percent()));
+    lineWidthMenu->setTitle(tr("Line width"));
+    const QString names[] = {tr("Normal"), tr("Bold"), tr("Heavy")};
+    for (std::size_t i = 0; i < lineWidthActions.size(); ++i)
+        lineWidthActions[i]->setText(names[i]);
 }
 
 // As many columns as the panel's height needs; a scroll bar only where one

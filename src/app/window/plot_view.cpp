@@ -37,7 +37,7 @@ QRectF PlotView::pictureRect() const
 bool PlotView::showsClassicImage() const
 {
     const qreal ratio = devicePixelRatioF();
-    return std::lround(width() * ratio) == vortan::Canvas::Width &&
+    return lineWidth_ == 1 && std::lround(width() * ratio) == vortan::Canvas::Width &&
            std::lround(height() * ratio) == vortan::Canvas::Height;
 }
 
@@ -111,7 +111,8 @@ const QImage* PlotView::smoothImage(const QRectF& target)
         QPainter p(&smooth_);
         vortan::paintSmooth(picture_, p,
                             std::min(double(size.width()) / vortan::Canvas::Width,
-                                     double(size.height()) / vortan::Canvas::Height));
+                                     double(size.height()) / vortan::Canvas::Height),
+                            0, lineWidth_);
         p.end();
         smooth_.setDevicePixelRatio(ratio);
         smoothDrawn_ = true;
@@ -131,7 +132,18 @@ void PlotView::paintOverlay()
     p.scale(1 / ratio, 1 / ratio);
     vortan::paintSmooth(overlay_, p,
                         std::min(double(smoothFrame_.width()) / vortan::Canvas::Width,
-                                 double(smoothFrame_.height()) / vortan::Canvas::Height));
+                                 double(smoothFrame_.height()) / vortan::Canvas::Height),
+                        0, lineWidth_);
+}
+
+void PlotView::setLineWidth(double width)
+{
+    if (width == lineWidth_)
+        return;
+    lineWidth_ = width;
+    smoothDrawn_ = false;
+    frameStale_ = true;
+    update();
 }
 
 // Where the frame's top left lies in the view: the smooth image is drawn

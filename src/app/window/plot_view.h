@@ -49,8 +49,11 @@ public:
 
     // Where the picture lies in the view: 800:600, centred, as large as fits.
     QRectF pictureRect() const;
-    // True when the classic image is shown pixel for pixel.
+    // True when the classic image is shown pixel for pixel (at the normal line width only).
     bool showsClassicImage() const;
+    // The smooth picture's pens this many times as wide (one of LineWidths).
+    void setLineWidth(double width);
+    double lineWidth() const { return lineWidth_; }
     // A point of the view as the classic picture's pixel (outside 0..799,
     // 0..599 in the margins) and as plot coordinates.
     QPoint classicPixel(QPointF viewPoint) const;
@@ -92,6 +95,7 @@ private:
     vortan::Picture overlay_;
     QImage smooth_;  // the picture at the view's size, kept between drawings
     bool smoothDrawn_ = false;  // smooth_ shows the picture as it is
+    double lineWidth_ = 1;
     // The frame of the overlay: the classic canvas or the smooth image with
     // the overlay painted over; stale when the picture or the size changed.
     vortan::Canvas classicFrame_;
