@@ -96,6 +96,7 @@ AirfoilChart::AirfoilChart(QWidget* parent) : QChartView(parent)
 void AirfoilChart::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
+    fitChartTexts(*this);
     placeCornerButton(*this, saveCsvButton_);
 }
 

@@ -7,7 +7,64 @@
 #include <QApplication>
 #include <QChartView>
 #include <QLegend>
+#include <QLegendMarker>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
 #include <QWidget>
+
+// Where the view is narrow for the chart's texts (a projector's zoom, a
+// small window): the legend moves from the side to the top or back, and an
+// axis with ticks at a set interval shows fewer of them, rather than eliding.
+inline void fitChartTexts(QChartView& view)
+{
+    QChart* chart = view.chart();
+    QLegend* legend = chart->legend();
+    const QFontMetrics fm(legend->font());
+    int longest = 0, total = 0;
+    for (QLegendMarker* m : legend->markers())
+        if (m->isVisible()) {
+            const int w = fm.horizontalAdvance(m->label()) + fm.height() + 24;
+            longest = std::max(longest, w);
+            total += w;
+        }
+    QVariant designed = view.property("designedLegend");
+    if (!designed.isValid()) {
+        designed = int(legend->alignment());
+        view.setProperty("designedLegend", designed);
+    }
+    Qt::Alignment alignment = Qt::Alignment(designed.toInt());
+    const int width = view.width();
+    if (alignment & (Qt::AlignLeft | Qt::AlignRight)) {
+        if (longest > 0.3 * width)
+            alignment = Qt::AlignTop;
+    } else if (total > width - 16 && longest < 0.3 * width) {
+        alignment = Qt::AlignRight;
+    }
+    if (legend->alignment() != alignment)
+        legend->setAlignment(alignment);
+    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
+        auto* v = qobject_cast<QValueAxis*>(axis);
+        if (!v || v->tickType() != QValueAxis::TicksDynamic || v->max() <= v->min())
+            continue;
+        QVariant interval = v->property("designedInterval");
+        if (!interval.isValid()) {
+            interval = v->tickInterval();
+            v->setProperty("designedInterval", interval);
+        }
+        const QFontMetrics labels(v->labelsFont());
+        const double widest = std::max(std::abs(v->min()), std::abs(v->max()));
+        const double labelWidth =
+            1.5 * labels.horizontalAdvance(QString::asprintf(qPrintable(v->labelFormat()), -widest)) + labels.height();
+        const double plotWidth = chart->plotArea().width() > 0 ? chart->plotArea().width() : 0.6 * width;
+        double step = std::max(1e-9, interval.toDouble());
+        while ((v->max() - v->min()) / step * labelWidth > plotWidth && step < v->max() - v->min())
+            step *= 2;
+        if (v->tickInterval() != step)
+            v->setTickInterval(step);
+    }
+}
 
 // The chart's texts in the window's font (the zoom's), its titles bold.
 inline void followFont(QChartView& view)
@@ -22,6 +79,7 @@ inline void followFont(QChartView& view)
         axis->setLabelsFont(font);
         axis->setTitleFont(bold);
     }
+    fitChartTexts(view);
 }
 
 inline void adoptChart(QChartView& view, QChart* chart)

@@ -86,6 +86,7 @@ CpChart::CpChart(QWidget* parent) : QChartView(parent)
 void CpChart::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
+    fitChartTexts(*this);
     placeCornerButton(*this, saveCsvButton_);
 }
 
