@@ -209,6 +209,13 @@ int main(int argc, char* argv[])
     form.airfoilPanel->liftButton->click();
     drawn(form);
     ok &= save(form, dir, QStringLiteral("airfoil-charts"));
+    // The circle plane beside its Cp chart: the conformal map at work.
+    form.airfoilPanel->liftButton->click();
+    form.airfoilPanel->circleButton->click();
+    drawn(form);
+    ok &= save(form, dir, QStringLiteral("airfoil-circle"));
+    form.airfoilPanel->circleButton->click();
+    form.airfoilPanel->chartButton->click();
 
     // The manual, in its own window beside the program, at the ellipse's section.
     form.choosePanel(form.ellipsePanel);
