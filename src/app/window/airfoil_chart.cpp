@@ -187,6 +187,7 @@ void AirfoilChart::setCurves(const vortan::flows::AirfoilCpCurves& curves)
                 }
     cpAxis_->setRange(std::floor(std::max(lo, -20.0)), std::ceil(std::min(hi, 2.0)));
     chart()->setTitle(summary());
+    fitChartTexts(*this);
     clearMark();
 }
 
@@ -211,6 +212,7 @@ void AirfoilChart::retranslate()
     setAccessibleName(tr("Pressure coefficient along the section"));
     saveCsvAction->setText(tr("Save data as CSV…"));
     chart()->setTitle(summary());
+    fitChartTexts(*this);
     placeCornerButton(*this, saveCsvButton_);
 }
 

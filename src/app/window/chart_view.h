@@ -21,14 +21,18 @@ inline void fitChartTexts(QChartView& view)
 {
     QChart* chart = view.chart();
     QLegend* legend = chart->legend();
-    const QFontMetrics fm(legend->font());
-    int longest = 0, total = 0;
+    if (view.isHidden() || view.width() < 50)
+        return;
+    // Measured in the zoom's font, whatever size the last fit chose.
+    const QFontMetrics fm(QApplication::font(&view));
+    // A row of markers gives each the same width: the longest sets the row's.
+    int longest = 0, shown = 0;
     for (QLegendMarker* m : legend->markers())
         if (m->isVisible()) {
-            const int w = fm.horizontalAdvance(m->label()) + fm.height() + 24;
-            longest = std::max(longest, w);
-            total += w;
+            longest = std::max(longest, fm.horizontalAdvance(m->label()) + fm.height() + 24);
+            ++shown;
         }
+    const int total = longest * shown;
     QVariant designed = view.property("designedLegend");
     if (!designed.isValid()) {
         designed = int(legend->alignment());
@@ -44,6 +48,21 @@ inline void fitChartTexts(QChartView& view)
     }
     if (legend->alignment() != alignment)
         legend->setAlignment(alignment);
+    // A row or a title still too long for the width is set smaller, never cut.
+    const QFont base = QApplication::font(&view);
+    auto fitted = [&base](double needed, double room) {
+        QFont f = base;
+        if (needed > room && needed > 0)
+            f.setPointSizeF(base.pointSizeF() * std::max(0.5, room / needed));
+        return f;
+    };
+    const QFont legendFont =
+        fitted(alignment & (Qt::AlignLeft | Qt::AlignRight) ? longest : total, alignment & (Qt::AlignLeft | Qt::AlignRight) ? 0.3 * width : width - 16);
+    if (legend->font() != legendFont)
+        legend->setFont(legendFont);
+    const QFont titleFont = fitted(QFontMetrics(base).horizontalAdvance(chart->title()) + 8, width - 24);
+    if (chart->titleFont() != titleFont)
+        chart->setTitleFont(titleFont);
     for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
         auto* v = qobject_cast<QValueAxis*>(axis);
         if (!v || v->tickType() != QValueAxis::TicksDynamic || v->max() <= v->min())

@@ -86,8 +86,10 @@ void MainWindow::followZoom()
     for (FlowPanel* p : panels_)
         p->columns()->setColumnWidth(zoom->scaled(PanelWidth));
     pictureArea->setZoom(zoom->factor());
-    for (QChartView* chart : findChildren<QChartView*>())
+    for (QChartView* chart : findChildren<QChartView*>()) {
         followFont(*chart);
+        chart->installEventFilter(this);
+    }
     fitTimer_->start();
     retranslateZoom();
 }
@@ -129,5 +131,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if ((watched == panelScroll && event->type() == QEvent::Resize) ||
         (watched == currentPanel() && event->type() == QEvent::LayoutRequest))
         fitTimer_->start();
+    // Every chart keeps its texts whole as its width changes.
+    if (event->type() == QEvent::Resize)
+        if (auto* chart = qobject_cast<QChartView*>(watched))
+            fitChartTexts(*chart);
     return QMainWindow::eventFilter(watched, event);
 }
