@@ -34,6 +34,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -142,6 +143,17 @@ QStringList faults(MainWindow& w)
     return out;
 }
 
+// Widgets whose font is not the zoom's (none should be, but those that set their own).
+QStringList staleFonts(QWidget& window)
+{
+    QStringList out;
+    const double size = QApplication::font().pointSizeF();
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (!w->testAttribute(Qt::WA_SetFont) && std::abs(w->font().pointSizeF() - size) > 0.01)
+            out << QStringLiteral("%1 %2: %3 pt, not %4").arg(w->metaObject()->className(), w->objectName()).arg(w->font().pointSizeF()).arg(size);
+    return out;
+}
+
 // Every control a flow may show: the ellipse's pressure input and its
 // stall note, the sphere's Stokes note, the moving cylinder's pressure, the
 // wing section's charts.
@@ -176,6 +188,15 @@ class WindowFitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Settings of this run's own: the zoom is remembered, and another run
+    // of these tests (another scale) must not read or clear it meanwhile.
+    void initTestCase()
+    {
+        static QTemporaryDir settings;
+        QVERIFY(settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    }
+
     void init() { QSettings().clear(); }
 
     // At 100 % in a 1280 x 720 screen, at 200 % in 1920 x 1080, and at a
@@ -275,9 +296,14 @@ private slots:
             QCOMPARE(w.cpChart->chart()->legend()->font().pointSizeF(), 2 * designed);
             QVERIFY(w.formulaStrip->findChildren<SvgPicture*>().constFirst()->height() >= 2 * stripBefore - 2);
             QCOMPARE(w.ellipsePanel->columns()->columnWidth(), 520);
+            w.spherePanel->control("speed")->box->setValue(100);  // its red Stokes note
+            QVERIFY(settled(w));
+            QCOMPARE(staleFonts(w).join(QLatin1Char('\n')), QString());
             w.zoomInAction->trigger();
             w.zoomInAction->trigger();
             QCOMPARE(w.zoom->percent(), 300);
+            QCoreApplication::processEvents();
+            QCOMPARE(staleFonts(w).join(QLatin1Char('\n')), QString());
             QVERIFY(!w.zoomInAction->isEnabled());
         }
         QCOMPARE(QSettings().value(QStringLiteral("zoom")).toInt(), 300);
@@ -285,8 +311,11 @@ private slots:
             MainWindow w;
             QCOMPARE(w.zoom->percent(), 300);
             QCOMPARE(QApplication::font().pointSizeF(), 3 * designed);
+            w.spherePanel->control("speed")->box->setValue(100);
             w.actualSizeAction->trigger();
             QCOMPARE(QApplication::font().pointSizeF(), designed);
+            QCoreApplication::processEvents();
+            QCOMPARE(staleFonts(w).join(QLatin1Char('\n')), QString());
         }
         // What is not a step takes the nearest.
         QSettings().setValue(QStringLiteral("zoom"), 190);

@@ -36,7 +36,8 @@ EllipsePanel::EllipsePanel(QWidget* parent) : FlowPanel(vortan::flows::ellipseMo
     liftLabel->setObjectName(QStringLiteral("liftLabel"));
     stallNote = addNote();
     stallNote->setObjectName(QStringLiteral("stallNote"));
-    stallNote->setStyleSheet(QStringLiteral("color: #b00000"));
+    // A palette, not a style sheet: a style sheet would keep it out of the zoom.
+    stallNote->setPalette(warningPalette(stallNote->palette()));
     stallNote->hide();
     pressureButton = new QPushButton(this);
     pressureButton->setObjectName(QStringLiteral("pressureButton"));

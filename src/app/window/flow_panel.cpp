@@ -73,6 +73,12 @@ QLabel* FlowPanel::addNote()
     return note;
 }
 
+QPalette FlowPanel::warningPalette(QPalette palette)
+{
+    palette.setColor(QPalette::WindowText, QColor(0xb0, 0, 0));
+    return palette;
+}
+
 InputControl* FlowPanel::control(const std::string& key) const
 {
     for (InputControl* c : controls_)

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QPalette>
 #include <QWidget>
 
 #include <memory>
@@ -122,6 +123,8 @@ protected:
     void addFieldControls();
     ColumnsLayout* column() const { return column_; }
     QLabel* addNote();
+    // A warning's dark red text.
+    static QPalette warningPalette(QPalette palette);
     // After a control changed `key` in the state (every key: "" after a whole
     // new state): the panel's own rules (Kutta follows the angle); the ranges
     // that follow other inputs come after.

@@ -50,7 +50,8 @@ SpherePanel::SpherePanel(QWidget* parent) : FlowPanel(vortan::flows::sphereModel
     reynoldsLabel = addNote();
     dragLabel = addNote();
     stokesNote = addNote();
-    stokesNote->setStyleSheet(QStringLiteral("color: #b00000"));
+    // A palette, not a style sheet: a style sheet would keep it out of the zoom.
+    stokesNote->setPalette(warningPalette(stokesNote->palette()));
     probe = new ProbeLabels(this);
     column()->addWidget(probe);
     addFieldControls();
