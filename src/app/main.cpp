@@ -165,6 +165,17 @@ int main(int argc, char* argv[])
     form.move(screen.topLeft() + QPoint(std::min(39, screen.width() - form.width()),
                                         std::min(14, screen.height() - form.height())));
     form.show();
+    // The window manager's frame is known only once the window is shown:
+    // the whole window, frame included, brought inside the screen.
+    QTimer::singleShot(300, &form, [&form] {
+        const QRect screen = form.screen()->availableGeometry();
+        const QRect frame = form.frameGeometry();
+        if (form.isMaximized() || form.isFullScreen() || screen.contains(frame))
+            return;
+        const QSize extra = frame.size() - form.size();
+        form.resize(form.size().boundedTo(screen.size() - extra));
+        form.move(screen.topLeft() + QPoint(std::max(0, std::min(frame.left() - screen.left(), screen.width() - frame.width())), 0));
+    });
     QTimer::singleShot(0, &form, [&form] {
         for (const QString& file : std::as_const(filesToOpen))
             form.scenarioFiles->open(file);
