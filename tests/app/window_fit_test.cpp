@@ -9,6 +9,7 @@
 #include "window/fixed_cylinder_panel.h"
 #include "window/input_control.h"
 #include "window/main_window.h"
+#include "window/manual_window.h"
 #include "window/moving_cylinder_panel.h"
 #include "window/picture_area.h"
 #include "window/sphere_panel.h"
@@ -35,6 +36,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace {
@@ -143,13 +145,19 @@ QStringList faults(MainWindow& w)
     return out;
 }
 
-// Widgets whose font is not the zoom's (none should be, but those that set their own).
+// Widgets whose font is not the zoom's (none should be, but those that set their own and what they hold).
 QStringList staleFonts(QWidget& window)
 {
     QStringList out;
     const double size = QApplication::font().pointSizeF();
+    auto ownFont = [&window](QWidget* w) {
+        for (; w && w != &window; w = w->parentWidget())
+            if (w->testAttribute(Qt::WA_SetFont))
+                return true;
+        return false;
+    };
     for (QWidget* w : window.findChildren<QWidget*>())
-        if (!w->testAttribute(Qt::WA_SetFont) && std::abs(w->font().pointSizeF() - size) > 0.01)
+        if (!ownFont(w) && std::abs(w->font().pointSizeF() - size) > 0.01)
             out << QStringLiteral("%1 %2: %3 pt, not %4").arg(w->metaObject()->className(), w->objectName()).arg(w->font().pointSizeF()).arg(size);
     return out;
 }
@@ -282,6 +290,7 @@ private slots:
             QVERIFY(settled(w));
             const int stripBefore = w.formulaStrip->findChildren<SvgPicture*>().constFirst()->height();
             QCOMPARE(w.zoomOutAction->isEnabled(), false);
+            w.showManual();
             QCOMPARE(w.zoomInAction->shortcuts().constFirst(), QKeySequence(Qt::CTRL | Qt::Key_Equal));
             QCOMPARE(w.zoomOutAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
             QCOMPARE(w.actualSizeAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
@@ -294,6 +303,15 @@ private slots:
             for (QWidget* text : std::initializer_list<QWidget*>{w.ellipsePanel->probe->caption, w.statusBar(), w.menuBar()})
                 QCOMPARE(text->font().pointSizeF(), 2 * designed);
             QCOMPARE(w.cpChart->chart()->legend()->font().pointSizeF(), 2 * designed);
+            QCOMPARE(w.manual->browser->font().pointSizeF(), 2 * designed);  // the help grows too
+            // The manual's own Ctrl++ stays a step over the window's zoom.
+            QTest::keyClick(w.manual->browser, Qt::Key_Plus, Qt::ControlModifier);
+            QCOMPARE(w.manual->browser->font().pointSizeF(), 2 * designed + 2);
+            w.zoomOutAction->trigger();
+            QCoreApplication::processEvents();
+            QCOMPARE(w.manual->browser->font().pointSizeF(), 1.75 * designed + 2);
+            w.zoomInAction->trigger();
+            QCoreApplication::processEvents();
             QVERIFY(w.formulaStrip->findChildren<SvgPicture*>().constFirst()->height() >= 2 * stripBefore - 2);
             QCOMPARE(w.ellipsePanel->columns()->columnWidth(), 520);
             w.spherePanel->control("speed")->box->setValue(100);  // its red Stokes note

@@ -92,8 +92,14 @@ ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent)
     shortcut(QKeySequence::FindPrevious, [this] { findNext(true); });
     shortcut(QKeySequence(Qt::SHIFT | Qt::Key_Return), [this] { findNext(true); });
     // Larger text for a projector; the pictures keep their size.
-    shortcut(QKeySequence::ZoomIn, [this] { browser->zoomIn(2); });
-    shortcut(QKeySequence::ZoomOut, [this] { browser->zoomOut(2); });
+    shortcut(QKeySequence::ZoomIn, [this] {
+        ownZoom_ += 2;
+        browser->zoomIn(2);
+    });
+    shortcut(QKeySequence::ZoomOut, [this] {
+        ownZoom_ -= 2;
+        browser->zoomOut(2);
+    });
     shortcut(QKeySequence(Qt::Key_Escape), [this] {
         findBar->hide();
         browser->setFocus();
@@ -238,5 +244,10 @@ void ManualWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    // The window's zoom changed: the text follows it, with the manual's own steps over it.
+    if (event->type() == QEvent::FontChange && ownZoom_ != 0) {
+        browser->setFont(font());
+        browser->zoomIn(ownZoom_);
+    }
     QWidget::changeEvent(event);
 }

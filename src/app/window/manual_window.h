@@ -45,6 +45,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    int ownZoom_ = 0;  // the manual's own Ctrl++ and Ctrl+−, in points over the window's zoom
     void fitPictures();
     void retranslateTexts();
     QString language_;
