@@ -132,16 +132,7 @@ int runPicture(const Parsed& p)
 
     Canvas canvas;
     flows::FlowPictures pictures;
-    Picture& picture = pictures.describe(state, kind, out.smooth());
-    flows::addField(picture, state, field);
-    paintClassic(picture, canvas);
-    // Each click sees the picture as the clicks before it left it.
-    for (const Click& at : clicked) {
-        double vx, vy;
-        const bool drawn = flows::probe(state, canvas, picture, at.x, at.y, vx, vy);
-        printProbe(at, drawn, vx, vy);
-    }
-    addParticles(p, state, picture, canvas);
+    Picture& picture = describeAndAnswer(p, pictures, canvas, out.smooth(), clicked, field);
 
     if (const int times = static_cast<int>(p.number("bench", 0)); times > 0) {
         // Other buffers, so the picture above keeps its streamlines; they are

@@ -70,11 +70,17 @@ int writeJsonPicture(const Parsed& p, const std::vector<Click>& probes, const fl
     if (p.has("scale"))
         p.fail(translate("Render", "--scale goes with a .png file only"));
     printCirculation(p);
-    const flows::FlowState& state = p.state();
-    // The canvas decides what a click hits, as the picture files' does.
     Canvas canvas;
     flows::FlowPictures pictures;
-    Picture& picture = pictures.describe(state, p.command().picture, true);
+    const Picture& picture = describeAndAnswer(p, pictures, canvas, true, probes, field);
+    return writeOrSay(p.text("o"), pictureJson(picture), write);
+}
+
+Picture& describeAndAnswer(const Parsed& p, flows::FlowPictures& pictures, Canvas& canvas, bool smooth,
+                           const std::vector<Click>& probes, const flows::FieldView& field)
+{
+    const flows::FlowState& state = p.state();
+    Picture& picture = pictures.describe(state, p.command().picture, smooth);
     flows::addField(picture, state, field);
     paintClassic(picture, canvas);
     for (const Click& at : probes) {
@@ -83,7 +89,7 @@ int writeJsonPicture(const Parsed& p, const std::vector<Click>& probes, const fl
         printProbe(at, drawn, vx, vy);
     }
     addParticles(p, state, picture, canvas);
-    return writeOrSay(p.text("o"), pictureJson(picture), write);
+    return picture;
 }
 
 } // namespace vortan::render

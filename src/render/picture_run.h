@@ -7,6 +7,7 @@
 #include "render/options.h"
 
 #include "flows/field_picture.h"
+#include "flows/pictures.h"
 #include "surface/canvas.h"
 #include "surface/picture.h"
 
@@ -21,6 +22,12 @@ void printProbe(Click pixel, bool drawn, double vx, double vy);
 // The particles after the asked flow time, drawn over the picture and the
 // canvas; with --print-particles one line per particle in release order.
 void addParticles(const Parsed& parsed, const flows::FlowState& state, Picture& picture, Canvas& canvas);
+
+// The picture described with its field and painted classic (the canvas
+// decides what a click hits), then each probe's line (a click sees the
+// picture as the clicks before it left it) and the particles'.
+Picture& describeAndAnswer(const Parsed& parsed, flows::FlowPictures& pictures, Canvas& canvas, bool smooth,
+                           const std::vector<Click>& probes, const flows::FieldView& field);
 
 // Whether -o names a .json file (any case).
 bool writesJson(const Parsed& parsed);

@@ -1,6 +1,6 @@
 #include "render/words.h"
 
-#include <vector>
+#include "common/arguments.h"
 
 namespace vortan::render {
 
@@ -17,22 +17,7 @@ std::string translate(const char* context, const char* source)
 
 std::string fill(const std::string& text, std::initializer_list<std::string> args)
 {
-    const std::vector<std::string> values(args);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            const std::size_t n = static_cast<std::size_t>(text[i + 1] - '1');
-            if (n < values.size()) {
-                out += values[n];
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
+    return withArguments(text, args);
 }
 
 } // namespace vortan::render

@@ -64,10 +64,8 @@ int ColumnsLayout::columnWidth() const
     return std::max(columnWidth_, widest + m.left() + m.right());
 }
 
-int ColumnsLayout::itemHeight(QLayoutItem* item) const
+int ColumnsLayout::itemHeight(QLayoutItem* item, int inner) const
 {
-    const QMargins m = contentsMargins();
-    const int inner = columnWidth() - m.left() - m.right();
     const int h = item->hasHeightForWidth() ? item->heightForWidth(inner) : item->sizeHint().height();
     return std::max(h, item->minimumSize().height());
 }
@@ -89,7 +87,7 @@ int ColumnsLayout::arrange(int height, QList<Placed>* placed) const
         QLayoutItem* item = items_.at(i);
         if (item->isEmpty())
             continue;
-        const int h = itemHeight(item);
+        const int h = itemHeight(item, inner);
         // An item taller than the whole column stands alone and overflows.
         if (y > 0 && y + h > room) {
             ++column;
@@ -104,7 +102,7 @@ int ColumnsLayout::arrange(int height, QList<Placed>* placed) const
         QLayoutItem* item = items_.at(i);
         if (item->isEmpty())
             continue;
-        const int h = itemHeight(item);
+        const int h = itemHeight(item, inner);
         footHeight += (foot.isEmpty() ? 0 : gap) + h;
         foot.append({item, h});
     }
@@ -139,23 +137,25 @@ QSize ColumnsLayout::sizeHint() const
 {
     // One column as tall as its items.
     const QMargins m = contentsMargins();
+    const int width = columnWidth(), inner = std::max(1, width - m.left() - m.right());
     int h = 0, shown = 0;
     for (QLayoutItem* item : items_)
         if (!item->isEmpty()) {
-            h += itemHeight(item);
+            h += itemHeight(item, inner);
             ++shown;
         }
-    return {columnWidth(), h + std::max(0, shown - 1) * std::max(0, spacing()) + m.top() + m.bottom()};
+    return {width, h + std::max(0, shown - 1) * std::max(0, spacing()) + m.top() + m.bottom()};
 }
 
 QSize ColumnsLayout::minimumSize() const
 {
     // As short as the most columns allowed take: below that, the panel scrolls.
     const QMargins m = contentsMargins();
+    const int width = columnWidth(), inner = std::max(1, width - m.left() - m.right());
     int low = 0;
     for (QLayoutItem* item : items_)
         if (!item->isEmpty())
-            low = std::max(low, itemHeight(item));
+            low = std::max(low, itemHeight(item, inner));
     low += m.top() + m.bottom();
     int high = std::max(low, sizeHint().height());
     while (low < high) {
@@ -165,7 +165,7 @@ QSize ColumnsLayout::minimumSize() const
         else
             low = mid + 1;
     }
-    return {columnWidth(), low};
+    return {width, low};
 }
 
 void ColumnsLayout::setGeometry(const QRect& rect)

@@ -41,7 +41,8 @@ private:
     };
     // Where each shown item goes in a height; the number of columns used.
     int arrange(int height, QList<Placed>* placed) const;
-    int itemHeight(QLayoutItem* item) const;
+    // Its height in a column `inner` wide (a wrapped text grows with less).
+    int itemHeight(QLayoutItem* item, int inner) const;
 
     QList<QLayoutItem*> items_;
     int foot_ = -1;  // the first item of the foot, -1 for none

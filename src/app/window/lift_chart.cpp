@@ -78,6 +78,12 @@ void LiftChart::retranslate()
     setAccessibleName(tr("Lift curve"));
 }
 
+void LiftChart::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    fitChartTexts(*this);
+}
+
 void LiftChart::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)

@@ -51,20 +51,17 @@ void MainWindow::createZoomActions()
     // Normal, bold, heavy: a preference of this machine, as the zoom.
     lineWidthMenu = viewMenu->addMenu(QString());
     auto* widths = new QActionGroup(this);
-    const double remembered = QSettings().value(QStringLiteral("lineWidth"), 1.0).toDouble();
     for (double width : vortan::LineWidths) {
         QAction* a = lineWidthMenu->addAction(QString(), this, [this, width] { setLineWidth(width); });
         a->setCheckable(true);
-        a->setChecked(width == remembered);
         widths->addAction(a);
         lineWidthActions.push_back(a);
     }
-    if (!widths->checkedAction())
-        lineWidthActions.front()->setChecked(true);
-    setLineWidth(std::find(std::begin(vortan::LineWidths), std::end(vortan::LineWidths), remembered) !=
-                         std::end(vortan::LineWidths)
-                     ? remembered
-                     : 1.0);
+    // A remembered width that is none of them (an edited file) is normal.
+    const double remembered = QSettings().value(QStringLiteral("lineWidth"), 1.0).toDouble();
+    const bool known = std::find(std::begin(vortan::LineWidths), std::end(vortan::LineWidths), remembered) !=
+                       std::end(vortan::LineWidths);
+    setLineWidth(known ? remembered : 1.0);
 }
 
 void MainWindow::setLineWidth(double width)
@@ -86,10 +83,8 @@ void MainWindow::followZoom()
     for (FlowPanel* p : panels_)
         p->columns()->setColumnWidth(zoom->scaled(PanelWidth));
     pictureArea->setZoom(zoom->factor());
-    for (QChartView* chart : findChildren<QChartView*>()) {
+    for (QChartView* chart : findChildren<QChartView*>())
         followFont(*chart);
-        chart->installEventFilter(this);
-    }
     fitTimer_->start();
     retranslateZoom();
 }
@@ -131,9 +126,5 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if ((watched == panelScroll && event->type() == QEvent::Resize) ||
         (watched == currentPanel() && event->type() == QEvent::LayoutRequest))
         fitTimer_->start();
-    // Every chart keeps its texts whole as its width changes.
-    if (event->type() == QEvent::Resize)
-        if (auto* chart = qobject_cast<QChartView*>(watched))
-            fitChartTexts(*chart);
     return QMainWindow::eventFilter(watched, event);
 }

@@ -1,10 +1,15 @@
-#include "common/translate.h"
+#pragma once
+// %1 … %9 filled in at once, as QString::arg(a, b, …) does, without Qt: the
+// picture's texts and vortan-render's messages alike.
 
+#include <cstddef>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace vortan {
 
-std::string withArguments(const std::string& text, std::initializer_list<std::string> args)
+inline std::string withArguments(const std::string& text, std::initializer_list<std::string> args)
 {
     const std::vector<std::string> values(args);
     std::string out;
