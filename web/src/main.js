@@ -1,6 +1,6 @@
 // The browser edition's page: controls made from the flows' models, the
 // picture painted from the core's description, the address holding the scenario.
-import { setLanguage, qsTranslate, fill } from './i18n.js';
+import { setLanguage, fill } from './i18n.js';
 import './texts.js';
 import { loadCore, call } from './core.js';
 import { paint, toSvg, WIDTH, HEIGHT } from './painter.js';
@@ -100,6 +100,9 @@ function applyTexts() {
   fillChoice($('view-particle-speed'), PARTICLE_SPEEDS.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
   fillChoice($('anim-speed'), ANIMATION_SPEEDS.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
   fillChoice($('view-line-width'), LINE_WIDTHS.map((s) => [String(s), s.toLocaleString(page.lang)]));
+  $('view-particle-speed').value = String(page.view.particleSpeed);
+  $('anim-speed').value = String(animation.speed);
+  $('view-line-width').value = String(page.lineWidth);
   showPlayButtons();
   if (!$('probe').dataset.filled) $('probe').textContent = T.probeHint;
   if (!$('readout').dataset.filled) $('readout').textContent = T.readoutHint;
@@ -260,6 +263,7 @@ function showViewControls() {
   $('view-play').disabled = pressure || page.view.particles === 'none';
   $('view-particle-speed').disabled = $('view-play').disabled;
   $('row-animation').hidden = !m.animated;
+  $('anim-speed').value = String(animation.speed);
   $('view-line-width').value = String(page.lineWidth);
   $('save-csv').hidden = true;
   showPlayButtons();
