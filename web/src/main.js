@@ -228,10 +228,10 @@ function settleState() {
   }
   if (!answer.ok) {
     const refusals = Array.isArray(answer.refusals) ? answer.refusals : [];
-    showNote(refusals.map((r) => fill(T.refused, r.message || r.key)), 'error');
+    showNote(refusals.map((r) => fill(T.refused, r.message || r.key)), 'refusal');
     return false;
   }
-  if ($('note').dataset.kind === 'refusal-state') hideNote();
+  if ($('note').dataset.kind === 'refusal' && !$('note').hidden) hideNote();
   page.values = answer.values || {};
   page.ranges = answer.ranges || {};
   syncControls(page.controls, page.values, page.ranges, excludedKeys(), document.activeElement);
