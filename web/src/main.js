@@ -32,6 +32,7 @@ const page = {
   lang: 'en',
   langChosen: false,
   picture: null, // the last picture drawn
+  particles: null, // its particles, a picture of their own over it
   kept: {}, // each flow's texts and view, as left
   controls: null,
 };
@@ -42,6 +43,7 @@ let lastFrame = 0;
 let needState = false;
 let needDraw = false;
 let needCp = false;
+let needParticles = false;
 let pointer = null; // picture point under the pointer, waiting for its readout
 const particlesRun = { playing: false };
 const animation = { playing: false, speed: 1, due: 0 };
@@ -175,6 +177,13 @@ function rebuildControls() {
 function onInput(key, text) {
   if (text === undefined) delete page.texts[key];
   else page.texts[key] = text;
+  // An input that sets another (the NACA digits the section's shape) moves it too.
+  const input = page.model && page.model.inputs.find((i) => i.key === key);
+  if (input && input.sets && input.setsTo && text !== undefined) {
+    page.texts[input.sets] = input.setsTo;
+    const other = page.controls && page.controls.get(input.sets);
+    if (other) other.set(input.setsTo);
+  }
   if (key === 'frame' && animation.playing && !animation.stepping) stopAnimation();
   page.view.probes = [];
   clearProbeText();
@@ -195,10 +204,18 @@ function excludedKeys() {
   return out;
 }
 
+// Inputs excluded by another that is on are left out, and so are those that
+// set another input to what it does not hold now.
 function requestInputs(texts) {
   const excluded = excludedKeys();
   const inputs = {};
   for (const [k, v] of Object.entries(texts)) if (!excluded.has(k)) inputs[k] = v;
+  for (const i of page.model ? page.model.inputs : []) {
+    if (!i.sets || !(i.key in inputs)) continue;
+    const target = page.model.inputs.find((t) => t.key === i.sets);
+    const now = i.sets in texts ? texts[i.sets] : target && target.default;
+    if (String(now) !== String(i.setsTo)) delete inputs[i.key];
+  }
   return inputs;
 }
 
@@ -328,7 +345,7 @@ function onFrame(now) {
       particlesRun.playing = false;
       showPlayButtons();
     }
-    needDraw = true;
+    needParticles = true;
     again = particlesRun.playing;
   }
   if (needState) {
@@ -338,7 +355,11 @@ function onFrame(now) {
   }
   if (needDraw) {
     needDraw = false;
+    needParticles = false;
     drawNow();
+  } else if (needParticles) {
+    needParticles = false;
+    moveParticles();
   }
   if (pointer) {
     const p = pointer;
@@ -380,6 +401,8 @@ function drawNow() {
     return;
   }
   page.picture = answer.picture;
+  page.particles = answer.particles && typeof answer.particles === 'object' ? answer.particles : null;
+  base.picture = null;
   paintScreen();
   const { time, ...rest } = request;
   const key = JSON.stringify(rest);
@@ -399,11 +422,43 @@ function drawNow() {
   }
 }
 
+// Only the particles move from one frame to the next: the flow's picture is
+// kept painted at the canvas's size and copied under them.
+const base = { picture: null, canvas: null, width: 0, height: 0, lineWidth: 0 };
+
 function paintScreen() {
   const canvas = $('picture');
   if (!page.picture) return;
   const ctx = canvas.getContext('2d');
-  paint(ctx, page.picture, { sx: canvas.width / WIDTH, sy: canvas.height / HEIGHT, lineWidth: page.lineWidth });
+  const scale = { sx: canvas.width / WIDTH, sy: canvas.height / HEIGHT, lineWidth: page.lineWidth };
+  if (!page.particles) {
+    paint(ctx, page.picture, scale);
+    return;
+  }
+  if (base.picture !== page.picture || base.width !== canvas.width || base.height !== canvas.height || base.lineWidth !== page.lineWidth) {
+    base.canvas = base.canvas || document.createElement('canvas');
+    base.canvas.width = canvas.width;
+    base.canvas.height = canvas.height;
+    paint(base.canvas.getContext('2d'), page.picture, scale);
+    Object.assign(base, { picture: page.picture, width: canvas.width, height: canvas.height, lineWidth: page.lineWidth });
+  }
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.drawImage(base.canvas, 0, 0);
+  paint(ctx, page.particles, { ...scale, over: true });
+}
+
+// The particles at the view's time, over the picture already drawn.
+function moveParticles() {
+  if (!page.picture) return;
+  const answer = call({ op: 'particles', time: page.view.time });
+  if (answer.error) {
+    needDraw = true;
+    return;
+  }
+  page.particles = answer.particles && typeof answer.particles === 'object' ? answer.particles : null;
+  paintScreen();
+  hooks.draws += 1;
+  writeAddress(true);
 }
 
 function fitCanvas() {
@@ -485,7 +540,7 @@ function showCp() {
   box.hidden = false;
   $('save-csv').hidden = false;
   if (!chart) chart = new CpChart($('cp-chart'));
-  chart.show(cp, T.stagnation);
+  chart.show(cp, typeof cp.stagnationLabel === 'string' ? cp.stagnationLabel : T.stagnation);
 }
 
 // ---- pictures to files ----
@@ -500,18 +555,23 @@ function download(name, blob) {
   setTimeout(() => URL.revokeObjectURL(a.href), 10000);
 }
 
-function paintedCanvas(width, height) {
+// Saved pictures leave the particles out, as the desktop's do; the test
+// hook's snapshot is the picture as shown.
+function paintedCanvas(width, height, withParticles = false) {
   const canvas = document.createElement('canvas');
   canvas.width = width;
   canvas.height = height;
-  if (page.picture) paint(canvas.getContext('2d'), page.picture, { sx: width / WIDTH, sy: height / HEIGHT, lineWidth: page.lineWidth });
+  const scale = { sx: width / WIDTH, sy: height / HEIGHT, lineWidth: page.lineWidth };
+  const ctx = canvas.getContext('2d');
+  if (page.picture) paint(ctx, page.picture, scale);
+  if (withParticles && page.particles) paint(ctx, page.particles, { ...scale, over: true });
   return canvas;
 }
 
 function snapshot(width, height) {
   const w = Math.max(1, Math.round(Number(width) || WIDTH));
   const h = Math.max(1, Math.round(Number(height) || HEIGHT));
-  return Promise.resolve(paintedCanvas(w, h).toDataURL('image/png'));
+  return Promise.resolve(paintedCanvas(w, h, true).toDataURL('image/png'));
 }
 
 function savePng() {
