@@ -177,6 +177,9 @@ function rebuildControls() {
 function onInput(key, text) {
   if (text === undefined) delete page.texts[key];
   else page.texts[key] = text;
+  // A switch turned off frees its partner at its default.
+  const excluding = page.model && page.model.inputs.find((i) => i.key === key && i.kind === 'bool' && i.excludes);
+  if (excluding && text === '0') delete page.texts[excluding.excludes];
   // An input that sets another (the NACA digits the section's shape) moves it too.
   const input = page.model && page.model.inputs.find((i) => i.key === key);
   if (input && input.sets && input.setsTo && text !== undefined) {
@@ -191,15 +194,20 @@ function onInput(key, text) {
   schedule();
 }
 
-// Inputs excluded by another that is on are left out of the request.
+// An excluded pair (circulation and Kutta's rule) disables each other: a
+// switch that is on rules its partner out whatever that holds; a number rules
+// out its partner while it differs from its default.
 function excludedKeys() {
   const out = new Set();
   if (!page.model) return out;
-  for (const input of page.model.inputs) {
-    if (!input.excludes) continue;
+  const inputs = page.model.inputs.filter((i) => i.excludes);
+  for (const input of inputs) {
     const text = page.texts[input.key];
-    const on = input.kind === 'bool' ? text === '1' || text === 'true' : text !== undefined && Number(text) !== Number(input.default);
-    if (on) out.add(input.excludes);
+    if (input.kind === 'bool' && (text === '1' || text === 'true')) out.add(input.excludes);
+  }
+  for (const input of inputs) {
+    const text = page.texts[input.key];
+    if (input.kind !== 'bool' && !out.has(input.key) && text !== undefined && Number(text) !== Number(input.default)) out.add(input.excludes);
   }
   return out;
 }
@@ -641,6 +649,8 @@ function applyScene(flow, values, view) {
   page.model = null;
   chooseFlow(flow);
   page.texts = textsOf(values);
+  for (const i of page.model ? page.model.inputs : [])
+    if (i.kind === 'bool' && i.excludes && (page.texts[i.key] === '1' || page.texts[i.key] === 'true')) delete page.texts[i.excludes];
   page.view = { ...DEFAULT_VIEW, ...(view || {}) };
   if (!Array.isArray(page.view.probes)) page.view.probes = [];
   rebuildControls();
