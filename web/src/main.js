@@ -163,6 +163,7 @@ function chooseFlow(key) {
   page.view = kept ? { ...kept.view } : { ...DEFAULT_VIEW, probes: [] };
   stopAnimation();
   particlesRun.playing = false;
+  clearProbeText();
   rebuildControls();
 }
 
@@ -288,6 +289,7 @@ function showViewControls() {
   $('view-play').disabled = pressure || page.view.particles === 'none';
   $('view-particle-speed').disabled = $('view-play').disabled;
   $('row-animation').hidden = !m.animated;
+  $('probe-row').hidden = !m.probes;
   $('anim-speed').value = String(animation.speed);
   $('view-line-width').value = String(page.lineWidth);
   $('save-csv').hidden = true;
@@ -628,7 +630,11 @@ function writeAddress(running) {
     return;
   }
   addressWritten = now;
-  const answer = call({ op: 'fragment', flow: page.flow, values: page.values, view: scenarioView(), lang: page.lang });
+  // The language goes into the address once chosen, by the address or the
+  // list; else the browser's languages decide for whoever opens the link.
+  const request = { op: 'fragment', flow: page.flow, values: page.values, view: scenarioView() };
+  if (page.langChosen) request.lang = page.lang;
+  const answer = call(request);
   if (typeof answer.fragment !== 'string') return;
   const hash = '#' + answer.fragment;
   if (location.hash !== hash) history.replaceState(null, '', hash);
@@ -837,6 +843,7 @@ function wire() {
   window.addEventListener('resize', fitCanvas);
   window.addEventListener('hashchange', async () => {
     const lang = addressLanguage();
+    if (lang) page.langChosen = true;
     if (lang && lang !== page.lang) await useLanguage(lang);
     readAddress();
   });
@@ -855,6 +862,7 @@ async function start() {
     return;
   }
   wire();
+  page.langChosen = Boolean(addressLanguage());
   await useLanguage(addressLanguage() || browserLanguage());
   fitCanvas();
   readAddress();
