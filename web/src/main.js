@@ -342,6 +342,15 @@ function schedule() {
 
 function onFrame(now) {
   rafId = 0;
+  try {
+    frame(now);
+  } catch (e) {
+    animation.playing = particlesRun.playing = false;
+    showNote(String((e && e.message) || e), 'error');
+  }
+}
+
+function frame(now) {
   const dt = lastFrame ? Math.min(100, now - lastFrame) : FRAME_MS;
   lastFrame = now;
   let again = false;
