@@ -228,6 +228,23 @@ function requestInputs(texts) {
   return inputs;
 }
 
+// The core takes a state's values back only as a command line would give
+// them: one of an excluded pair (the switch when on, else the number), and an
+// input that sets another only where that holds what it sets.
+function coreValues(values) {
+  const out = { ...values };
+  const inputs = page.model ? page.model.inputs : [];
+  const on = (v) => v === true || v === 1 || v === '1' || v === 'true';
+  for (const i of inputs) {
+    if (i.kind !== 'bool' || !i.excludes || !(i.key in out) || !(i.excludes in out)) continue;
+    if (on(out[i.key])) delete out[i.excludes];
+    else delete out[i.key];
+  }
+  for (const i of inputs)
+    if (i.sets && i.key in out && String(out[i.sets]) !== String(i.setsTo)) delete out[i.key];
+  return out;
+}
+
 // Asks the core for the state of the typed inputs; a value a following range
 // has moved away from is brought inside it first.
 function settleState() {
@@ -260,7 +277,12 @@ function settleState() {
   if ($('note').dataset.kind === 'refusal' && !$('note').hidden) hideNote();
   page.values = answer.values || {};
   page.ranges = answer.ranges || {};
-  syncControls(page.controls, page.values, page.ranges, excludedKeys(), document.activeElement);
+  // A number another input rules out shows what that gives it (Kutta's Γ).
+  const shown = { ...page.values };
+  const excluded = excludedKeys();
+  for (const d of Array.isArray(answer.derived) ? answer.derived : [])
+    if (d && excluded.has(d.key) && Number.isFinite(d.value)) shown[d.key] = d.value;
+  syncControls(page.controls, shown, page.ranges, excluded, document.activeElement);
   return true;
 }
 
@@ -399,7 +421,7 @@ function drawRequest() {
   return {
     op: 'draw',
     flow: page.flow,
-    values: page.values,
+    values: coreValues(page.values),
     picture: v.picture,
     field: page.model && page.model.fields && v.picture !== 'pressure' ? v.field : 'none',
     net: page.model && page.model.fields && v.picture !== 'pressure' ? v.net : 0,
@@ -609,7 +631,7 @@ function saveCsv() {
 }
 
 function saveScenario() {
-  const answer = call({ op: 'write-scenario', flow: page.flow, values: page.values, view: scenarioView() });
+  const answer = call({ op: 'write-scenario', flow: page.flow, values: coreValues(page.values), view: scenarioView() });
   if (typeof answer.text === 'string') download(page.flow + '.vortan', new Blob([answer.text], { type: 'application/json' }));
   else showNote(answer.error || '', 'error');
 }
@@ -641,7 +663,7 @@ function writeAddress(running) {
   addressWritten = now;
   // The language goes into the address once chosen, by the address or the
   // list; else the browser's languages decide for whoever opens the link.
-  const request = { op: 'fragment', flow: page.flow, values: page.values, view: scenarioView() };
+  const request = { op: 'fragment', flow: page.flow, values: coreValues(page.values), view: scenarioView() };
   if (page.langChosen) request.lang = page.lang;
   const answer = call(request);
   if (typeof answer.fragment !== 'string') return;
