@@ -639,15 +639,17 @@ function saveScenario() {
 function scenarioView() {
   const v = page.view;
   const shown = particlesShown();
-  return {
+  const view = {
     picture: v.picture,
     particles: shown ? v.particles : 'none',
     time: shown ? Math.round(v.time * 1000) / 1000 : 0,
     particleSpeed: v.particleSpeed,
     probes: page.model && page.model.probes ? v.probes : [],
     field: page.model && page.model.fields ? v.field : 'none',
-    net: page.model && page.model.fields ? v.net : 0,
   };
+  // No net is no key: a scenario's net counts its lines, 2 to 100.
+  if (page.model && page.model.fields && v.net >= 2) view.net = v.net;
+  return view;
 }
 
 // ---- the address ----
