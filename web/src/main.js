@@ -219,6 +219,9 @@ function requestInputs(texts) {
   const excluded = excludedKeys();
   const inputs = {};
   for (const [k, v] of Object.entries(texts)) if (!excluded.has(k)) inputs[k] = v;
+  // Given together, a pair is refused even with the switch off: it goes then.
+  for (const i of page.model ? page.model.inputs : [])
+    if (i.kind === 'bool' && i.excludes && i.key in inputs && i.excludes in inputs) delete inputs[i.key];
   for (const i of page.model ? page.model.inputs : []) {
     if (!i.sets || !(i.key in inputs)) continue;
     const target = page.model.inputs.find((t) => t.key === i.sets);
@@ -644,11 +647,11 @@ function scenarioView() {
     particles: shown ? v.particles : 'none',
     time: shown ? Math.round(v.time * 1000) / 1000 : 0,
     particleSpeed: v.particleSpeed,
-    probes: page.model && page.model.probes ? v.probes : [],
-    field: page.model && page.model.fields ? v.field : 'none',
+    probes: page.model && page.model.probes && v.picture !== 'pressure' ? v.probes : [],
+    field: page.model && page.model.fields && v.picture !== 'pressure' ? v.field : 'none',
   };
   // No net is no key: a scenario's net counts its lines, 2 to 100.
-  if (page.model && page.model.fields && v.net >= 2) view.net = v.net;
+  if (page.model && page.model.fields && v.picture !== 'pressure' && v.net >= 2) view.net = v.net;
   return view;
 }
 
@@ -695,8 +698,8 @@ function applyScene(flow, values, view) {
   rebuildControls();
   particlesRun.playing = particlesShown() && !(page.view.time > 0);
   showViewControls();
+  // Drawn once the core has taken the inputs.
   needState = true;
-  needDraw = true;
   schedule();
 }
 
@@ -773,7 +776,7 @@ function picturePoint(event) {
 
 function onClick(event) {
   const p = picturePoint(event);
-  if (!p || !page.model || !page.model.probes) return;
+  if (!p || !page.model || !page.model.probes || page.view.picture === 'pressure') return;
   const X = Math.min(WIDTH - 1, Math.max(0, Math.floor(p.x)));
   const Y = Math.min(HEIGHT - 1, Math.max(0, Math.floor(p.y)));
   page.view.probes = [...page.view.probes, [X, Y]];
@@ -794,7 +797,6 @@ function wire() {
   $('flow').addEventListener('change', () => {
     chooseFlow($('flow').value);
     needState = true;
-    needDraw = true;
     schedule();
   });
   $('lang').addEventListener('change', async () => {
@@ -802,7 +804,6 @@ function wire() {
     await useLanguage($('lang').value);
     rebuildControls();
     needState = true;
-    needDraw = true;
     needCp = true;
     lastRequestKey = '';
     schedule();
