@@ -141,6 +141,7 @@ async function useLanguage(lang) {
   if (answer.error) showNote(answer.error, 'error');
   $('lang').value = page.lang;
   const models = call({ op: 'models' });
+  performance.mark('vortan:models');
   if (Array.isArray(models.models) && models.models.length) page.models = models.models;
   else showNote(models.error || fill(T.noModule, 'models'), 'error');
   applyTexts();
@@ -439,7 +440,9 @@ let lastRequestKey = '';
 
 function drawNow() {
   const request = drawRequest();
+  performance.mark('vortan:draw');
   const answer = call(request);
+  performance.mark('vortan:drawn');
   if (answer.error || !answer.picture) {
     showNote(answer.error || 'No picture', 'error');
     return;
@@ -889,15 +892,20 @@ async function start() {
     showNote(T.needsHttp, 'error');
     return;
   }
+  // The language's table comes while the core compiles.
+  const lang = addressLanguage() || browserLanguage();
+  const table = loadTable(lang);
   try {
     await loadCore();
+    performance.mark('vortan:core');
+    await table;
   } catch (e) {
     showNote(fill(T.noModule, (e && e.message) || e), 'error');
     return;
   }
   wire();
   page.langChosen = Boolean(addressLanguage());
-  await useLanguage(addressLanguage() || browserLanguage());
+  await useLanguage(lang);
   fitCanvas();
   readAddress();
   document.body.classList.remove('loading');
