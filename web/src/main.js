@@ -315,7 +315,7 @@ function showViewControls() {
   $('view-play').disabled = pressure || page.view.particles === 'none';
   $('view-particle-speed').disabled = $('view-play').disabled;
   $('row-animation').hidden = !m.animated;
-  $('probe-row').hidden = !m.probes;
+  $('probe-row').hidden = !m.probes || pressure;
   $('anim-speed').value = String(animation.speed);
   $('view-line-width').value = String(page.lineWidth);
   $('save-csv').hidden = true;
