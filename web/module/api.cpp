@@ -27,6 +27,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -363,6 +364,19 @@ std::string addressKey(const std::string& path)
     return path;
 }
 
+// The reader's words for an address: its keys as the address writes them,
+// and the key itself left out where the note names it first anyway.
+std::string addressWords(const scenario::Problem& p, const std::string& key)
+{
+    std::string words = render::problemText(p);
+    for (std::size_t at; (at = words.find("'inputs.")) != std::string::npos;)
+        words.erase(at + 1, 7);
+    const std::string lead = "'" + key + "' ";
+    if (p.why != scenario::Problem::Why::Excludes && words.rfind(lead, 0) == 0)
+        words.erase(0, lead.size());
+    return words;
+}
+
 json addressJson(const json& request)
 {
     const std::string fragment = request.value("fragment", std::string());
@@ -442,7 +456,7 @@ json addressJson(const json& request)
         }
         const scenario::Problem& p = *r.refusal;
         const std::string key = addressKey(p.path);
-        ignore(key, render::problemText(p));
+        ignore(key, addressWords(p, key));
         const bool inView = key.rfind("view.", 0) == 0;
         json& from = inView ? view : inputs;
         const std::string name = inView ? key.substr(5) : key;
@@ -450,7 +464,7 @@ json addressJson(const json& request)
             break;  // nothing left to take out: keep the defaults
         from.erase(name);
         if (p.why == scenario::Problem::Why::Excludes) {
-            ignore(addressKey(p.other), render::problemText(p));
+            ignore(addressKey(p.other), addressWords(p, key));
             inputs.erase(addressKey(p.other));
         }
     }
@@ -844,29 +858,24 @@ std::string answer(const json& request)
 
 json answerJson(const json& request, const std::string& op)
 {
-    if (op == "language")
-        return languageJson(request);
-    if (op == "models")
-        return modelsJson();
-    if (op == "state")
-        return stateJson(request);
-    if (op == "address")
-        return addressJson(request);
-    if (op == "fragment")
-        return fragmentJson(request);
-    if (op == "scenario")
-        return scenarioJson(request);
-    if (op == "write-scenario")
-        return writeScenarioJson(request);
-    if (op == "particles")
-        return particlesJson(request);
-    if (op == "readout")
-        return readoutJson(request);
-    if (op == "cp")
-        return cpJson();
-    if (op == "cp-csv")
-        return cpCsvJson();
-    return {{"error", render::fill(translate("Page", "unknown call '%1'"), {op})}};
+    using Op = json (*)(const json&);
+    static const std::map<std::string, Op> ops = {
+        {"language", languageJson},
+        {"models", [](const json&) { return modelsJson(); }},
+        {"state", stateJson},
+        {"address", addressJson},
+        {"fragment", fragmentJson},
+        {"scenario", scenarioJson},
+        {"write-scenario", writeScenarioJson},
+        {"particles", particlesJson},
+        {"readout", readoutJson},
+        {"cp", [](const json&) { return cpJson(); }},
+        {"cp-csv", [](const json&) { return cpCsvJson(); }},
+    };
+    const auto it = ops.find(op);
+    if (it == ops.end())
+        return {{"error", render::fill(translate("Page", "unknown call '%1'"), {op})}};
+    return it->second(request);
 }
 
 } // namespace
