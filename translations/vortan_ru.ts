@@ -1079,6 +1079,214 @@ Vortan 2 рисует линии тока четырёх классически�
         <source>unknown call &apos;%1&apos;</source>
         <translation>неизвестный вызов «%1»</translation>
     </message>
+    <message>
+        <source>Flows past bodies, live in the browser</source>
+        <translation>Обтекание тел — прямо в браузере</translation>
+    </message>
+    <message>
+        <source>Loading the flows…</source>
+        <translation>Загрузка течений…</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Течение</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Рисунок</translation>
+    </message>
+    <message>
+        <source>Streamlines</source>
+        <translation>Линии тока</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>No field</source>
+        <translation>Без поля</translation>
+    </message>
+    <message>
+        <source>Speed |V|</source>
+        <translation>Скорость |V|</translation>
+    </message>
+    <message>
+        <source>Flow net lines</source>
+        <translation>Линии гидродинамической сетки</translation>
+    </message>
+    <message>
+        <source>0 = off</source>
+        <translation>0 — нет</translation>
+    </message>
+    <message>
+        <source>Colour map</source>
+        <translation>Цветовая шкала</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Цветная</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Серая</translation>
+    </message>
+    <message>
+        <source>Particles</source>
+        <translation>Частицы</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Timelines</source>
+        <translation>Линии времени</translation>
+    </message>
+    <message>
+        <source>Speed of the particles</source>
+        <translation>Скорость частиц</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Анимация</translation>
+    </message>
+    <message>
+        <source>Speed of the animation</source>
+        <translation>Скорость анимации</translation>
+    </message>
+    <message>
+        <source>Line width</source>
+        <translation>Толщина линий</translation>
+    </message>
+    <message>
+        <source>Save as PNG</source>
+        <translation>Сохранить в PNG</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Сохранить в SVG</translation>
+    </message>
+    <message>
+        <source>Save Cp as CSV</source>
+        <translation>Сохранить Cp в CSV</translation>
+    </message>
+    <message>
+        <source>Save scenario</source>
+        <translation>Сохранить сценарий</translation>
+    </message>
+    <message>
+        <source>Open scenario…</source>
+        <translation>Открыть сценарий…</translation>
+    </message>
+    <message>
+        <source>Clear probes</source>
+        <translation>Убрать пробы</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The flow&apos;s picture: click to probe the velocity</source>
+        <translation>Рисунок течения: щелчок измеряет скорость</translation>
+    </message>
+    <message>
+        <source>Click the picture to probe the velocity on a streamline.</source>
+        <translation>Щёлкните по линии тока на рисунке, чтобы измерить скорость.</translation>
+    </message>
+    <message>
+        <source>No streamline there: click on a line.</source>
+        <translation>Там нет линии тока: щёлкните по линии.</translation>
+    </message>
+    <message>
+        <source>Move the pointer over the picture for the numbers under it.</source>
+        <translation>Наведите указатель на рисунок, чтобы увидеть величины в этой точке.</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Величины</translation>
+    </message>
+    <message>
+        <source>Stagnation points</source>
+        <translation>Критические точки</translation>
+    </message>
+    <message>
+        <source>The address had keys that were ignored:</source>
+        <translation>В адресе были пропущены ключи:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The file was read with warnings:</source>
+        <translation>Файл прочитан с предупреждениями:</translation>
+    </message>
+    <message>
+        <source>Lesson “%1”, its first step of %2</source>
+        <translation>Урок «%1», первый шаг из %2</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Открыт файл %1</translation>
+    </message>
+    <message>
+        <source>Drop a .vortan file to open it</source>
+        <translation>Отпустите файл .vortan, чтобы открыть его</translation>
+    </message>
+    <message>
+        <source>The value was not accepted: %1</source>
+        <translation>Значение не принято: %1</translation>
+    </message>
+    <message>
+        <source>The flows could not be loaded: %1</source>
+        <translation>Не удалось загрузить течения: %1</translation>
+    </message>
+    <message>
+        <source>This page needs http(s): open it from a web server, not as a file.</source>
+        <translation>Этой странице нужен http(s): откройте её с веб-сервера, а не как файл.</translation>
+    </message>
+    <message>
+        <source>Works offline after the first visit.</source>
+        <translation>После первого посещения работает без сети.</translation>
+    </message>
+    <message>
+        <source>Vortan 2 is also a desktop program for Debian.</source>
+        <translation>Vortan 2 есть и как программа для Debian.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>Не удалось прочитать %1.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

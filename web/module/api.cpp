@@ -117,7 +117,15 @@ json modelsJson()
                           {"fields", hasFields(*m)},
                           {"animated", animated(*m)}});
     }
-    return {{"models", models}};
+    // What is shown of a flow, described where vortan-render's options are.
+    json view = json::object();
+    for (const render::Extra& e : render::extraOptions()) {
+        const std::string key = e.input.key;
+        if (key == "field" || key == "colormap" || key == "line-width" || key == "net")
+            view[key] = inputJson(e.input);
+    }
+    view["particleSpeeds"] = scenario::particleSpeeds();
+    return {{"models", models}, {"view", view}};
 }
 
 // A value as a command line or an address writes it.
@@ -151,11 +159,22 @@ Built build(const std::string& flow, const json& values)
         for (const auto& [key, value] : values.items())
             given.push_back({key, valueText(value)});
     FlowState state;
-    if (const auto refusal = flows::buildState(*model, given, state)) {
-        out.refusals.push_back({{"key", refusal->key}, {"message", render::describeRefusal(*refusal)}});
+    const auto refusal = flows::buildState(*model, given, state);
+    if (!refusal) {
+        out.state = state;
         return out;
     }
-    out.state = state;
+    // A whole state as `state` answered it names both of a pair and every
+    // input a choice settles: taken value by value, then checked whole.
+    FlowState whole = model->defaults();
+    bool taken = true;
+    for (const flows::Given& g : given)
+        taken = taken && !whole.setText(g.key, g.text);
+    if (taken && !model->check(whole)) {
+        out.state = whole;
+        return out;
+    }
+    out.refusals.push_back({{"key", refusal->key}, {"message", render::describeRefusal(*refusal)}});
     return out;
 }
 
@@ -493,6 +512,9 @@ std::optional<scenario::Step> stepOf(const json& request, std::string& message)
     json view = request.value("view", json::object());
     if (!view.is_object())
         view = json::object();
+    // A page's "no net" is the file's left-out key.
+    if (view.contains("net") && view["net"] == 0)
+        view.erase("net");
     json doc = {{"vortan", scenario::FormatVersion}, {"flow", b.state->model().key()}, {"view", view}};
     const scenario::ReadResult r = scenario::read(doc.dump());
     if (!r.document) {
@@ -833,6 +855,8 @@ json languageJson(const json& request)
     const bool russian = request.value("lang", std::string("en")) == "ru";
 #ifdef VORTAN_WEB
     setTranslations(russian ? std::move(table) : std::map<std::string, std::string>{}, russian ? "," : ".");
+    // The messages' words (refusals, the reader's) take the same table.
+    render::setTranslator([](const char* context, const char* source) { return translate(context, source); });
 #else
     (void)russian;  // the desktop's language is Qt's
 #endif

@@ -20,6 +20,7 @@ const MAX_TIME = 10000;
 
 const page = {
   models: [],
+  viewInputs: null, // the core's description of the view's choices
   model: null,
   flow: 'ellipse',
   texts: {}, // the inputs as typed, by key
@@ -96,12 +97,24 @@ function applyTexts() {
     }
   }
   fillChoice($('view-picture'), [['streamlines', T.streamlines], ['pressure', T.pressure]]);
-  fillChoice($('view-field'), [['none', T.noField], ['speed', T.speedField], ['pressure', T.pressure]]);
-  fillChoice($('view-grey'), [['0', T.colour], ['1', T.grey]]);
+  // The view's choices as the core describes them (vortan-render's options), where it has.
+  const described = (key) => (page.viewInputs && page.viewInputs[key] && page.viewInputs[key].options) || null;
+  const field = described('field');
+  fillChoice($('view-field'), field ? field.map((o) => [o.key, o.label])
+    : [['none', T.noField], ['speed', T.speedField], ['pressure', T.pressure]]);
+  const colormap = described('colormap');
+  fillChoice($('view-grey'), colormap ? colormap.map((o) => [o.key === 'grey' ? '1' : '0', o.label])
+    : [['0', T.colour], ['1', T.grey]]);
   fillChoice($('view-particles'), [['none', T.none], ['dots', T.dots], ['timelines', T.timelines]]);
   fillChoice($('view-particle-speed'), PARTICLE_SPEEDS.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
   fillChoice($('anim-speed'), ANIMATION_SPEEDS.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
-  fillChoice($('view-line-width'), LINE_WIDTHS.map((s) => [String(s), s.toLocaleString(page.lang)]));
+  const widths = described('line-width');
+  fillChoice($('view-line-width'), widths ? widths.map((o) => [String(Number(o.key)), o.label])
+    : LINE_WIDTHS.map((s) => [String(s), s.toLocaleString(page.lang)]));
+  const net = page.viewInputs && page.viewInputs.net;
+  if (net) $('view-net').max = String(net.max);
+  if (page.viewInputs && Array.isArray(page.viewInputs.particleSpeeds))
+    fillChoice($('view-particle-speed'), page.viewInputs.particleSpeeds.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
   $('view-particle-speed').value = String(page.view.particleSpeed);
   $('anim-speed').value = String(animation.speed);
   $('view-line-width').value = String(page.lineWidth);
@@ -143,6 +156,7 @@ async function useLanguage(lang) {
   const models = call({ op: 'models' });
   performance.mark('vortan:models');
   if (Array.isArray(models.models) && models.models.length) page.models = models.models;
+  if (models.view) page.viewInputs = models.view;
   else showNote(models.error || fill(T.noModule, 'models'), 'error');
   applyTexts();
   fillChoice($('flow'), page.models.map((m) => [m.key, m.title]));

@@ -2,7 +2,7 @@
 // parser reads (it knows no modules); qsTranslate is i18n.js's.
 globalThis.vortanPageTexts = function () {
   return {
-    subtitle: qsTranslate("Page", "Ideal flows past bodies, live in the browser"),
+    subtitle: qsTranslate("Page", "Flows past bodies, live in the browser"),
     loading: qsTranslate("Page", "Loading the flows…"),
     flow: qsTranslate("Page", "Flow"),
     language: qsTranslate("Page", "Language"),

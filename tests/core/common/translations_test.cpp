@@ -22,7 +22,8 @@ TEST(Translations, EveryTextInTheSourcesHasAFinishedTranslation)
     QProcess lupdate;
     lupdate.start(QStringLiteral(VORTAN_LUPDATE),
                   {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral(VORTAN_SOURCE_DIR "/src"), QStringLiteral("-ts"), copy});
+                   QStringLiteral(VORTAN_SOURCE_DIR "/src"), QStringLiteral(VORTAN_SOURCE_DIR "/web/module"),
+                   QStringLiteral(VORTAN_SOURCE_DIR "/web/src/texts.js"), QStringLiteral("-ts"), copy});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 

@@ -137,6 +137,33 @@ TEST(PageApi, AnAddressWrittenFromAStateReadsBackAsTheSameState)
     }
 }
 
+TEST(PageApi, AWholeStateAsAnsweredIsTakenBack)
+{
+    // The page sends back every value a state answered: both of an excluded
+    // pair, and the inputs a choice settles.
+    const json given[] = {
+        {{"flow", "ellipse"}, {"inputs", {{"b", "40"}, {"kutta", "1"}}}},
+        {{"flow", "ellipse"}, {"inputs", {{"circulation", "-300"}}}},
+        {{"flow", "airfoil"}, {"inputs", {{"naca", "2412"}}}},
+        {{"flow", "sphere"}, {"inputs", {{"fluid", "3"}}}},
+    };
+    for (json request : given) {
+        SCOPED_TRACE(request.dump());
+        request["op"] = "state";
+        const json state = call(request);
+        ASSERT_TRUE(state["ok"].get<bool>()) << state.dump();
+        const json values = state["values"];
+        const json again = call({{"op", "state"}, {"flow", request["flow"]}, {"inputs", values}});
+        ASSERT_TRUE(again["ok"].get<bool>()) << again.dump();
+        EXPECT_EQ(again["values"], values);
+        const json d = call({{"op", "draw"}, {"flow", request["flow"]}, {"values", values}});
+        EXPECT_FALSE(d.contains("error")) << d.dump().substr(0, 300);
+        const json f = call({{"op", "fragment"}, {"flow", request["flow"]}, {"values", values},
+                             {"view", {{"net", 0}, {"field", "none"}}}});
+        EXPECT_TRUE(f.contains("fragment")) << f.dump();
+    }
+}
+
 TEST(PageApi, ADrawingIsTheCoresPictureWithItsProbes)
 {
     using namespace vortan;
