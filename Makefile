@@ -10,7 +10,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build wasm run test bench bench-web soak sanitize screenshots install package package-check clean
+.PHONY: all deps configure build wasm web web-serve run test bench bench-web soak sanitize screenshots install package package-check clean
 
 all: build
 
@@ -30,6 +30,19 @@ export NODE_PATH := $(if $(NODE_PATH),$(NODE_PATH):)/usr/share/nodejs
 wasm: deps
 	@emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The browser edition: the page with the core module, a folder of static
+# files in build-web/site for any web server (web/build.mjs). npm's packages
+# are installed again when the lock file is newer than them.
+WEB_PORT ?= 8000
+web: wasm
+	@if [ ! -d web/node_modules ] || [ web/package-lock.json -nt web/node_modules ]; then cd web && npm ci --no-audit --no-fund; fi
+	@WEB_BUILD=$(abspath $(WEB_BUILD)) node web/build.mjs
+
+# Service workers and WebAssembly need http(s): file:// will not do.
+web-serve: web
+	@echo "Serving http://localhost:$(WEB_PORT)/ (Ctrl+C stops)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
 run: build
 	$(BUILD)/vortan

@@ -1,0 +1,792 @@
+// The browser edition's page: controls made from the flows' models, the
+// picture painted from the core's description, the address holding the scenario.
+import { setLanguage, qsTranslate, fill } from './i18n.js';
+import './texts.js';
+import { loadCore, call } from './core.js';
+import { paint, toSvg, WIDTH, HEIGHT } from './painter.js';
+import { CpChart } from './cp_chart.js';
+import { buildControls, syncControls } from './controls.js';
+
+const $ = (id) => document.getElementById(id);
+let T = globalThis.vortanPageTexts();
+
+const DEFAULT_VIEW = { picture: 'streamlines', particles: 'none', time: 0, particleSpeed: 1, probes: [], field: 'none', net: 0 };
+const PARTICLE_SPEEDS = [0.25, 0.5, 1, 2, 4];
+const ANIMATION_SPEEDS = [0.25, 0.5, 1, 2];
+const LINE_WIDTHS = [1, 1.5, 2];
+const FLOW_TIME_PER_SECOND = 40; // the particles' flow time per second at ×1
+const FRAME_MS = 16; // the cylinders' animation: a frame every 16 ms at ×1
+const MAX_TIME = 10000;
+
+const page = {
+  models: [],
+  model: null,
+  flow: 'ellipse',
+  texts: {}, // the inputs as typed, by key
+  values: {}, // the last values the core accepted
+  ranges: {},
+  derived: [],
+  view: { ...DEFAULT_VIEW },
+  grey: false,
+  lineWidth: 1,
+  lang: 'en',
+  langChosen: false,
+  picture: null, // the last picture drawn
+  kept: {}, // each flow's texts and view, as left
+  controls: null,
+};
+
+let ruTable = null;
+let rafId = 0;
+let lastFrame = 0;
+let needState = false;
+let needDraw = false;
+let needCp = false;
+let pointer = null; // picture point under the pointer, waiting for its readout
+const particlesRun = { playing: false };
+const animation = { playing: false, speed: 1, due: 0 };
+let chart = null;
+let addressTimer = 0;
+let addressWritten = 0;
+let readyResolve;
+const hooks = {
+  ready: new Promise((resolve) => (readyResolve = resolve)),
+  draws: 0,
+  firstPictureMs: 0,
+  state: () => ({ flow: page.flow, values: { ...page.values }, view: { ...page.view, probes: page.view.probes.map((p) => [...p]), grey: page.grey, lineWidth: page.lineWidth }, lang: page.lang }),
+  snapshot: (width, height) => snapshot(width, height),
+};
+window.vortanPage = hooks;
+
+// ---- notes ----
+
+function showNote(lines, kind = 'info') {
+  const note = $('note');
+  const body = $('note-text');
+  body.replaceChildren();
+  for (const l of [].concat(lines)) {
+    const p = document.createElement('div');
+    p.textContent = l;
+    body.append(p);
+  }
+  note.dataset.kind = kind;
+  note.hidden = false;
+}
+
+function hideNote() {
+  $('note').hidden = true;
+}
+
+// ---- texts ----
+
+function applyTexts() {
+  T = globalThis.vortanPageTexts();
+  document.documentElement.lang = page.lang;
+  for (const el of document.querySelectorAll('[data-t]')) {
+    const t = T[el.dataset.t];
+    if (t) el.textContent = t;
+  }
+  for (const el of document.querySelectorAll('[data-t-title]')) {
+    const t = T[el.dataset.tTitle];
+    if (t) {
+      el.title = t;
+      el.setAttribute('aria-label', t);
+    }
+  }
+  fillChoice($('view-picture'), [['streamlines', T.streamlines], ['pressure', T.pressure]]);
+  fillChoice($('view-field'), [['none', T.noField], ['speed', T.speedField], ['pressure', T.pressure]]);
+  fillChoice($('view-grey'), [['0', T.colour], ['1', T.grey]]);
+  fillChoice($('view-particles'), [['none', T.none], ['dots', T.dots], ['timelines', T.timelines]]);
+  fillChoice($('view-particle-speed'), PARTICLE_SPEEDS.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
+  fillChoice($('anim-speed'), ANIMATION_SPEEDS.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
+  fillChoice($('view-line-width'), LINE_WIDTHS.map((s) => [String(s), s.toLocaleString(page.lang)]));
+  showPlayButtons();
+  if (!$('probe').dataset.filled) $('probe').textContent = T.probeHint;
+  if (!$('readout').dataset.filled) $('readout').textContent = T.readoutHint;
+}
+
+function fillChoice(select, options) {
+  const value = select.value;
+  select.replaceChildren(...options.map(([v, label]) => new Option(label, v)));
+  if (options.some(([v]) => v === value)) select.value = value;
+}
+
+async function loadTable(lang) {
+  if (lang !== 'ru') return {};
+  if (ruTable) return ruTable;
+  try {
+    const r = await fetch(new URL('./i18n/ru.json', import.meta.url));
+    ruTable = r.ok ? await r.json() : {};
+  } catch {
+    ruTable = {};
+  }
+  return ruTable;
+}
+
+function browserLanguage() {
+  const langs = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+  return /^ru\b/i.test(langs[0] || '') ? 'ru' : 'en';
+}
+
+async function useLanguage(lang) {
+  page.lang = lang === 'ru' ? 'ru' : 'en';
+  const table = await loadTable(page.lang);
+  setLanguage(page.lang, table);
+  const answer = call({ op: 'language', lang: page.lang, table });
+  if (answer.error) showNote(answer.error, 'error');
+  $('lang').value = page.lang;
+  const models = call({ op: 'models' });
+  if (Array.isArray(models.models) && models.models.length) page.models = models.models;
+  else showNote(models.error || fill(T.noModule, 'models'), 'error');
+  applyTexts();
+  fillChoice($('flow'), page.models.map((m) => [m.key, m.title]));
+  $('flow').value = page.flow;
+}
+
+// ---- the flow and its inputs ----
+
+const modelOf = (key) => page.models.find((m) => m.key === key) || null;
+
+function chooseFlow(key) {
+  if (page.model) page.kept[page.flow] = { texts: { ...page.texts }, view: { ...page.view, probes: [] } };
+  const model = modelOf(key) || page.models[0];
+  if (!model) return;
+  page.flow = model.key;
+  page.model = model;
+  const kept = page.kept[model.key];
+  page.texts = kept ? { ...kept.texts } : {};
+  page.view = kept ? { ...kept.view } : { ...DEFAULT_VIEW, probes: [] };
+  stopAnimation();
+  particlesRun.playing = false;
+  rebuildControls();
+}
+
+function rebuildControls() {
+  $('flow').value = page.flow;
+  page.controls = buildControls($('inputs'), page.model, page.texts, onInput, page.lang);
+  page.ranges = {};
+  showViewControls();
+}
+
+// A typed or dragged value: the picture follows at the next display frame.
+function onInput(key, text) {
+  if (text === undefined) delete page.texts[key];
+  else page.texts[key] = text;
+  if (key === 'frame' && animation.playing && !animation.stepping) stopAnimation();
+  page.view.probes = [];
+  clearProbeText();
+  needState = true;
+  schedule();
+}
+
+// Inputs excluded by another that is on are left out of the request.
+function excludedKeys() {
+  const out = new Set();
+  if (!page.model) return out;
+  for (const input of page.model.inputs) {
+    if (!input.excludes) continue;
+    const text = page.texts[input.key];
+    const on = input.kind === 'bool' ? text === '1' || text === 'true' : text !== undefined && Number(text) !== Number(input.default);
+    if (on) out.add(input.excludes);
+  }
+  return out;
+}
+
+function requestInputs(texts) {
+  const excluded = excludedKeys();
+  const inputs = {};
+  for (const [k, v] of Object.entries(texts)) if (!excluded.has(k)) inputs[k] = v;
+  return inputs;
+}
+
+// Asks the core for the state of the typed inputs; a value a following range
+// has moved away from is brought inside it first.
+function settleState() {
+  let answer = call({ op: 'state', flow: page.flow, inputs: requestInputs(page.texts) });
+  if (!answer.ok && page.model) {
+    const following = page.model.inputs.filter((i) => i.follows && page.texts[i.key] !== undefined);
+    if (following.length) {
+      const rest = { ...page.texts };
+      for (const i of following) delete rest[i.key];
+      const probe = call({ op: 'state', flow: page.flow, inputs: requestInputs(rest) });
+      if (probe.ok && probe.ranges) {
+        for (const i of following) {
+          const r = probe.ranges[i.key];
+          const v = Number(page.texts[i.key]);
+          if (Array.isArray(r) && Number.isFinite(v)) page.texts[i.key] = String(Math.min(r[1], Math.max(r[0], v)));
+        }
+        answer = call({ op: 'state', flow: page.flow, inputs: requestInputs(page.texts) });
+      }
+    }
+  }
+  if (answer.error) {
+    showNote(answer.error, 'error');
+    return false;
+  }
+  if (!answer.ok) {
+    const refusals = Array.isArray(answer.refusals) ? answer.refusals : [];
+    showNote(refusals.map((r) => fill(T.refused, r.message || r.key)), 'error');
+    return false;
+  }
+  if ($('note').dataset.kind === 'refusal-state') hideNote();
+  page.values = answer.values || {};
+  page.ranges = answer.ranges || {};
+  syncControls(page.controls, page.values, page.ranges, excludedKeys(), document.activeElement);
+  return true;
+}
+
+// ---- view controls ----
+
+function showViewControls() {
+  const m = page.model;
+  if (!m) return;
+  const pictures = Array.isArray(m.pictures) ? m.pictures : ['streamlines'];
+  if (!pictures.includes(page.view.picture)) page.view.picture = pictures[0] || 'streamlines';
+  const pressure = page.view.picture === 'pressure';
+  $('row-picture').hidden = pictures.length < 2;
+  $('view-picture').value = page.view.picture;
+  $('row-field').hidden = !m.fields;
+  $('row-net').hidden = !m.fields;
+  $('row-grey').hidden = !m.fields;
+  $('view-field').disabled = pressure;
+  $('view-net').disabled = pressure;
+  $('view-field').value = page.view.field;
+  $('view-net').value = String(page.view.net || 0);
+  $('view-grey').value = page.grey ? '1' : '0';
+  $('row-particles').hidden = !m.particles;
+  $('view-particles').disabled = pressure;
+  $('view-particles').value = page.view.particles;
+  $('view-particle-speed').value = String(page.view.particleSpeed);
+  $('view-play').disabled = pressure || page.view.particles === 'none';
+  $('view-particle-speed').disabled = $('view-play').disabled;
+  $('row-animation').hidden = !m.animated;
+  $('view-line-width').value = String(page.lineWidth);
+  $('save-csv').hidden = true;
+  showPlayButtons();
+}
+
+function showPlayButtons() {
+  const set = (button, playing) => {
+    button.textContent = playing ? '⏸ ' + T.pause : '▶ ' + T.play;
+    button.setAttribute('aria-pressed', playing ? 'true' : 'false');
+  };
+  set($('view-play'), particlesRun.playing);
+  set($('anim-play'), animation.playing);
+}
+
+function particlesShown() {
+  return page.model && page.model.particles && page.view.particles !== 'none' && page.view.picture !== 'pressure';
+}
+
+function onViewChange(redraw = true) {
+  const v = page.view;
+  v.picture = $('view-picture').value || 'streamlines';
+  v.field = $('view-field').value || 'none';
+  let net = Math.round(Number($('view-net').value));
+  if (!Number.isFinite(net) || net < 2) net = net === 1 && v.net === 0 ? 2 : net === 1 ? 0 : Math.max(0, net || 0);
+  v.net = Math.min(100, net);
+  page.grey = $('view-grey').value === '1';
+  const particles = $('view-particles').value || 'none';
+  if (particles !== v.particles) {
+    v.particles = particles;
+    v.time = 0;
+    particlesRun.playing = particles !== 'none';
+  }
+  v.particleSpeed = Number($('view-particle-speed').value) || 1;
+  animation.speed = Number($('anim-speed').value) || 1;
+  page.lineWidth = Number($('view-line-width').value) || 1;
+  if (!particlesShown()) particlesRun.playing = false;
+  showViewControls();
+  if (redraw) {
+    needDraw = true;
+    schedule();
+  }
+}
+
+// ---- drawing ----
+
+function schedule() {
+  if (!rafId) rafId = requestAnimationFrame(onFrame);
+}
+
+function onFrame(now) {
+  rafId = 0;
+  const dt = lastFrame ? Math.min(100, now - lastFrame) : FRAME_MS;
+  lastFrame = now;
+  let again = false;
+  if (animation.playing) {
+    stepAnimation(dt);
+    again = animation.playing;
+  }
+  if (particlesRun.playing && particlesShown()) {
+    page.view.time = Math.min(MAX_TIME, page.view.time + (dt / 1000) * FLOW_TIME_PER_SECOND * page.view.particleSpeed);
+    if (page.view.time >= MAX_TIME) {
+      particlesRun.playing = false;
+      showPlayButtons();
+    }
+    needDraw = true;
+    again = particlesRun.playing;
+  }
+  if (needState) {
+    needState = false;
+    needCp = true;
+    if (settleState()) needDraw = true;
+  }
+  if (needDraw) {
+    needDraw = false;
+    drawNow();
+  }
+  if (pointer) {
+    const p = pointer;
+    pointer = null;
+    const r = call({ op: 'readout', x: p.x, y: p.y });
+    if (typeof r.text === 'string') {
+      $('readout').textContent = r.text;
+      $('readout').dataset.filled = '1';
+    }
+  }
+  if (again) schedule();
+  else lastFrame = 0;
+}
+
+function drawRequest() {
+  const v = page.view;
+  const shown = particlesShown();
+  return {
+    op: 'draw',
+    flow: page.flow,
+    values: page.values,
+    picture: v.picture,
+    field: page.model && page.model.fields && v.picture !== 'pressure' ? v.field : 'none',
+    net: page.model && page.model.fields && v.picture !== 'pressure' ? v.net : 0,
+    grey: page.grey,
+    probes: page.model && page.model.probes ? v.probes : [],
+    particles: shown ? v.particles : 'none',
+    time: shown ? v.time : 0,
+  };
+}
+
+let lastRequestKey = '';
+
+function drawNow() {
+  const request = drawRequest();
+  const answer = call(request);
+  if (answer.error || !answer.picture) {
+    showNote(answer.error || 'No picture', 'error');
+    return;
+  }
+  page.picture = answer.picture;
+  paintScreen();
+  const { time, ...rest } = request;
+  const key = JSON.stringify(rest);
+  const onlyTime = key === lastRequestKey;
+  lastRequestKey = key;
+  if (!onlyTime) {
+    showProbes(answer.probes);
+    showDerived(answer.derived);
+    showFormulas(answer.formulas, answer.formulaNote);
+    showCp();
+  }
+  writeAddress(particlesRun.playing || animation.playing);
+  hooks.draws += 1;
+  if (!hooks.firstPictureMs) {
+    hooks.firstPictureMs = performance.now();
+    readyResolve();
+  }
+}
+
+function paintScreen() {
+  const canvas = $('picture');
+  if (!page.picture) return;
+  const ctx = canvas.getContext('2d');
+  paint(ctx, page.picture, { sx: canvas.width / WIDTH, sy: canvas.height / HEIGHT, lineWidth: page.lineWidth });
+}
+
+function fitCanvas() {
+  const canvas = $('picture');
+  const rect = canvas.getBoundingClientRect();
+  const ratio = window.devicePixelRatio || 1;
+  const w = Math.max(1, Math.round(rect.width * ratio));
+  const h = Math.max(1, Math.round((rect.width * ratio * HEIGHT) / WIDTH));
+  if (canvas.width !== w || canvas.height !== h) {
+    canvas.width = w;
+    canvas.height = h;
+    paintScreen();
+  }
+}
+
+function showProbes(probes) {
+  const el = $('probe');
+  if (!Array.isArray(probes)) return;
+  const hits = probes.filter((p) => p && p.hit);
+  const missed = probes.length > hits.length;
+  page.view.probes = hits.map((p) => [p.x, p.y]);
+  if (!probes.length) return;
+  const lines = hits.map((p) => p.text).filter((t) => typeof t === 'string');
+  if (missed) lines.push(T.probeMissed);
+  el.textContent = lines.join('\n');
+  el.dataset.filled = '1';
+}
+
+function clearProbeText() {
+  const el = $('probe');
+  delete el.dataset.filled;
+  el.textContent = T.probeHint;
+}
+
+function showDerived(derived) {
+  if (!Array.isArray(derived)) return;
+  page.derived = derived;
+  const list = $('derived');
+  list.replaceChildren(
+    ...derived.map((d) => {
+      const li = document.createElement('li');
+      li.textContent = d.text || `${d.label} = ${d.value}${d.unit ? ' ' + d.unit : ''}`;
+      return li;
+    }),
+  );
+}
+
+function showFormulas(formulas, note) {
+  if (!Array.isArray(formulas)) return;
+  const strip = $('formula-images');
+  const names = formulas.filter((f) => typeof f === 'string' && /^[\w.-]+$/.test(f));
+  const now = [...strip.children].map((img) => img.dataset.name).join('|');
+  if (now !== names.join('|'))
+    strip.replaceChildren(
+      ...names.map((name) => {
+        const img = document.createElement('img');
+        img.src = 'formulas/' + name;
+        img.alt = name.replace(/\.svg$/, '').replace(/_/g, ' ');
+        img.dataset.name = name;
+        return img;
+      }),
+    );
+  $('formula-note').textContent = typeof note === 'string' ? note : '';
+  $('formulas').hidden = !names.length && !note;
+}
+
+function showCp() {
+  if (!needCp && chart) return;
+  needCp = false;
+  const cp = call({ op: 'cp' });
+  const box = $('cp');
+  if (!cp.shown) {
+    box.hidden = true;
+    $('save-csv').hidden = true;
+    if (chart) chart.destroy();
+    chart = null;
+    return;
+  }
+  box.hidden = false;
+  $('save-csv').hidden = false;
+  if (!chart) chart = new CpChart($('cp-chart'));
+  chart.show(cp, T.stagnation);
+}
+
+// ---- pictures to files ----
+
+function download(name, blob) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+}
+
+function paintedCanvas(width, height) {
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  if (page.picture) paint(canvas.getContext('2d'), page.picture, { sx: width / WIDTH, sy: height / HEIGHT, lineWidth: page.lineWidth });
+  return canvas;
+}
+
+function snapshot(width, height) {
+  const w = Math.max(1, Math.round(Number(width) || WIDTH));
+  const h = Math.max(1, Math.round(Number(height) || HEIGHT));
+  return Promise.resolve(paintedCanvas(w, h).toDataURL('image/png'));
+}
+
+function savePng() {
+  paintedCanvas(WIDTH * 2, HEIGHT * 2).toBlob((blob) => blob && download(page.flow + '.png', blob), 'image/png');
+}
+
+function saveSvg() {
+  if (!page.picture) return;
+  download(page.flow + '.svg', new Blob([toSvg(page.picture, { lineWidth: page.lineWidth })], { type: 'image/svg+xml' }));
+}
+
+function saveCsv() {
+  const answer = call({ op: 'cp-csv' });
+  if (typeof answer.text === 'string') download(page.flow + '-cp.csv', new Blob([answer.text], { type: 'text/csv' }));
+  else showNote(answer.error || '', 'error');
+}
+
+function saveScenario() {
+  const answer = call({ op: 'write-scenario', flow: page.flow, values: page.values, view: scenarioView() });
+  if (typeof answer.text === 'string') download(page.flow + '.vortan', new Blob([answer.text], { type: 'application/json' }));
+  else showNote(answer.error || '', 'error');
+}
+
+function scenarioView() {
+  const v = page.view;
+  const shown = particlesShown();
+  return {
+    picture: v.picture,
+    particles: shown ? v.particles : 'none',
+    time: shown ? Math.round(v.time * 1000) / 1000 : 0,
+    particleSpeed: v.particleSpeed,
+    probes: page.model && page.model.probes ? v.probes : [],
+    field: page.model && page.model.fields ? v.field : 'none',
+    net: page.model && page.model.fields ? v.net : 0,
+  };
+}
+
+// ---- the address ----
+
+function writeAddress(running) {
+  const now = performance.now();
+  clearTimeout(addressTimer);
+  // While something moves, the address is brought up to date once a second.
+  if (running && now - addressWritten < 1000) {
+    addressTimer = setTimeout(() => writeAddress(false), 1000);
+    return;
+  }
+  addressWritten = now;
+  const answer = call({ op: 'fragment', flow: page.flow, values: page.values, view: scenarioView(), lang: page.lang });
+  if (typeof answer.fragment !== 'string') return;
+  const hash = '#' + answer.fragment;
+  if (location.hash !== hash) history.replaceState(null, '', hash);
+}
+
+// Values from the core as the texts the inputs take.
+function textsOf(values) {
+  const texts = {};
+  for (const [k, v] of Object.entries(values || {})) {
+    if (typeof v === 'boolean') texts[k] = v ? '1' : '0';
+    else if (v !== null && v !== undefined) texts[k] = String(v);
+  }
+  return texts;
+}
+
+function applyScene(flow, values, view) {
+  page.kept = {};
+  page.model = null;
+  chooseFlow(flow);
+  page.texts = textsOf(values);
+  page.view = { ...DEFAULT_VIEW, ...(view || {}) };
+  if (!Array.isArray(page.view.probes)) page.view.probes = [];
+  rebuildControls();
+  particlesRun.playing = particlesShown() && !(page.view.time > 0);
+  showViewControls();
+  needState = true;
+  needDraw = true;
+  schedule();
+}
+
+function readAddress() {
+  const fragment = location.hash.replace(/^#/, '');
+  const answer = call({ op: 'address', fragment });
+  if (answer.error) {
+    showNote(answer.error, 'error');
+    return;
+  }
+  applyScene(answer.flow, answer.inputs, answer.view);
+  const ignored = Array.isArray(answer.ignored) ? answer.ignored : [];
+  if (ignored.length) showNote([T.ignored, ...ignored.map((i) => fill(T.ignoredKey, i.key, i.why))], 'warning');
+}
+
+function addressLanguage() {
+  const m = /(?:^|&)lang=([^&]*)/.exec(location.hash.replace(/^#/, ''));
+  return m && (m[1] === 'ru' || m[1] === 'en') ? m[1] : null;
+}
+
+// ---- scenario files ----
+
+function openScenarioFile(file) {
+  if (!file) return;
+  file.text().then(
+    (text) => {
+      const answer = call({ op: 'scenario', text, name: file.name });
+      if (answer.error) return showNote(answer.error, 'error');
+      if (!answer.ok) return showNote(answer.message || fill(T.unreadable, file.name), 'error');
+      applyScene(answer.flow, answer.values, answer.view);
+      const lines = [];
+      if (answer.title) lines.push(answer.steps > 0 ? fill(T.lesson, answer.title, answer.steps) : answer.title);
+      else lines.push(fill(T.opened, file.name));
+      if (Array.isArray(answer.warnings) && answer.warnings.length) lines.push(T.warnings, ...answer.warnings);
+      showNote(lines, 'info');
+    },
+    () => showNote(fill(T.unreadable, file.name), 'error'),
+  );
+}
+
+// ---- animation ----
+
+function stopAnimation() {
+  animation.playing = false;
+  showPlayButtons();
+}
+
+function stepAnimation(dt) {
+  const range = page.ranges.frame;
+  if (!Array.isArray(range)) return stopAnimation();
+  animation.due += (dt / FRAME_MS) * animation.speed;
+  const steps = Math.floor(animation.due);
+  if (steps < 1) return;
+  animation.due -= steps;
+  const shown = Number(page.values.frame) || range[0];
+  const frame = Math.min(range[1], shown + steps);
+  if (frame !== shown) {
+    animation.stepping = true;
+    onInput('frame', String(frame));
+    animation.stepping = false;
+    const el = page.controls && page.controls.get('frame');
+    if (el) el.set(String(frame));
+  }
+  if (frame >= range[1]) stopAnimation();
+}
+
+// ---- pointer ----
+
+function picturePoint(event) {
+  const rect = $('picture').getBoundingClientRect();
+  if (!rect.width || !rect.height) return null;
+  return { x: ((event.clientX - rect.left) / rect.width) * WIDTH, y: ((event.clientY - rect.top) / rect.height) * HEIGHT };
+}
+
+function onClick(event) {
+  const p = picturePoint(event);
+  if (!p || !page.model || !page.model.probes) return;
+  const X = Math.min(WIDTH - 1, Math.max(0, Math.floor(p.x)));
+  const Y = Math.min(HEIGHT - 1, Math.max(0, Math.floor(p.y)));
+  page.view.probes = [...page.view.probes, [X, Y]];
+  needDraw = true;
+  schedule();
+}
+
+function onPointerMove(event) {
+  const p = picturePoint(event);
+  if (!p || !page.picture) return;
+  pointer = { x: Math.min(WIDTH, Math.max(0, p.x)), y: Math.min(HEIGHT, Math.max(0, p.y)) };
+  schedule();
+}
+
+// ---- start ----
+
+function wire() {
+  $('flow').addEventListener('change', () => {
+    chooseFlow($('flow').value);
+    needState = true;
+    needDraw = true;
+    schedule();
+  });
+  $('lang').addEventListener('change', async () => {
+    page.langChosen = true;
+    await useLanguage($('lang').value);
+    rebuildControls();
+    needState = true;
+    needDraw = true;
+    needCp = true;
+    lastRequestKey = '';
+    schedule();
+  });
+  for (const id of ['view-picture', 'view-field', 'view-grey', 'view-particles', 'view-particle-speed', 'anim-speed', 'view-line-width']) {
+    $(id).addEventListener('change', () => onViewChange());
+    $(id).addEventListener('input', () => onViewChange());
+  }
+  $('view-net').addEventListener('input', () => onViewChange());
+  $('view-play').addEventListener('click', () => {
+    particlesRun.playing = !particlesRun.playing && particlesShown();
+    if (particlesRun.playing && page.view.time >= MAX_TIME) page.view.time = 0;
+    showPlayButtons();
+    needDraw = true;
+    schedule();
+  });
+  $('anim-play').addEventListener('click', () => {
+    if (animation.playing) return stopAnimation();
+    const range = page.ranges.frame;
+    // At the last frame, play starts over from the first.
+    if (Array.isArray(range) && Number(page.values.frame) >= range[1]) {
+      onInput('frame', String(range[0]));
+      const el = page.controls && page.controls.get('frame');
+      if (el) el.set(String(range[0]));
+    }
+    animation.playing = true;
+    animation.due = 0;
+    showPlayButtons();
+    schedule();
+  });
+  $('note-close').addEventListener('click', hideNote);
+  $('save-png').addEventListener('click', (e) => (e.preventDefault(), savePng()));
+  $('save-svg').addEventListener('click', (e) => (e.preventDefault(), saveSvg()));
+  $('save-csv').addEventListener('click', (e) => (e.preventDefault(), saveCsv()));
+  $('save-scenario').addEventListener('click', (e) => (e.preventDefault(), saveScenario()));
+  $('clear-probes').addEventListener('click', () => {
+    page.view.probes = [];
+    clearProbeText();
+    needDraw = true;
+    schedule();
+  });
+  $('open-file').addEventListener('change', (e) => {
+    openScenarioFile(e.target.files && e.target.files[0]);
+    e.target.value = '';
+  });
+  document.addEventListener('dragover', (e) => {
+    if (e.dataTransfer && [...e.dataTransfer.types].includes('Files')) {
+      e.preventDefault();
+      document.body.classList.add('dropping');
+    }
+  });
+  document.addEventListener('dragleave', (e) => {
+    if (!e.relatedTarget) document.body.classList.remove('dropping');
+  });
+  document.addEventListener('drop', (e) => {
+    document.body.classList.remove('dropping');
+    const file = e.dataTransfer && e.dataTransfer.files && e.dataTransfer.files[0];
+    if (!file) return;
+    e.preventDefault();
+    openScenarioFile(file);
+  });
+  const canvas = $('picture');
+  canvas.addEventListener('click', onClick);
+  canvas.addEventListener('pointermove', onPointerMove);
+  canvas.addEventListener('pointerleave', () => {
+    pointer = null;
+    delete $('readout').dataset.filled;
+    $('readout').textContent = T.readoutHint;
+  });
+  new ResizeObserver(fitCanvas).observe(canvas);
+  window.addEventListener('resize', fitCanvas);
+  window.addEventListener('hashchange', async () => {
+    const lang = addressLanguage();
+    if (lang && lang !== page.lang) await useLanguage(lang);
+    readAddress();
+  });
+}
+
+async function start() {
+  applyTexts();
+  if (location.protocol === 'file:') {
+    showNote(T.needsHttp, 'error');
+    return;
+  }
+  try {
+    await loadCore();
+  } catch (e) {
+    showNote(fill(T.noModule, (e && e.message) || e), 'error');
+    return;
+  }
+  wire();
+  await useLanguage(addressLanguage() || browserLanguage());
+  fitCanvas();
+  readAddress();
+  document.body.classList.remove('loading');
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol))
+    navigator.serviceWorker.register('./sw.js').catch(() => {});
+}
+
+start().catch((e) => showNote(String((e && e.message) || e), 'error'));
