@@ -105,9 +105,28 @@ export async function open(context, url, timeout = 30000)
 {
     const page = await context.newPage();
     await page.goto(url, { timeout });
-    await page.waitForFunction(() => window.vortanPage && window.vortanPage.ready, null, { timeout });
-    await page.evaluate(() => window.vortanPage.ready);
+    await firstPicture(page, timeout);
     return page;
+}
+
+// Waits for vortanPage.ready, failing with a message after `timeout` ms.
+export async function firstPicture(page, timeout = 30000)
+{
+    const ready = await page.evaluate((timeout) => new Promise((resolve) => {
+        const start = performance.now();
+        const poll = () => {
+            if (window.vortanPage && window.vortanPage.ready)
+                window.vortanPage.ready.then(() => resolve(true));
+            else if (performance.now() - start > timeout)
+                resolve(false);
+            else
+                setTimeout(poll, 20);
+        };
+        setTimeout(() => resolve(false), timeout);
+        poll();
+    }), timeout);
+    if (!ready)
+        throw new Error(`${page.url()}: no first picture (vortanPage.ready) within ${timeout / 1000} s`);
 }
 
 // Waits until no drawing has come for a while (a drawing is coalesced and

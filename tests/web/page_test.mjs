@@ -18,7 +18,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { chromiumPath, launch, open, root, serve, settled } from './harness.mjs';
+import { chromiumPath, firstPicture, launch, open, root, serve, settled } from './harness.mjs';
 import { compareInk, decodeDataUrl, decodePng, inkShare } from './picture.mjs';
 
 const [site, render] = process.argv.slice(2).map((p) => p && path.resolve(p));
@@ -87,13 +87,27 @@ function runNative(args)
     }
 }
 
-// The page's values as vortan-render's options: switches for the booleans,
-// a circulation only where the Kutta condition does not set it, no empty texts.
-function options(flow, values)
+// The options each command takes, from its line in vortan-render --help.
+let accepted = null;
+function takes(command, key)
 {
-    const args = [flow];
+    if (!accepted) {
+        accepted = new Map();
+        const help = runNative(['--help']);
+        for (const m of help.matchAll(/^  ([a-z-]+) .*\n {20,}((?:-{1,2}[a-z0-9-]+ ?)+)$/gm))
+            accepted.set(m[1], new Set(m[2].trim().split(' ').map((o) => o.slice(2))));
+    }
+    return accepted.get(command)?.has(key);
+}
+
+// The page's values as vortan-render's options: those its command takes,
+// switches for the booleans, a circulation only where the Kutta condition
+// does not set it, no empty texts.
+function options(command, values)
+{
+    const args = [command];
     for (const [key, value] of Object.entries(values)) {
-        if (value === '' || value === null || value === undefined)
+        if (value === '' || value === null || value === undefined || !takes(command, key))
             continue;
         if (key === 'kutta') {
             if (Number(value))
@@ -161,19 +175,20 @@ function labelled(text, name)
     return m ? printed(m[1].replace(/[.,]$/, '')) : null;
 }
 
-function sameAsPrinted(text, name, expected, what)
+// `slack`: a relative error allowed beyond the printed digits.
+function sameAsPrinted(text, name, expected, what, slack = 0)
 {
     const shown = labelled(text, name);
     assert.ok(shown, `${what}: no number for ${name} in "${text}"`);
-    assert.ok(Math.abs(shown.value - expected) <= shown.half * 1.000001 + 1e-12,
+    assert.ok(Math.abs(shown.value - expected) <= shown.half * 1.000001 + 1e-12 + slack * Math.max(1, Math.abs(expected)),
         `${what}: ${name} shows ${shown.value}, the native number is ${expected} (to the ${shown.half * 2} printed)`);
 }
 
-// The canvas point (CSS pixels of the viewport) at the middle of a picture pixel.
+// The viewport point (CSS pixels) over picture point (x, y).
 async function canvasPoint(page, x, y)
 {
     const box = await page.locator('#picture').boundingBox();
-    return { x: box.x + (x + 0.5) * box.width / 800, y: box.y + (y + 0.5) * box.height / 600 };
+    return { x: box.x + x * box.width / 800, y: box.y + y * box.height / 600 };
 }
 
 // ---- the checks ----
@@ -240,7 +255,7 @@ test('the probe and the readout give the native numbers', { timeout: 90000 }, as
         }
         assert.ok(hit, 'no streamline pixel in column 700 of the native picture that its probe hits');
         const before = await page.textContent('#probe');
-        const at = await canvasPoint(page, hit.x, hit.y);
+        const at = await canvasPoint(page, hit.x + 0.5, hit.y + 0.5);
         await page.mouse.click(at.x, at.y);
         await page.waitForFunction((b) => document.getElementById('probe').textContent !== b && /\d/.test(document.getElementById('probe').textContent),
             before, { timeout: 10000 }).catch(() => assert.fail(`a click at picture pixel (${hit.x}, ${hit.y}) left #probe as "${before}"`));
@@ -259,26 +274,30 @@ test('the probe and the readout give the native numbers', { timeout: 90000 }, as
         assert.ok(px && py, `no point in the readout "${readout}"`);
         assert.ok(Math.abs(px.value - 225) <= 1 && Math.abs(py.value - 125) <= 1,
             `the readout over picture pixel (625, 175) is at (${px.value}, ${py.value}), not near plot point (225, 125)`);
-        // The grid (fieldGridX: -400 + 800 (i + 1/2) / nx) through the point shown.
+        // The coarsest grid of vortan-render's field file (its points at
+        // -400 + 800 (i + 1/2) / nx, 300 - 600 (j + 1/2) / ny) through the
+        // point shown, or within 1e-6 of it: the pointer's CSS pixels come
+        // back as picture pixels through a division. Off the grid by that
+        // much, the numbers may differ by as little in their sixth digit.
         const grid = (u, span) => {
-            for (let n = 1; n <= 4 * span; ++n) {
+            for (let n = 1; n <= 1000; ++n) {
                 const i = u * n / span - 0.5;
-                if (Math.abs(i - Math.round(i)) < 1e-9)
-                    return n;
+                if (Math.abs(i - Math.round(i)) < 1e-6 * n / span)
+                    return { n, i: Math.round(i) };
             }
-            return 0;
+            return null;
         };
-        const nx = grid(px.value + 400, 800), ny = grid(300 - py.value, 600);
-        assert.ok(nx && ny, `the readout's point (${px.value}, ${py.value}) is on no field grid of vortan-render`);
+        const gx = grid(px.value + 400, 800), gy = grid(300 - py.value, 600);
+        assert.ok(gx && gy, `the readout's point (${px.value}, ${py.value}) is on no field grid of vortan-render`);
+        const x = -400 + 800 * (gx.i + 0.5) / gx.n, y = 300 - 600 * (gy.i + 0.5) / gy.n;
         const csv = path.join(work, `field-${serial}.csv`);
-        const flowOnly = Object.fromEntries(Object.entries(values).filter(([k]) => ['a', 'b', 'angle', 'circulation', 'kutta'].includes(k)));
-        runNative([...options('ellipse-field', flowOnly), '--nx', String(nx), '--ny', String(ny), '-o', csv]);
+        runNative([...options('ellipse-field', values), '--nx', String(gx.n), '--ny', String(gy.n), '-o', csv]);
         const row = fs.readFileSync(csv, 'utf8').split('\n').map((l) => l.split(',').map(Number))
-            .find((r) => Math.abs(r[0] - px.value) < 1e-9 && Math.abs(r[1] - py.value) < 1e-9);
-        assert.ok(row, `vortan-render ellipse-field has no row for (${px.value}, ${py.value})`);
-        sameAsPrinted(readout, 'Vx', row[2], `the readout at (${px.value}, ${py.value})`);
-        sameAsPrinted(readout, 'Vy', row[3], `the readout at (${px.value}, ${py.value})`);
-        sameAsPrinted(readout, 'Cp', row[5], `the readout at (${px.value}, ${py.value})`);
+            .find((r) => Math.abs(r[0] - x) < 1e-9 && Math.abs(r[1] - y) < 1e-9);
+        assert.ok(row, `vortan-render ellipse-field has no row for (${x}, ${y})`);
+        const slack = x === px.value && y === py.value ? 0 : 1e-6;
+        for (const [name, column] of [['Vx', 2], ['Vy', 3], ['Cp', 5]])
+            sameAsPrinted(readout, name, row[column], `the readout at (${px.value}, ${py.value})`, slack);
     } finally {
         await page.close();
     }
@@ -317,8 +336,7 @@ test('the address carries the scenario, and a bad one opens the defaults with a 
         // the same picture, byte for byte.
         const href = await page.evaluate(() => location.href);
         await copy.goto(href);
-        await copy.waitForFunction(() => window.vortanPage && window.vortanPage.ready);
-        await copy.evaluate(() => window.vortanPage.ready);
+        await firstPicture(copy);
         await settled(copy);
         assert.deepEqual(await pageState(copy), state, `${href} in a new tab opens another state`);
         const [a, b] = await Promise.all([page, copy].map((p) => p.evaluate(() => window.vortanPage.snapshot(800, 600))));
@@ -383,14 +401,12 @@ test('a reload offline after the first visit draws', { timeout: 90000 }, async (
         await page.reload();
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 })
             .catch(() => assert.fail('no service worker controls the page after a reload'));
-        await page.evaluate(() => window.vortanPage.ready);
+        await firstPicture(page);
         await settled(page);
         await browser.context.setOffline(true);
         await server.close();
         await page.reload();
-        await page.waitForFunction(() => window.vortanPage && window.vortanPage.ready, null, { timeout: 15000 })
-            .catch(() => assert.fail('offline, the reloaded page has no vortanPage'));
-        await page.evaluate(() => window.vortanPage.ready);
+        await firstPicture(page, 15000).catch((e) => assert.fail(`offline: ${e.message}`));
         const draws = await page.evaluate(() => window.vortanPage.draws);
         assert.ok(draws > 0, `offline, vortanPage.draws is ${draws}`);
         const { share, colours } = inkShare(decodePng(await page.locator('#picture').screenshot()));
