@@ -129,9 +129,11 @@ function nativePicture(flow, values)
     const description = JSON.parse(fs.readFileSync(base + '.json', 'utf8'));
     const k = W / 800, margin = 3;
     const masked = description.labels.map(([l, t, w, h]) => [(l - margin) * k, (t - margin) * k, (l + w + margin) * k, (t + h + margin) * k]);
+    // Each text at most 13 px a character wide (the face is 19 px high).
     for (const item of description.items)
-        if (item.kind === 'text' && item.texts.length)
-            masked.push([(Math.min(...item.texts.map((t) => t.left)) - margin) * k, (item.top - margin) * k, W, (item.top + 19 + 2 * margin) * k]);
+        if (item.kind === 'text')
+            for (const t of item.texts)
+                masked.push([(t.left - margin) * k, (item.top - margin) * k, (t.left + 13 * [...t.text].length + margin) * k, (item.top + 19 + 2 * margin) * k]);
     return { image: decodePng(fs.readFileSync(base + '.png')), masked };
 }
 
