@@ -3,15 +3,20 @@
 // method and the panel method), and per point of the ellipse's field.
 // A program of its own rather than Google Benchmark, which is not built for
 // WebAssembly: the least of several runs, printed as "NAME ns_per_step X".
+// The page's whole call for a drawing (trace, describe, JSON) is timed in
+// WebAssembly too.
 
 #include "airfoil/streamlines.h"
 #include "ellipse/circulation.h"
 #include "field/field.h"
 
+#include "api.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -40,6 +45,22 @@ void tracer(const char* name, const airfoil::FlowInput& in, int n)
     std::printf("%-28s ns_per_step %.1f (%lld steps)\n", name, ns / double(steps), steps);
 }
 
+// A slider drag through the angle: one page call per step, as each frame makes.
+void pageDraw(const char* name, const std::string& flow, const std::string& values)
+{
+    int angle = 0;
+    std::size_t bytes = 0;
+    const double ns = leastNs([&] {
+        for (int i = 0; i < 10; ++i, angle = (angle + 7) % 90) {
+            std::string v = values;
+            if (flow == "ellipse")
+                v = "{\"angle\": " + std::to_string(angle) + (values.size() > 2 ? ", " + values.substr(1) : "}");
+            bytes = web::call("{\"op\": \"draw\", \"flow\": \"" + flow + "\", \"values\": " + v + "}").size();
+        }
+    });
+    std::printf("%-28s ms_per_call %.2f (%zu bytes)\n", name, ns / 10 / 1e6, bytes);
+}
+
 } // namespace
 
 int main()
@@ -51,4 +72,10 @@ int main()
     std::size_t bytes = 0;
     const double ns = leastNs([&] { bytes = ellipseFieldCsv(field, 200, 150).size(); });
     std::printf("%-28s ns_per_point %.1f (%zu bytes)\n", "ellipse_field_csv", ns / (200.0 * 150.0), bytes);
+#ifdef VORTAN_WEB
+    // Natively the pictures' texts take Qt's fonts, which need an application: the page's call is the browser's.
+    pageDraw("page_draw_ellipse", "ellipse", "{}");
+    pageDraw("page_draw_ellipse_n128", "ellipse", "{\"n\": 128}");
+    pageDraw("page_draw_sphere", "sphere", "{}");
+#endif
 }

@@ -79,10 +79,6 @@
         <translation>c&lt;sub&gt;m&lt;/sub&gt; = %1 (относительно четверти хорды)</translation>
     </message>
     <message>
-        <source>Kutta–Joukowski: L = ρ V∞ Γ, c_y = 2Γ/(V∞ c)</source>
-        <translation>Кутта–Жуковский: L = ρ V∞ Γ, c_y = 2Γ/(V∞ c)</translation>
-    </message>
-    <message>
         <source>The picture follows the section, the angle and the method as they change; a click on a streamline shows the velocity there</source>
         <translation>Рисунок следует за профилем, углом атаки и методом при их изменении; щелчок по линии тока показывает скорость в этой точке</translation>
     </message>
@@ -617,6 +613,14 @@ Vortan 2 рисует линии тока четырёх классически�
         <source>heavy</source>
         <translation>очень жирные</translation>
     </message>
+    <message>
+        <source>θ is measured from the direction of motion</source>
+        <translation>θ отсчитывается от направления движения</translation>
+    </message>
+    <message>
+        <source>Kutta–Joukowski: L = ρ V∞ Γ, c_y = 2Γ/(V∞ c)</source>
+        <translation>Кутта–Жуковский: L = ρ V∞ Γ, c_y = 2Γ/(V∞ c)</translation>
+    </message>
 </context>
 <context>
     <name>LessonBar</name>
@@ -851,30 +855,6 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>Не удалось записать файл «%1»: %2</translation>
     </message>
     <message>
-        <source>x = %1, y = %2</source>
-        <translation>x = %1, y = %2</translation>
-    </message>
-    <message>
-        <source>inside the body</source>
-        <translation>внутри тела</translation>
-    </message>
-    <message>
-        <source> m/s</source>
-        <translation> м/с</translation>
-    </message>
-    <message>
-        <source>Vx = %1%4, Vy = %2%4, |V| = %3%4</source>
-        <translation>Vx = %1%4, Vy = %2%4, |V| = %3%4</translation>
-    </message>
-    <message>
-        <source>Cp = %1</source>
-        <translation>Cp = %1</translation>
-    </message>
-    <message>
-        <source>p − P∞ = %1 Pa</source>
-        <translation>p − P∞ = %1 Па</translation>
-    </message>
-    <message>
         <source>Particles</source>
         <translation>Частицы</translation>
     </message>
@@ -1017,10 +997,6 @@ Vortan 2 рисует линии тока четырёх классически�
 <context>
     <name>MovingCylinderPanel</name>
     <message>
-        <source>θ is measured from the direction of motion</source>
-        <translation>θ отсчитывается от направления движения</translation>
-    </message>
-    <message>
         <source>Pressure on the surface of the moving cylinder</source>
         <translation>Давление на поверхности движущегося цилиндра</translation>
     </message>
@@ -1039,6 +1015,69 @@ Vortan 2 рисует линии тока четырёх классически�
     <message>
         <source>F5 plays the cylinder&apos;s motion, Space pauses it, comma and period step it; &quot;Pressure&quot; shows the pressure on the body that stands</source>
         <translation>F5 проигрывает движение цилиндра, пробел — пауза, запятая и точка — по кадру; «Давление» — давление на остановленное тело</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>unknown flow &apos;%1&apos;</source>
+        <translation>неизвестное течение «%1»</translation>
+    </message>
+    <message>
+        <source>this flow has no pressure picture</source>
+        <translation>у этого течения нет картины давления</translation>
+    </message>
+    <message>
+        <source>this flow takes no probes</source>
+        <translation>в этом течении нельзя измерять скорость щелчком</translation>
+    </message>
+    <message>
+        <source>this flow shows no field</source>
+        <translation>это течение не показывает поле</translation>
+    </message>
+    <message>
+        <source>a pressure picture shows no particles</source>
+        <translation>на картине давления нет частиц</translation>
+    </message>
+    <message>
+        <source>given more than once</source>
+        <translation>задан больше одного раза</translation>
+    </message>
+    <message>
+        <source>takes en or ru</source>
+        <translation>принимает en или ru</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>не задан</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>неизвестный ключ</translation>
+    </message>
+    <message>
+        <source>Vx = %1%3, Vy = %2%3</source>
+        <translation>Vx = %1%3, Vy = %2%3</translation>
+    </message>
+    <message>
+        <source>Pressure coefficient along the surface</source>
+        <translation>Коэффициент давления вдоль поверхности</translation>
+    </message>
+    <message>
+        <source>nothing is drawn yet</source>
+        <translation>ещё ничего не нарисовано</translation>
+    </message>
+    <message>
+        <source>this section has no flow</source>
+        <translation>для этого профиля течение не найдено</translation>
+    </message>
+    <message>
+        <source>this flow has no Cp chart</source>
+        <translation>у этого течения нет графика Cp</translation>
+    </message>
+    <message>
+        <source>unknown call &apos;%1&apos;</source>
+        <translation>неизвестный вызов «%1»</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1128,33 @@ Vortan 2 рисует линии тока четырёх классически�
     <message>
         <source>Velocity at the point clicked</source>
         <translation>Скорость в точке щелчка</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>x = %1, y = %2</source>
+        <translation>x = %1, y = %2</translation>
+    </message>
+    <message>
+        <source>inside the body</source>
+        <translation>внутри тела</translation>
+    </message>
+    <message>
+        <source> m/s</source>
+        <translation> м/с</translation>
+    </message>
+    <message>
+        <source>Vx = %1%4, Vy = %2%4, |V| = %3%4</source>
+        <translation>Vx = %1%4, Vy = %2%4, |V| = %3%4</translation>
+    </message>
+    <message>
+        <source>Cp = %1</source>
+        <translation>Cp = %1</translation>
+    </message>
+    <message>
+        <source>p − P∞ = %1 Pa</source>
+        <translation>p − P∞ = %1 Па</translation>
     </message>
 </context>
 <context>

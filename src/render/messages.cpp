@@ -47,7 +47,6 @@ std::string qtTranslate(const char* context, const char* source)
     return QCoreApplication::translate(context, source).toStdString();
 }
 
-QString number(double v) { return QString::fromStdString(formatReal(v)); }
 QString shortest(double v) { return QString::fromStdString(shortestNumber(v)); }
 QString dashedKey(const std::string& key) { return QString::fromStdString(dashed(key)); }
 QString allowed(const Input& in, flows::Range range, bool formula, bool shortest = false)
@@ -69,76 +68,9 @@ void useMessageLanguage()
     setTranslator(qtTranslate);
 }
 
-namespace {
-
-
-QString expected(scenario::Problem::Expect e)
+QString describeProblem(const scenario::Problem& problem)
 {
-    using E = scenario::Problem::Expect;
-    switch (e) {
-    case E::Object: return QCoreApplication::translate("Scenario", "an object {…}");
-    case E::Array: return QCoreApplication::translate("Scenario", "a list […]");
-    case E::String: return QCoreApplication::translate("Scenario", "a text in quotes");
-    case E::Number: return QCoreApplication::translate("Scenario", "a number");
-    case E::WholeNumber: return QCoreApplication::translate("Scenario", "a whole number");
-    case E::Boolean: return QCoreApplication::translate("Scenario", "true or false");
-    case E::Text: return QCoreApplication::translate("Scenario", "a text in quotes or {\"en\": …, \"ru\": …}");
-    case E::Probe: return QCoreApplication::translate("Scenario", "a pixel [X, Y]");
-    case E::None: break;
-    }
-    return {};
-}
-
-} // namespace
-
-QString describeProblem(const scenario::Problem& p)
-{
-    using Why = scenario::Problem::Why;
-    const QString key = p.path.empty() ? QCoreApplication::translate("Scenario", "the file's top level")
-                                       : QStringLiteral("'%1'").arg(QString::fromStdString(p.path));
-    const QString given = QString::fromStdString(p.given);
-    switch (p.why) {
-    case Why::TooLarge:
-        return QCoreApplication::translate("Scenario", "the file has %1 bytes; a scenario has at most %2").arg(given).arg(scenario::MaxFileBytes);
-    case Why::Syntax:
-        if (given.isEmpty())
-            return QCoreApplication::translate("Scenario", "line %1, column %2: not valid JSON").arg(p.line).arg(p.column);
-        return QCoreApplication::translate("Scenario", "line %1, column %2: not valid JSON near '%3'").arg(p.line).arg(p.column).arg(given);
-    case Why::TooDeep:
-        return QCoreApplication::translate("Scenario", "lists and objects are nested deeper than %1 levels").arg(scenario::MaxDepth);
-    case Why::Repeated:
-        return QCoreApplication::translate("Scenario", "the key '%1' is given twice in one object").arg(QString::fromStdString(p.path));
-    case Why::WrongType:
-        return QCoreApplication::translate("Scenario", "%1 must be %2, not %3").arg(key, expected(p.expected), given);
-    case Why::Missing:
-        return QCoreApplication::translate("Scenario", "%1 is missing").arg(key);
-    case Why::NewerVersion:
-        return QCoreApplication::translate("Scenario", "the file is of version %1 of the format, newer than this program reads (up to %2)")
-            .arg(given)
-            .arg(scenario::FormatVersion);
-    case Why::NotAllowed: {
-        QStringList allowed;
-        for (const std::string& a : p.allowed)
-            allowed << QString::fromStdString(a);
-        return QCoreApplication::translate("Scenario", "%1 takes one of %2, not %3").arg(key, allowed.join(QStringLiteral(", ")), given);
-    }
-    case Why::OutOfRange:
-        return QCoreApplication::translate("Scenario", "%1 takes a number from %2 to %3, not %4").arg(key, number(p.min), number(p.max), given);
-    case Why::Input: {
-        const flows::Refusal& r = *p.input;
-        if (r.why == Refusal::Why::Unavailable)
-            return QStringLiteral("%1: %2").arg(key, QCoreApplication::translate("Flows", r.reason));
-        const QString takes = r.input ? allowed(*r.input, r.range, false) : QString();
-        return QCoreApplication::translate("Scenario", "%1 takes %2, not %3").arg(key, takes, given);
-    }
-    case Why::Excludes:
-        return QCoreApplication::translate("Scenario", "%1 and '%2' exclude each other").arg(key, QString::fromStdString(p.other));
-    case Why::NoSteps:
-        return QCoreApplication::translate("Scenario", "%1 has no step").arg(key);
-    case Why::UnknownKey:
-        return QCoreApplication::translate("Scenario", "unknown key %1 skipped").arg(key);
-    }
-    return {};
+    return QString::fromStdString(problemText(problem));
 }
 
 namespace {

@@ -1,6 +1,6 @@
 // The browser edition's page: controls made from the flows' models, the
 // picture painted from the core's description, the address holding the scenario.
-import { setLanguage, qsTranslate, fill } from './i18n.js';
+import { setLanguage, fill } from './i18n.js';
 import './texts.js';
 import { loadCore, call } from './core.js';
 import { paint, toSvg, WIDTH, HEIGHT } from './painter.js';
@@ -32,6 +32,7 @@ const page = {
   lang: 'en',
   langChosen: false,
   picture: null, // the last picture drawn
+  particles: null, // its particles, a picture of their own over it
   kept: {}, // each flow's texts and view, as left
   controls: null,
 };
@@ -42,6 +43,7 @@ let lastFrame = 0;
 let needState = false;
 let needDraw = false;
 let needCp = false;
+let needParticles = false;
 let pointer = null; // picture point under the pointer, waiting for its readout
 const particlesRun = { playing: false };
 const animation = { playing: false, speed: 1, due: 0 };
@@ -100,6 +102,9 @@ function applyTexts() {
   fillChoice($('view-particle-speed'), PARTICLE_SPEEDS.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
   fillChoice($('anim-speed'), ANIMATION_SPEEDS.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
   fillChoice($('view-line-width'), LINE_WIDTHS.map((s) => [String(s), s.toLocaleString(page.lang)]));
+  $('view-particle-speed').value = String(page.view.particleSpeed);
+  $('anim-speed').value = String(animation.speed);
+  $('view-line-width').value = String(page.lineWidth);
   showPlayButtons();
   if (!$('probe').dataset.filled) $('probe').textContent = T.probeHint;
   if (!$('readout').dataset.filled) $('readout').textContent = T.readoutHint;
@@ -158,6 +163,7 @@ function chooseFlow(key) {
   page.view = kept ? { ...kept.view } : { ...DEFAULT_VIEW, probes: [] };
   stopAnimation();
   particlesRun.playing = false;
+  clearProbeText();
   rebuildControls();
 }
 
@@ -172,6 +178,16 @@ function rebuildControls() {
 function onInput(key, text) {
   if (text === undefined) delete page.texts[key];
   else page.texts[key] = text;
+  // A switch turned off frees its partner at its default.
+  const excluding = page.model && page.model.inputs.find((i) => i.key === key && i.kind === 'bool' && i.excludes);
+  if (excluding && text === '0') delete page.texts[excluding.excludes];
+  // An input that sets another (the NACA digits the section's shape) moves it too.
+  const input = page.model && page.model.inputs.find((i) => i.key === key);
+  if (input && input.sets && input.setsTo && text !== undefined) {
+    page.texts[input.sets] = input.setsTo;
+    const other = page.controls && page.controls.get(input.sets);
+    if (other) other.set(input.setsTo);
+  }
   if (key === 'frame' && animation.playing && !animation.stepping) stopAnimation();
   page.view.probes = [];
   clearProbeText();
@@ -179,23 +195,36 @@ function onInput(key, text) {
   schedule();
 }
 
-// Inputs excluded by another that is on are left out of the request.
+// An excluded pair (circulation and Kutta's rule) disables each other: a
+// switch that is on rules its partner out whatever that holds; a number rules
+// out its partner while it differs from its default.
 function excludedKeys() {
   const out = new Set();
   if (!page.model) return out;
-  for (const input of page.model.inputs) {
-    if (!input.excludes) continue;
+  const inputs = page.model.inputs.filter((i) => i.excludes);
+  for (const input of inputs) {
     const text = page.texts[input.key];
-    const on = input.kind === 'bool' ? text === '1' || text === 'true' : text !== undefined && Number(text) !== Number(input.default);
-    if (on) out.add(input.excludes);
+    if (input.kind === 'bool' && (text === '1' || text === 'true')) out.add(input.excludes);
+  }
+  for (const input of inputs) {
+    const text = page.texts[input.key];
+    if (input.kind !== 'bool' && !out.has(input.key) && text !== undefined && Number(text) !== Number(input.default)) out.add(input.excludes);
   }
   return out;
 }
 
+// Inputs excluded by another that is on are left out, and so are those that
+// set another input to what it does not hold now.
 function requestInputs(texts) {
   const excluded = excludedKeys();
   const inputs = {};
   for (const [k, v] of Object.entries(texts)) if (!excluded.has(k)) inputs[k] = v;
+  for (const i of page.model ? page.model.inputs : []) {
+    if (!i.sets || !(i.key in inputs)) continue;
+    const target = page.model.inputs.find((t) => t.key === i.sets);
+    const now = i.sets in texts ? texts[i.sets] : target && target.default;
+    if (String(now) !== String(i.setsTo)) delete inputs[i.key];
+  }
   return inputs;
 }
 
@@ -225,10 +254,10 @@ function settleState() {
   }
   if (!answer.ok) {
     const refusals = Array.isArray(answer.refusals) ? answer.refusals : [];
-    showNote(refusals.map((r) => fill(T.refused, r.message || r.key)), 'error');
+    showNote(refusals.map((r) => fill(T.refused, r.message || r.key)), 'refusal');
     return false;
   }
-  if ($('note').dataset.kind === 'refusal-state') hideNote();
+  if ($('note').dataset.kind === 'refusal' && !$('note').hidden) hideNote();
   page.values = answer.values || {};
   page.ranges = answer.ranges || {};
   syncControls(page.controls, page.values, page.ranges, excludedKeys(), document.activeElement);
@@ -260,6 +289,8 @@ function showViewControls() {
   $('view-play').disabled = pressure || page.view.particles === 'none';
   $('view-particle-speed').disabled = $('view-play').disabled;
   $('row-animation').hidden = !m.animated;
+  $('probe-row').hidden = !m.probes;
+  $('anim-speed').value = String(animation.speed);
   $('view-line-width').value = String(page.lineWidth);
   $('save-csv').hidden = true;
   showPlayButtons();
@@ -311,6 +342,15 @@ function schedule() {
 
 function onFrame(now) {
   rafId = 0;
+  try {
+    frame(now);
+  } catch (e) {
+    animation.playing = particlesRun.playing = false;
+    showNote(String((e && e.message) || e), 'error');
+  }
+}
+
+function frame(now) {
   const dt = lastFrame ? Math.min(100, now - lastFrame) : FRAME_MS;
   lastFrame = now;
   let again = false;
@@ -324,7 +364,7 @@ function onFrame(now) {
       particlesRun.playing = false;
       showPlayButtons();
     }
-    needDraw = true;
+    needParticles = true;
     again = particlesRun.playing;
   }
   if (needState) {
@@ -334,7 +374,11 @@ function onFrame(now) {
   }
   if (needDraw) {
     needDraw = false;
+    needParticles = false;
     drawNow();
+  } else if (needParticles) {
+    needParticles = false;
+    moveParticles();
   }
   if (pointer) {
     const p = pointer;
@@ -376,6 +420,8 @@ function drawNow() {
     return;
   }
   page.picture = answer.picture;
+  page.particles = answer.particles && typeof answer.particles === 'object' ? answer.particles : null;
+  base.picture = null;
   paintScreen();
   const { time, ...rest } = request;
   const key = JSON.stringify(rest);
@@ -395,11 +441,43 @@ function drawNow() {
   }
 }
 
+// Only the particles move from one frame to the next: the flow's picture is
+// kept painted at the canvas's size and copied under them.
+const base = { picture: null, canvas: null, width: 0, height: 0, lineWidth: 0 };
+
 function paintScreen() {
   const canvas = $('picture');
   if (!page.picture) return;
   const ctx = canvas.getContext('2d');
-  paint(ctx, page.picture, { sx: canvas.width / WIDTH, sy: canvas.height / HEIGHT, lineWidth: page.lineWidth });
+  const scale = { sx: canvas.width / WIDTH, sy: canvas.height / HEIGHT, lineWidth: page.lineWidth };
+  if (!page.particles) {
+    paint(ctx, page.picture, scale);
+    return;
+  }
+  if (base.picture !== page.picture || base.width !== canvas.width || base.height !== canvas.height || base.lineWidth !== page.lineWidth) {
+    base.canvas = base.canvas || document.createElement('canvas');
+    base.canvas.width = canvas.width;
+    base.canvas.height = canvas.height;
+    paint(base.canvas.getContext('2d'), page.picture, scale);
+    Object.assign(base, { picture: page.picture, width: canvas.width, height: canvas.height, lineWidth: page.lineWidth });
+  }
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.drawImage(base.canvas, 0, 0);
+  paint(ctx, page.particles, { ...scale, over: true });
+}
+
+// The particles at the view's time, over the picture already drawn.
+function moveParticles() {
+  if (!page.picture) return;
+  const answer = call({ op: 'particles', time: page.view.time });
+  if (answer.error) {
+    needDraw = true;
+    return;
+  }
+  page.particles = answer.particles && typeof answer.particles === 'object' ? answer.particles : null;
+  paintScreen();
+  hooks.draws += 1;
+  writeAddress(true);
 }
 
 function fitCanvas() {
@@ -481,7 +559,7 @@ function showCp() {
   box.hidden = false;
   $('save-csv').hidden = false;
   if (!chart) chart = new CpChart($('cp-chart'));
-  chart.show(cp, T.stagnation);
+  chart.show(cp, typeof cp.stagnationLabel === 'string' ? cp.stagnationLabel : T.stagnation);
 }
 
 // ---- pictures to files ----
@@ -496,18 +574,23 @@ function download(name, blob) {
   setTimeout(() => URL.revokeObjectURL(a.href), 10000);
 }
 
-function paintedCanvas(width, height) {
+// Saved pictures leave the particles out, as the desktop's do; the test
+// hook's snapshot is the picture as shown.
+function paintedCanvas(width, height, withParticles = false) {
   const canvas = document.createElement('canvas');
   canvas.width = width;
   canvas.height = height;
-  if (page.picture) paint(canvas.getContext('2d'), page.picture, { sx: width / WIDTH, sy: height / HEIGHT, lineWidth: page.lineWidth });
+  const scale = { sx: width / WIDTH, sy: height / HEIGHT, lineWidth: page.lineWidth };
+  const ctx = canvas.getContext('2d');
+  if (page.picture) paint(ctx, page.picture, scale);
+  if (withParticles && page.particles) paint(ctx, page.particles, { ...scale, over: true });
   return canvas;
 }
 
 function snapshot(width, height) {
   const w = Math.max(1, Math.round(Number(width) || WIDTH));
   const h = Math.max(1, Math.round(Number(height) || HEIGHT));
-  return Promise.resolve(paintedCanvas(w, h).toDataURL('image/png'));
+  return Promise.resolve(paintedCanvas(w, h, true).toDataURL('image/png'));
 }
 
 function savePng() {
@@ -556,7 +639,11 @@ function writeAddress(running) {
     return;
   }
   addressWritten = now;
-  const answer = call({ op: 'fragment', flow: page.flow, values: page.values, view: scenarioView(), lang: page.lang });
+  // The language goes into the address once chosen, by the address or the
+  // list; else the browser's languages decide for whoever opens the link.
+  const request = { op: 'fragment', flow: page.flow, values: page.values, view: scenarioView() };
+  if (page.langChosen) request.lang = page.lang;
+  const answer = call(request);
   if (typeof answer.fragment !== 'string') return;
   const hash = '#' + answer.fragment;
   if (location.hash !== hash) history.replaceState(null, '', hash);
@@ -577,6 +664,8 @@ function applyScene(flow, values, view) {
   page.model = null;
   chooseFlow(flow);
   page.texts = textsOf(values);
+  for (const i of page.model ? page.model.inputs : [])
+    if (i.kind === 'bool' && i.excludes && (page.texts[i.key] === '1' || page.texts[i.key] === 'true')) delete page.texts[i.excludes];
   page.view = { ...DEFAULT_VIEW, ...(view || {}) };
   if (!Array.isArray(page.view.probes)) page.view.probes = [];
   rebuildControls();
@@ -763,6 +852,7 @@ function wire() {
   window.addEventListener('resize', fitCanvas);
   window.addEventListener('hashchange', async () => {
     const lang = addressLanguage();
+    if (lang) page.langChosen = true;
     if (lang && lang !== page.lang) await useLanguage(lang);
     readAddress();
   });
@@ -781,6 +871,7 @@ async function start() {
     return;
   }
   wire();
+  page.langChosen = Boolean(addressLanguage());
   await useLanguage(addressLanguage() || browserLanguage());
   fitCanvas();
   readAddress();

@@ -65,12 +65,15 @@ function textWidth(ctx, text) {
 }
 
 // Paints `picture` with its 800 × 600 pixels scaled by sx, sy onto ctx
-// (whose transform is reset), lines widened by `lineWidth`.
-export function paint(ctx, picture, { sx = 1, sy = sx, lineWidth = 1 } = {}) {
+// (whose transform is reset), lines widened by `lineWidth`; `over` paints it
+// over what the canvas holds (the particles over the flow).
+export function paint(ctx, picture, { sx = 1, sy = sx, lineWidth = 1, over = false } = {}) {
   ctx.save();
   ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.fillStyle = '#ffffff';
-  ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+  if (!over) {
+    ctx.fillStyle = '#ffffff';
+    ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+  }
   ctx.setTransform(sx, 0, 0, sy, 0, 0);
   ctx.beginPath();
   ctx.rect(0, 0, WIDTH, HEIGHT);

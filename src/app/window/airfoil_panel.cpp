@@ -173,13 +173,6 @@ void AirfoilPanel::showDrawn(const FlowState& drawn)
     followShape();
 }
 
-QStringList AirfoilPanel::formulas(const FlowState&) const { return {}; }
-
-QString AirfoilPanel::formulaNote() const
-{
-    return tr("Kutta–Joukowski: L = ρ V∞ Γ, c_y = 2Γ/(V∞ c)");
-}
-
 QString AirfoilPanel::hint() const
 {
     return tr("The picture follows the section, the angle and the method as they change; "

@@ -18,8 +18,6 @@ public:
     explicit AirfoilPanel(QWidget* parent = nullptr);
 
     void showDrawn(const vortan::flows::FlowState& drawn) override;
-    QStringList formulas(const vortan::flows::FlowState& drawn) const override;
-    QString formulaNote() const override;
     QString hint() const override;
     QString describe(const vortan::flows::FlowState& drawn, vortan::flows::PictureKind kind) const override;
     void showProbe(double vx, double vy) override;

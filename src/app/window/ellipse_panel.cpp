@@ -98,13 +98,6 @@ void EllipsePanel::showDrawn(const FlowState& drawn)
     stallNote->setVisible(gamma != 0 && std::abs(drawn.whole("angle")) > StallAngle);
 }
 
-QStringList EllipsePanel::formulas(const FlowState& drawn) const
-{
-    if (derivedNumber(drawn, "circulation") != 0)
-        return {QStringLiteral("ellipse_circulation.svg")};
-    return {QStringLiteral("ellipse_potential.svg")};
-}
-
 QString EllipsePanel::hint() const
 {
     return tr("The picture follows a, b, n, the angle and the circulation as they change; "

@@ -13,7 +13,6 @@ public:
 
     vortan::flows::PictureKind pictureKind() const override;
     void showDrawn(const vortan::flows::FlowState& drawn) override;
-    QStringList formulas(const vortan::flows::FlowState& drawn) const override;
     QString hint() const override;
     QString describe(const vortan::flows::FlowState& drawn, vortan::flows::PictureKind kind) const override;
     void showProbe(double vx, double vy) override;

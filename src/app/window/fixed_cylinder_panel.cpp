@@ -12,11 +12,6 @@ FixedCylinderPanel::FixedCylinderPanel(QWidget* parent) : CylinderPanel(vortan::
     retranslate();
 }
 
-QStringList FixedCylinderPanel::formulas(const vortan::flows::FlowState&) const
-{
-    return {QStringLiteral("fixed_pressure.svg")};
-}
-
 QString FixedCylinderPanel::hint() const
 {
     return tr("F5 plays the cylinder's deformation, Space pauses it, comma and period step it a frame back and forth");

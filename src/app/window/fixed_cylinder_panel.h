@@ -10,7 +10,6 @@ class FixedCylinderPanel : public CylinderPanel {
 public:
     explicit FixedCylinderPanel(QWidget* parent = nullptr);
 
-    QStringList formulas(const vortan::flows::FlowState& drawn) const override;
     QString hint() const override;
     QString describe(const vortan::flows::FlowState& drawn, vortan::flows::PictureKind kind) const override;
     void showProbe(double vx, double vy) override;

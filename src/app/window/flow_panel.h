@@ -47,10 +47,6 @@ public:
     virtual vortan::flows::PictureKind pictureKind() const { return vortan::flows::PictureKind::Streamlines; }
     // After a drawing of `drawn` is on screen: the numbers that belong to it.
     virtual void showDrawn(const vortan::flows::FlowState& drawn) { (void)drawn; }
-    // The formula strip's pictures (resource names under :/formulas/) for a drawn state.
-    virtual QStringList formulas(const vortan::flows::FlowState& drawn) const = 0;
-    // A text under the formulas, "" for none.
-    virtual QString formulaNote() const { return {}; }
     // What the status bar says while the flow is chosen.
     virtual QString hint() const = 0;
     // A picture's words for screen readers.

@@ -19,6 +19,7 @@
 #include "window/zoom.h"
 
 #include "common/language.h"
+#include "flows/formulas.h"
 #include "flows/models.h"
 
 #include <QAction>
@@ -313,8 +314,12 @@ void MainWindow::updateStrip()
 {
     FlowPanel* panel = currentPanel();
     const FlowState* drawn = drawnState(shownView());
-    formulaStrip->showFormulas(panel->formulas(drawn && &drawn->model() == &panel->model() ? *drawn : panel->state()),
-                               panel->formulaNote());
+    const vortan::flows::Formulas f =
+        vortan::flows::formulas(drawn && &drawn->model() == &panel->model() ? *drawn : panel->state());
+    QStringList pictures;
+    for (const char* name : f.pictures)
+        pictures << QString::fromUtf8(name);
+    formulaStrip->showFormulas(pictures, *f.note ? QCoreApplication::translate("Flows", f.note) : QString());
 }
 
 void MainWindow::drawAgain()

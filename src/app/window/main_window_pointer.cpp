@@ -10,6 +10,7 @@
 #include "window/plot_view.h"
 
 #include "flows/models.h"
+#include "flows/readout_text.h"
 #include "surface/numbers.h"
 
 #include <QAction>
@@ -65,19 +66,7 @@ void MainWindow::showReadout(QPointF plot)
         return;
     vortan::FlowReadout r;
     call([&] { r = vortan::flows::readout(*drawn, plot.x(), plot.y()); });
-    using vortan::formatGeneral;
-    QString text = tr("x = %1, y = %2").arg(formatGeneral(r.x), formatGeneral(r.y));
-    if (r.inBody) {
-        text += QStringLiteral("   ") + tr("inside the body");
-    } else {
-        const QString unit = &drawn->model() == &vortan::flows::sphereModel() ? tr(" m/s") : QString();
-        text += QStringLiteral("   ") + tr("Vx = %1%4, Vy = %2%4, |V| = %3%4")
-                                          .arg(formatGeneral(r.vx), formatGeneral(r.vy), formatGeneral(r.speed), unit);
-        if (r.hasCp)
-            text += QStringLiteral("   ") + tr("Cp = %1").arg(formatGeneral(r.cp));
-        if (r.hasPressure)
-            text += QStringLiteral("   ") + tr("p − P∞ = %1 Pa").arg(formatGeneral(r.pressure));
-    }
+    const QString text = QString::fromStdString(vortan::flows::readoutText(*drawn, r));
     statusBar()->showMessage(text);
     followOutline(plot);
 }

@@ -29,13 +29,6 @@ void MovingCylinderPanel::runningChanged()
         pressureButton->setChecked(false);
 }
 
-QStringList MovingCylinderPanel::formulas(const vortan::flows::FlowState&) const
-{
-    return {QStringLiteral("moving_pressure.svg")};
-}
-
-QString MovingCylinderPanel::formulaNote() const { return tr("θ is measured from the direction of motion"); }
-
 QString MovingCylinderPanel::hint() const
 {
     return tr("F5 plays the cylinder's motion, Space pauses it, comma and period step it; \"Pressure\" shows the "

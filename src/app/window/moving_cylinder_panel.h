@@ -11,8 +11,6 @@ public:
     explicit MovingCylinderPanel(QWidget* parent = nullptr);
 
     vortan::flows::PictureKind pictureKind() const override;
-    QStringList formulas(const vortan::flows::FlowState& drawn) const override;
-    QString formulaNote() const override;
     QString hint() const override;
     QString describe(const vortan::flows::FlowState& drawn, vortan::flows::PictureKind kind) const override;
     void retranslate() override;

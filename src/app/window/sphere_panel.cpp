@@ -72,11 +72,6 @@ void SpherePanel::showDrawn(const FlowState& drawn)
     stokesNote->setVisible(re > 1);
 }
 
-QStringList SpherePanel::formulas(const FlowState&) const
-{
-    return {QStringLiteral("sphere_velocity.svg"), QStringLiteral("sphere_pressure.svg")};
-}
-
 QString SpherePanel::hint() const
 {
     return tr("The picture follows R, the speed, the fluid and the pressure as they change; "
