@@ -141,6 +141,7 @@ async function useLanguage(lang) {
   if (answer.error) showNote(answer.error, 'error');
   $('lang').value = page.lang;
   const models = call({ op: 'models' });
+  performance.mark('vortan:models');
   if (Array.isArray(models.models) && models.models.length) page.models = models.models;
   else showNote(models.error || fill(T.noModule, 'models'), 'error');
   applyTexts();
@@ -219,6 +220,9 @@ function requestInputs(texts) {
   const excluded = excludedKeys();
   const inputs = {};
   for (const [k, v] of Object.entries(texts)) if (!excluded.has(k)) inputs[k] = v;
+  // Given together, a pair is refused even with the switch off: it goes then.
+  for (const i of page.model ? page.model.inputs : [])
+    if (i.kind === 'bool' && i.excludes && i.key in inputs && i.excludes in inputs) delete inputs[i.key];
   for (const i of page.model ? page.model.inputs : []) {
     if (!i.sets || !(i.key in inputs)) continue;
     const target = page.model.inputs.find((t) => t.key === i.sets);
@@ -226,6 +230,23 @@ function requestInputs(texts) {
     if (String(now) !== String(i.setsTo)) delete inputs[i.key];
   }
   return inputs;
+}
+
+// The core takes a state's values back only as a command line would give
+// them: one of an excluded pair (the switch when on, else the number), and an
+// input that sets another only where that holds what it sets.
+function coreValues(values) {
+  const out = { ...values };
+  const inputs = page.model ? page.model.inputs : [];
+  const on = (v) => v === true || v === 1 || v === '1' || v === 'true';
+  for (const i of inputs) {
+    if (i.kind !== 'bool' || !i.excludes || !(i.key in out) || !(i.excludes in out)) continue;
+    if (on(out[i.key])) delete out[i.excludes];
+    else delete out[i.key];
+  }
+  for (const i of inputs)
+    if (i.sets && i.key in out && String(out[i.sets]) !== String(i.setsTo)) delete out[i.key];
+  return out;
 }
 
 // Asks the core for the state of the typed inputs; a value a following range
@@ -260,7 +281,12 @@ function settleState() {
   if ($('note').dataset.kind === 'refusal' && !$('note').hidden) hideNote();
   page.values = answer.values || {};
   page.ranges = answer.ranges || {};
-  syncControls(page.controls, page.values, page.ranges, excludedKeys(), document.activeElement);
+  // A number another input rules out shows what that gives it (Kutta's Γ).
+  const shown = { ...page.values };
+  const excluded = excludedKeys();
+  for (const d of Array.isArray(answer.derived) ? answer.derived : [])
+    if (d && excluded.has(d.key) && Number.isFinite(d.value)) shown[d.key] = d.value;
+  syncControls(page.controls, shown, page.ranges, excluded, document.activeElement);
   return true;
 }
 
@@ -399,7 +425,7 @@ function drawRequest() {
   return {
     op: 'draw',
     flow: page.flow,
-    values: page.values,
+    values: coreValues(page.values),
     picture: v.picture,
     field: page.model && page.model.fields && v.picture !== 'pressure' ? v.field : 'none',
     net: page.model && page.model.fields && v.picture !== 'pressure' ? v.net : 0,
@@ -414,7 +440,9 @@ let lastRequestKey = '';
 
 function drawNow() {
   const request = drawRequest();
+  performance.mark('vortan:draw');
   const answer = call(request);
+  performance.mark('vortan:drawn');
   if (answer.error || !answer.picture) {
     showNote(answer.error || 'No picture', 'error');
     return;
@@ -609,7 +637,7 @@ function saveCsv() {
 }
 
 function saveScenario() {
-  const answer = call({ op: 'write-scenario', flow: page.flow, values: page.values, view: scenarioView() });
+  const answer = call({ op: 'write-scenario', flow: page.flow, values: coreValues(page.values), view: scenarioView() });
   if (typeof answer.text === 'string') download(page.flow + '.vortan', new Blob([answer.text], { type: 'application/json' }));
   else showNote(answer.error || '', 'error');
 }
@@ -617,15 +645,17 @@ function saveScenario() {
 function scenarioView() {
   const v = page.view;
   const shown = particlesShown();
-  return {
+  const view = {
     picture: v.picture,
     particles: shown ? v.particles : 'none',
     time: shown ? Math.round(v.time * 1000) / 1000 : 0,
     particleSpeed: v.particleSpeed,
-    probes: page.model && page.model.probes ? v.probes : [],
-    field: page.model && page.model.fields ? v.field : 'none',
-    net: page.model && page.model.fields ? v.net : 0,
+    probes: page.model && page.model.probes && v.picture !== 'pressure' ? v.probes : [],
+    field: page.model && page.model.fields && v.picture !== 'pressure' ? v.field : 'none',
   };
+  // No net is no key: a scenario's net counts its lines, 2 to 100.
+  if (page.model && page.model.fields && v.picture !== 'pressure' && v.net >= 2) view.net = v.net;
+  return view;
 }
 
 // ---- the address ----
@@ -641,7 +671,7 @@ function writeAddress(running) {
   addressWritten = now;
   // The language goes into the address once chosen, by the address or the
   // list; else the browser's languages decide for whoever opens the link.
-  const request = { op: 'fragment', flow: page.flow, values: page.values, view: scenarioView() };
+  const request = { op: 'fragment', flow: page.flow, values: coreValues(page.values), view: scenarioView() };
   if (page.langChosen) request.lang = page.lang;
   const answer = call(request);
   if (typeof answer.fragment !== 'string') return;
@@ -671,8 +701,8 @@ function applyScene(flow, values, view) {
   rebuildControls();
   particlesRun.playing = particlesShown() && !(page.view.time > 0);
   showViewControls();
+  // Drawn once the core has taken the inputs.
   needState = true;
-  needDraw = true;
   schedule();
 }
 
@@ -749,7 +779,7 @@ function picturePoint(event) {
 
 function onClick(event) {
   const p = picturePoint(event);
-  if (!p || !page.model || !page.model.probes) return;
+  if (!p || !page.model || !page.model.probes || page.view.picture === 'pressure') return;
   const X = Math.min(WIDTH - 1, Math.max(0, Math.floor(p.x)));
   const Y = Math.min(HEIGHT - 1, Math.max(0, Math.floor(p.y)));
   page.view.probes = [...page.view.probes, [X, Y]];
@@ -770,7 +800,6 @@ function wire() {
   $('flow').addEventListener('change', () => {
     chooseFlow($('flow').value);
     needState = true;
-    needDraw = true;
     schedule();
   });
   $('lang').addEventListener('change', async () => {
@@ -778,7 +807,6 @@ function wire() {
     await useLanguage($('lang').value);
     rebuildControls();
     needState = true;
-    needDraw = true;
     needCp = true;
     lastRequestKey = '';
     schedule();
@@ -864,15 +892,20 @@ async function start() {
     showNote(T.needsHttp, 'error');
     return;
   }
+  // The language's table comes while the core compiles.
+  const lang = addressLanguage() || browserLanguage();
+  const table = loadTable(lang);
   try {
     await loadCore();
+    performance.mark('vortan:core');
+    await table;
   } catch (e) {
     showNote(fill(T.noModule, (e && e.message) || e), 'error');
     return;
   }
   wire();
   page.langChosen = Boolean(addressLanguage());
-  await useLanguage(addressLanguage() || browserLanguage());
+  await useLanguage(lang);
   fitCanvas();
   readAddress();
   document.body.classList.remove('loading');
