@@ -363,6 +363,19 @@ std::string addressKey(const std::string& path)
     return path;
 }
 
+// The reader's words for an address: its keys as the address writes them,
+// and the key itself left out where the note names it first anyway.
+std::string addressWords(const scenario::Problem& p, const std::string& key)
+{
+    std::string words = render::problemText(p);
+    for (std::size_t at; (at = words.find("'inputs.")) != std::string::npos;)
+        words.erase(at + 1, 7);
+    const std::string lead = "'" + key + "' ";
+    if (p.why != scenario::Problem::Why::Excludes && words.rfind(lead, 0) == 0)
+        words.erase(0, lead.size());
+    return words;
+}
+
 json addressJson(const json& request)
 {
     const std::string fragment = request.value("fragment", std::string());
@@ -442,7 +455,7 @@ json addressJson(const json& request)
         }
         const scenario::Problem& p = *r.refusal;
         const std::string key = addressKey(p.path);
-        ignore(key, render::problemText(p));
+        ignore(key, addressWords(p, key));
         const bool inView = key.rfind("view.", 0) == 0;
         json& from = inView ? view : inputs;
         const std::string name = inView ? key.substr(5) : key;
@@ -450,7 +463,7 @@ json addressJson(const json& request)
             break;  // nothing left to take out: keep the defaults
         from.erase(name);
         if (p.why == scenario::Problem::Why::Excludes) {
-            ignore(addressKey(p.other), render::problemText(p));
+            ignore(addressKey(p.other), addressWords(p, key));
             inputs.erase(addressKey(p.other));
         }
     }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -96,6 +97,16 @@ TEST(PageApi, AddressesOpenTheirScenarioOrTheDefaultsWithEveryBadKeyNamed)
         for (const auto& [k, v] : c.expectView.items())
             EXPECT_EQ(a["view"][k], v) << k;
     }
+}
+
+TEST(PageApi, AnAddressNoteSpeaksOfTheAddressKeys)
+{
+    const json a = call({{"op", "address"}, {"fragment", "flow=ellipse&a=9999&circulation=5&kutta=1"}});
+    std::map<std::string, std::string> why;
+    for (const json& i : a["ignored"])
+        why[i["key"]] = i["why"];
+    EXPECT_EQ(why["a"], "takes a whole number from 1 to 500, not 9999");
+    EXPECT_EQ(why["kutta"], "'kutta' and 'circulation' exclude each other");
 }
 
 TEST(PageApi, AnAddressWrittenFromAStateReadsBackAsTheSameState)
