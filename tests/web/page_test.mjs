@@ -102,13 +102,23 @@ function takes(command, key)
 
 // The page's values as vortan-render's options: those its command takes,
 // switches for the booleans, a circulation only where the Kutta condition
-// does not set it, no empty texts.
+// does not set it, no empty texts, a section's digits or points only where
+// its shape takes them.
 function options(command, values)
 {
     const args = [command];
     for (const [key, value] of Object.entries(values)) {
         if (value === '' || value === null || value === undefined || !takes(command, key))
             continue;
+        // A section's digits or file only with the shape that reads them.
+        if ((key === 'naca' || key === 'coordinates') && values.shape !== key)
+            continue;
+        if (key === 'coordinates') {
+            const file = path.join(work, `section-${++serial}.dat`);
+            fs.writeFileSync(file, String(value));
+            args.push('--coordinates', file);
+            continue;
+        }
         if (key === 'kutta') {
             if (Number(value))
                 args.push('--kutta');
@@ -186,7 +196,8 @@ function sameAsPrinted(text, name, expected, what, slack = 0)
         `${what}: ${name} shows ${shown.value}, the native number is ${expected} (to the ${shown.half * 2} printed)`);
 }
 
-// The viewport point (CSS pixels) over picture point (x, y).
+// The viewport point (CSS pixels) over picture point (x, y), as a pointer
+// move gives it (a click gives whole CSS pixels).
 async function canvasPoint(page, x, y)
 {
     const box = await page.locator('#picture').boundingBox();
@@ -239,28 +250,46 @@ test('the probe and the readout give the native numbers', { timeout: 90000 }, as
     const page = await visit('flow=ellipse');
     try {
         const { values } = await pageState(page);
-        // A pixel on a streamline of the classic picture, as vortan-render's
-        // probe finds it (right of the body, clear of the texts).
+        // Pixels on a streamline of the classic picture, as vortan-render's
+        // probe finds them (right of the body, clear of the texts).
         const base = path.join(work, `probe-${++serial}`);
         runNative([...options('ellipse', values), '-o', base + '.png']);
         const classic = decodePng(fs.readFileSync(base + '.png'));
-        let hit = null;
-        for (let y = 60; y < 540 && !hit; y += 7) {
+        const hits = [];
+        for (let y = 60; y < 540; ++y) {
             const x = 700, i = (y * classic.width + x) * 4;
             const [r, g, b] = classic.rgba.subarray(i, i + 3);
             if (r > 200 && g < 60 && b < 60) {
                 const line = runNative([...options('ellipse', values), '--probe', `${x},${y}`, '-o', base + '.json']);
                 const m = /^probe (\d+) (\d+) (\S+) (\S+)$/m.exec(line);
                 if (m && m[3] !== 'none')
-                    hit = { x, y, vx: Number(m[3]), vy: Number(m[4]) };
+                    hits.push({ x, y, vx: Number(m[3]), vy: Number(m[4]) });
             }
+            if (hits.length >= 3)
+                break;
         }
-        assert.ok(hit, 'no streamline pixel in column 700 of the native picture that its probe hits');
+        assert.ok(hits.length, 'no streamline pixel in column 700 of the native picture that its probe hits');
+        // A click comes in whole CSS pixels: one whose middle falls in the
+        // picture pixel (the canvas may be scaled).
+        const box = await page.locator('#picture').boundingBox();
+        const whole = (start, size, span, target) => {
+            let best = null;
+            for (let c = Math.floor(start + target * size / span) - 2; c <= Math.ceil(start + (target + 1) * size / span) + 2; ++c) {
+                const p = (c - start) / size * span;
+                if (Math.floor(p) === target && (best === null || Math.abs(p - target - 0.5) < Math.abs((best - start) / size * span - target - 0.5)))
+                    best = c;
+            }
+            return best;
+        };
+        const hit = hits.find((h) => whole(box.x, box.width, 800, h.x) !== null && whole(box.y, box.height, 600, h.y) !== null);
+        assert.ok(hit, `no CSS pixel of the ${box.width} × ${box.height} canvas falls in picture pixels ${hits.map((h) => `(${h.x}, ${h.y})`).join(', ')}`);
         const before = await page.textContent('#probe');
-        const at = await canvasPoint(page, hit.x + 0.5, hit.y + 0.5);
-        await page.mouse.click(at.x, at.y);
+        await page.mouse.click(whole(box.x, box.width, 800, hit.x), whole(box.y, box.height, 600, hit.y));
         await page.waitForFunction((b) => document.getElementById('probe').textContent !== b && /\d/.test(document.getElementById('probe').textContent),
             before, { timeout: 10000 }).catch(() => assert.fail(`a click at picture pixel (${hit.x}, ${hit.y}) left #probe as "${before}"`));
+        const probes = (await pageState(page)).view.probes;
+        if (Array.isArray(probes))
+            assert.deepEqual(probes[probes.length - 1], [hit.x, hit.y], `a click in picture pixel (${hit.x}, ${hit.y}) probed another`);
         const probe = await page.textContent('#probe');
         sameAsPrinted(probe, 'Vx', hit.vx, `the probe at (${hit.x}, ${hit.y})`);
         sameAsPrinted(probe, 'Vy', hit.vy, `the probe at (${hit.x}, ${hit.y})`);
@@ -359,7 +388,7 @@ test('the address carries the scenario, and a bad one opens the defaults with a 
             assert.deepEqual(state.values, expected.values, `#${bad} does not open the ellipse's defaults`);
             const note = p.locator('#note');
             assert.ok(await note.isVisible(), `#${bad}: #note is not visible`);
-            const text = await note.textContent();
+            const text = await note.innerText();
             for (const key of named)
                 assert.ok(new RegExp(`(^|[^\\w.])${key}([^\\w]|$)`).test(text), `#${bad}: #note "${text}" does not name ${key}`);
         } finally {
