@@ -61,7 +61,7 @@ try {
                 let value = Number(input.value), direction = 1;
                 const intervals = [], work = [];
                 let last = 0, draws = window.vortanPage.draws, drawn = 0;
-                const end = performance.now() + seconds * 1000;
+                const start = performance.now(), end = start + seconds * 1000;
                 await new Promise((done) => {
                     const frame = (t) => {
                         const now = performance.now();
@@ -85,11 +85,17 @@ try {
                     };
                     requestAnimationFrame(frame);
                 });
-                return { intervals, work, drawn, canvas: [document.getElementById('picture').width, document.getElementById('picture').height] };
+                // The core's drawing call, where the page marks it.
+                const marks = (name) => performance.getEntriesByName(name, 'mark').filter((m) => m.startTime >= start);
+                const begun = marks('vortan:draw'), ended = marks('vortan:drawn');
+                const core = begun.slice(0, ended.length).map((m, i) => ended[i].startTime - m.startTime);
+                return { intervals, work, core, drawn, canvas: [document.getElementById('picture').width, document.getElementById('picture').height] };
             }, seconds);
             console.log(`== slider drag, device pixel ratio ${ratio} (canvas ${r.canvas.join(' × ')}): ${r.intervals.length} frames in ${seconds} s, ${r.drawn} with a new picture`);
             console.log(`   frame interval: ${summary(r.intervals)}`);
             console.log(`   the page's work in a frame: ${summary(r.work)}`);
+            if (r.core.length)
+                console.log(`   the core's drawing call in it (marks vortan:draw to vortan:drawn): ${summary(r.core)}`);
             await page.close();
         } finally {
             await browser.close();
