@@ -35,7 +35,7 @@ if (!fs.existsSync(path.join(site, 'index.html'))) {
     process.exit(1);
 }
 
-// Every flow with what its defaults draw natively.
+// The flows, in the page's order; pictures compared at W × H.
 const flows = ['ellipse', 'fixed-cylinder', 'moving-cylinder', 'sphere', 'airfoil'];
 const W = 1600, H = 1200;
 
