@@ -224,6 +224,29 @@ for (const flow of flows) {
     });
 }
 
+test('the canvas has a pixel for each device pixel, at ratios 1 and 2', { timeout: 90000 }, async () => {
+    for (const ratio of [1, 2]) {
+        const other = ratio === 1 ? null : await launch({ deviceScaleFactor: ratio });
+        const context = other ? other.context : browser.context;
+        if (other)
+            context.on('page', watch);
+        const page = await open(context, server.url + '#flow=ellipse');
+        try {
+            await settled(page);
+            const [css, backing] = await page.evaluate(() => {
+                const c = document.getElementById('picture'), r = c.getBoundingClientRect();
+                return [[r.width, r.height], [c.width, c.height]];
+            });
+            for (const k of [0, 1])
+                assert.ok(Math.abs(backing[k] - css[k] * ratio) <= 1,
+                    `at a device pixel ratio of ${ratio} the canvas of ${css.join(' × ')} CSS pixels has ${backing.join(' × ')} pixels`);
+        } finally {
+            await page.close();
+            await other?.close();
+        }
+    }
+});
+
 test('the angle slider redraws from the keyboard alone, the native picture', { timeout: 90000 }, async () => {
     const page = await visit('flow=ellipse');
     try {
