@@ -27,6 +27,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -857,29 +858,24 @@ std::string answer(const json& request)
 
 json answerJson(const json& request, const std::string& op)
 {
-    if (op == "language")
-        return languageJson(request);
-    if (op == "models")
-        return modelsJson();
-    if (op == "state")
-        return stateJson(request);
-    if (op == "address")
-        return addressJson(request);
-    if (op == "fragment")
-        return fragmentJson(request);
-    if (op == "scenario")
-        return scenarioJson(request);
-    if (op == "write-scenario")
-        return writeScenarioJson(request);
-    if (op == "particles")
-        return particlesJson(request);
-    if (op == "readout")
-        return readoutJson(request);
-    if (op == "cp")
-        return cpJson();
-    if (op == "cp-csv")
-        return cpCsvJson();
-    return {{"error", render::fill(translate("Page", "unknown call '%1'"), {op})}};
+    using Op = json (*)(const json&);
+    static const std::map<std::string, Op> ops = {
+        {"language", languageJson},
+        {"models", [](const json&) { return modelsJson(); }},
+        {"state", stateJson},
+        {"address", addressJson},
+        {"fragment", fragmentJson},
+        {"scenario", scenarioJson},
+        {"write-scenario", writeScenarioJson},
+        {"particles", particlesJson},
+        {"readout", readoutJson},
+        {"cp", [](const json&) { return cpJson(); }},
+        {"cp-csv", [](const json&) { return cpCsvJson(); }},
+    };
+    const auto it = ops.find(op);
+    if (it == ops.end())
+        return {{"error", render::fill(translate("Page", "unknown call '%1'"), {op})}};
+    return it->second(request);
 }
 
 } // namespace

@@ -315,7 +315,7 @@ function showViewControls() {
   $('view-play').disabled = pressure || page.view.particles === 'none';
   $('view-particle-speed').disabled = $('view-play').disabled;
   $('row-animation').hidden = !m.animated;
-  $('probe-row').hidden = !m.probes;
+  $('probe-row').hidden = !m.probes || pressure;
   $('anim-speed').value = String(animation.speed);
   $('view-line-width').value = String(page.lineWidth);
   $('save-csv').hidden = true;
@@ -679,12 +679,21 @@ function writeAddress(running) {
   if (location.hash !== hash) history.replaceState(null, '', hash);
 }
 
-// Values from the core as the texts the inputs take.
-function textsOf(values) {
+// Values from the core as the texts the inputs take. Those at their defaults
+// are left to the core, which then chooses what goes with the rest (the
+// panel method for a NACA section).
+function textsOf(values, model) {
   const texts = {};
   for (const [k, v] of Object.entries(values || {})) {
-    if (typeof v === 'boolean') texts[k] = v ? '1' : '0';
-    else if (v !== null && v !== undefined) texts[k] = String(v);
+    if (v === null || v === undefined) continue;
+    const text = typeof v === 'boolean' ? (v ? '1' : '0') : String(v);
+    const input = model && model.inputs.find((i) => i.key === k);
+    if (input) {
+      const def = input.default;
+      const same = input.kind === 'choice' || input.kind === 'text' ? text === String(def) : Number(text) === Number(def);
+      if (same) continue;
+    }
+    texts[k] = text;
   }
   return texts;
 }
@@ -693,7 +702,7 @@ function applyScene(flow, values, view) {
   page.kept = {};
   page.model = null;
   chooseFlow(flow);
-  page.texts = textsOf(values);
+  page.texts = textsOf(values, page.model);
   for (const i of page.model ? page.model.inputs : [])
     if (i.kind === 'bool' && i.excludes && (page.texts[i.key] === '1' || page.texts[i.key] === 'true')) delete page.texts[i.excludes];
   page.view = { ...DEFAULT_VIEW, ...(view || {}) };

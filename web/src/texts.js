@@ -41,7 +41,6 @@ globalThis.vortanPageTexts = function () {
     probeMissed: qsTranslate("Page", "No streamline there: click on a line."),
     readoutHint: qsTranslate("Page", "Move the pointer over the picture for the numbers under it."),
     derived: qsTranslate("Page", "Numbers"),
-    formulas: qsTranslate("Page", "Formulas"),
     stagnation: qsTranslate("Page", "Stagnation points"),
     ignored: qsTranslate("Page", "The address had keys that were ignored:"),
     ignoredKey: qsTranslate("Page", "%1: %2"),
@@ -55,6 +54,5 @@ globalThis.vortanPageTexts = function () {
     offline: qsTranslate("Page", "Works offline after the first visit."),
     desktop: qsTranslate("Page", "Vortan 2 is also a desktop program for Debian."),
     unreadable: qsTranslate("Page", "%1 could not be read."),
-    save: qsTranslate("Page", "Save"),
   };
 };
