@@ -103,12 +103,17 @@ try {
     }
 
     // ---- the first picture ----
-    const first = [], again = [];
+    const first = [], again = [], marks = {};
     for (let i = 0; i < loads; ++i) {
         const browser = await launch();
         try {
             const page = await open(browser.context, server.url);
-            first.push(await page.evaluate(() => window.vortanPage.firstPictureMs));
+            const [ms, steps] = await page.evaluate(() => [window.vortanPage.firstPictureMs,
+                Object.fromEntries(['vortan:core', 'vortan:models'].map((n) => [n, performance.getEntriesByName(n, 'mark')[0]?.startTime]))]);
+            first.push(ms);
+            for (const [n, t] of Object.entries(steps))
+                if (t !== undefined)
+                    (marks[n] ||= []).push(t);
             if (i === 0) {
                 await page.evaluate(() => navigator.serviceWorker.ready);
                 for (let k = 0; k < loads; ++k) {
@@ -124,6 +129,8 @@ try {
     const list = (v) => v.map((x) => x.toFixed(0)).join(', ');
     console.log(`== first picture from navigation start, localhost`);
     console.log(`   first visit (fresh profile), ${loads} loads: ${list(first)} ms; ${summary(first)}`);
+    for (const [n, t] of Object.entries(marks))
+        console.log(`   of a first visit, up to the page's mark ${n}: ${list(t)} ms`);
     console.log(`   reload (service worker), ${loads} loads: ${list(again)} ms; ${summary(again)}`);
 } finally {
     await server.close();
