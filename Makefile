@@ -48,9 +48,10 @@ run: build
 	$(BUILD)/vortan
 
 # With emscripten installed (install-deps puts it in) the WebAssembly command
-# is built first, so that its comparison with the native one runs too.
+# and the page are built first, so that their comparisons with the native
+# program and the browser tests run too.
 test: build
-	@if command -v emcmake >/dev/null; then $(MAKE) --no-print-directory wasm; fi
+	@if command -v emcmake >/dev/null; then $(MAKE) --no-print-directory web; fi
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: configure
@@ -58,11 +59,13 @@ bench: configure
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; $$b --benchmark_min_time=0.5 || exit 1; done
 
 # The tracer's time per step in WebAssembly (node) against the native build
-# (baseline x86-64, one thread), from the same source.
-bench-web: configure wasm
+# (baseline x86-64, one thread), from the same source; then the page in
+# headless chromium: a slider drag, the first picture, the site's size.
+bench-web: configure web
 	@cmake --build $(BUILD) -j $(JOBS) --target web_bench
 	@echo "== native"; $(BUILD)/bench/web_bench
 	@echo "== WebAssembly"; node $(WEB_BUILD)/bench/web_bench.js
+	@echo "== the page"; node bench/web/page_bench.mjs $(WEB_BUILD)/site
 
 # Memory that stays put: 10,000 random window actions in the release build,
 # the resident size at the end at most 30 MB above that after the first 1,000.

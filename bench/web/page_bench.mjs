@@ -1,0 +1,159 @@
+// The page's speed and size in headless Debian chromium, reported, not
+// asserted (make bench-web):
+//  - a slider drag at 60 frames a second: #in-angle driven through its range,
+//    one input event per animation frame, for the ellipse's defaults; each
+//    frame's interval and the page's own work in it (its drawing runs in the
+//    animation frame after the input, ahead of ours: the time from the
+//    frame's start to our callback);
+//  - the first picture on screen after navigation start (vortanPage.firstPictureMs),
+//    a first visit with a fresh profile and a reload with the service worker;
+//  - the site's size: gzip -9 of every .wasm, .js, .mjs, .html and .css file.
+//
+// usage: node page_bench.mjs SITE_DIR [--seconds S] [--loads N]
+
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { chromiumPath, launch, open, serve, settled } from '../../tests/web/harness.mjs';
+
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+    const i = args.indexOf(name);
+    return i >= 0 ? Number(args[i + 1]) : fallback;
+};
+const site = path.resolve(args[0] || 'build-web/site');
+const seconds = option('--seconds', 4), loads = option('--loads', 5);
+if (!fs.existsSync(path.join(site, 'index.html'))) {
+    console.error(`no page at ${site}/index.html: make web builds the site`);
+    process.exit(1);
+}
+if (!fs.existsSync(chromiumPath)) {
+    console.error(`no ${chromiumPath}: scripts/install-deps installs Debian's chromium`);
+    process.exit(1);
+}
+
+const ms = (v) => `${v.toFixed(1)} ms`;
+function summary(values)
+{
+    const s = [...values].sort((a, b) => a - b);
+    const at = (q) => s[Math.min(s.length - 1, Math.floor(q * s.length))];
+    return `median ${ms(at(0.5))}, 95th percentile ${ms(at(0.95))}, slowest ${ms(s[s.length - 1])}`;
+}
+
+function cpu()
+{
+    const m = /^model name\s*:\s*(.*)$/m.exec(fs.readFileSync('/proc/cpuinfo', 'utf8'));
+    return m ? m[1] : 'unknown CPU';
+}
+
+const server = await serve(site);
+console.log(`== ${cpu()}, ${execFileSync(chromiumPath, ['--version'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim()}`);
+try {
+    // ---- the drag ----
+    for (const ratio of [1, 2]) {
+        const browser = await launch({ deviceScaleFactor: ratio });
+        try {
+            const page = await open(browser.context, server.url + '#flow=ellipse');
+            await settled(page);
+            const r = await page.evaluate(async (seconds) => {
+                const input = document.getElementById('in-angle');
+                const min = Number(input.min), max = Number(input.max), step = Number(input.step) || 1;
+                let value = Number(input.value), direction = 1;
+                const intervals = [], work = [];
+                let last = 0, draws = window.vortanPage.draws, drawn = 0;
+                const start = performance.now(), end = start + seconds * 1000;
+                await new Promise((done) => {
+                    const frame = (t) => {
+                        const now = performance.now();
+                        if (last) {
+                            intervals.push(t - last);
+                            work.push(now - t);
+                        }
+                        last = t;
+                        if (window.vortanPage.draws !== draws) {
+                            ++drawn;
+                            draws = window.vortanPage.draws;
+                        }
+                        if (now > end)
+                            return done();
+                        if (value + direction * step > max || value + direction * step < min)
+                            direction = -direction;
+                        value += direction * step;
+                        input.value = String(value);
+                        input.dispatchEvent(new Event('input', { bubbles: true }));
+                        requestAnimationFrame(frame);
+                    };
+                    requestAnimationFrame(frame);
+                });
+                // The core's drawing call, where the page marks it.
+                const marks = (name) => performance.getEntriesByName(name, 'mark').filter((m) => m.startTime >= start);
+                const begun = marks('vortan:draw'), ended = marks('vortan:drawn');
+                const core = begun.slice(0, ended.length).map((m, i) => ended[i].startTime - m.startTime);
+                return { intervals, work, core, drawn, canvas: [document.getElementById('picture').width, document.getElementById('picture').height] };
+            }, seconds);
+            console.log(`== slider drag, device pixel ratio ${ratio} (canvas ${r.canvas.join(' × ')}): ${r.intervals.length} frames in ${seconds} s, ${r.drawn} with a new picture`);
+            console.log(`   frame interval: ${summary(r.intervals)}`);
+            console.log(`   the page's work in a frame: ${summary(r.work)}`);
+            if (r.core.length)
+                console.log(`   the core's drawing call in it (marks vortan:draw to vortan:drawn): ${summary(r.core)}`);
+            await page.close();
+        } finally {
+            await browser.close();
+        }
+    }
+
+    // ---- the first picture ----
+    const first = [], again = [], marks = {};
+    for (let i = 0; i < loads; ++i) {
+        const browser = await launch();
+        try {
+            const page = await open(browser.context, server.url);
+            const [ms, steps] = await page.evaluate(() => [window.vortanPage.firstPictureMs,
+                Object.fromEntries(['vortan:core', 'vortan:models'].map((n) => [n, performance.getEntriesByName(n, 'mark')[0]?.startTime]))]);
+            first.push(ms);
+            for (const [n, t] of Object.entries(steps))
+                if (t !== undefined)
+                    (marks[n] ||= []).push(t);
+            if (i === 0) {
+                await page.evaluate(() => navigator.serviceWorker.ready);
+                for (let k = 0; k < loads; ++k) {
+                    await page.reload();
+                    await page.waitForFunction(() => window.vortanPage && window.vortanPage.firstPictureMs > 0);
+                    again.push(await page.evaluate(() => window.vortanPage.firstPictureMs));
+                }
+            }
+        } finally {
+            await browser.close();
+        }
+    }
+    const list = (v) => v.map((x) => x.toFixed(0)).join(', ');
+    console.log(`== first picture from navigation start, localhost`);
+    console.log(`   first visit (fresh profile), ${loads} loads: ${list(first)} ms; ${summary(first)}`);
+    for (const [n, t] of Object.entries(marks))
+        console.log(`   of a first visit, up to the page's mark ${n}: ${list(t)} ms`);
+    console.log(`   reload (service worker), ${loads} loads: ${list(again)} ms; ${summary(again)}`);
+} finally {
+    await server.close();
+}
+
+// ---- the size ----
+const counted = /\.(wasm|js|mjs|html|css)$/i;
+const files = [];
+const walk = (dir) => {
+    for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+        const p = path.join(dir, e.name);
+        if (e.isDirectory())
+            walk(p);
+        else if (counted.test(e.name))
+            files.push(p);
+    }
+};
+walk(site);
+let total = 0;
+console.log('== the site, gzip -9 (.wasm .js .mjs .html .css; formulas, images and the manifest not counted)');
+for (const f of files.sort()) {
+    const size = execFileSync('gzip', ['-9', '-c', f], { maxBuffer: 1 << 30 }).length;
+    total += size;
+    console.log(`   ${String(size).padStart(9)}  ${path.relative(site, f)}  (${fs.statSync(f).size} bytes as served)`);
+}
+console.log(`   ${String(total).padStart(9)}  in all: ${(total / 1e6).toFixed(3)} MB of 1.5 MB`);
