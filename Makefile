@@ -32,11 +32,10 @@ wasm: deps
 	@cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # The browser edition: the page with the core module, a folder of static
-# files in build-web/site for any web server (web/build.mjs). npm's packages
-# are installed again when the lock file is newer than them.
+# files in build-web/site for any web server (web/build.mjs); install-deps
+# puts in npm's packages as the lock file names them.
 WEB_PORT ?= 8000
 web: wasm
-	@if [ ! -d web/node_modules ] || [ web/package-lock.json -nt web/node_modules ]; then cd web && npm ci --no-audit --no-fund; fi
 	@WEB_BUILD=$(abspath $(WEB_BUILD)) node web/build.mjs
 
 # Service workers and WebAssembly need http(s): file:// will not do.

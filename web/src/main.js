@@ -183,6 +183,8 @@ function chooseFlow(key) {
 }
 
 function rebuildControls() {
+  // The models are made again in each language: the flow's own in the one chosen.
+  page.model = modelOf(page.flow) || page.model;
   $('flow').value = page.flow;
   page.controls = buildControls($('inputs'), page.model, page.texts, onInput, page.lang);
   page.ranges = {};
@@ -677,9 +679,12 @@ function scenarioView() {
 function writeAddress(running) {
   const now = performance.now();
   clearTimeout(addressTimer);
-  // While something moves, the address is brought up to date once a second.
-  if (running && now - addressWritten < 1000) {
-    addressTimer = setTimeout(() => writeAddress(false), 1000);
+  // Writing the address costs a few milliseconds: while something moves it is
+  // brought up to date once a second, while a control is dragged a few times,
+  // and always once things stand still.
+  const gap = running ? 1000 : 300;
+  if (now - addressWritten < gap) {
+    addressTimer = setTimeout(() => writeAddress(false), gap);
     return;
   }
   addressWritten = now;
