@@ -1120,14 +1120,6 @@ Vortan 2 рисует линии тока четырёх классически�
         <translation>Поле</translation>
     </message>
     <message>
-        <source>No field</source>
-        <translation>Без поля</translation>
-    </message>
-    <message>
-        <source>Speed |V|</source>
-        <translation>Скорость |V|</translation>
-    </message>
-    <message>
         <source>Flow net lines</source>
         <translation>Линии гидродинамической сетки</translation>
     </message>
@@ -1138,14 +1130,6 @@ Vortan 2 рисует линии тока четырёх классически�
     <message>
         <source>Colour map</source>
         <translation>Цветовая шкала</translation>
-    </message>
-    <message>
-        <source>Colour</source>
-        <translation>Цветная</translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation>Серая</translation>
     </message>
     <message>
         <source>Particles</source>

@@ -11,9 +11,7 @@ const $ = (id) => document.getElementById(id);
 let T = globalThis.vortanPageTexts();
 
 const DEFAULT_VIEW = { picture: 'streamlines', particles: 'none', time: 0, particleSpeed: 1, probes: [], field: 'none', net: 0 };
-const PARTICLE_SPEEDS = [0.25, 0.5, 1, 2, 4];
 const ANIMATION_SPEEDS = [0.25, 0.5, 1, 2];
-const LINE_WIDTHS = [1, 1.5, 2];
 const FLOW_TIME_PER_SECOND = 40; // the particles' flow time per second at ×1
 const FRAME_MS = 16; // the cylinders' animation: a frame every 16 ms at ×1
 const MAX_TIME = 10000;
@@ -97,24 +95,17 @@ function applyTexts() {
     }
   }
   fillChoice($('view-picture'), [['streamlines', T.streamlines], ['pressure', T.pressure]]);
-  // The view's choices as the core describes them (vortan-render's options), where it has.
-  const described = (key) => (page.viewInputs && page.viewInputs[key] && page.viewInputs[key].options) || null;
-  const field = described('field');
-  fillChoice($('view-field'), field ? field.map((o) => [o.key, o.label])
-    : [['none', T.noField], ['speed', T.speedField], ['pressure', T.pressure]]);
-  const colormap = described('colormap');
-  fillChoice($('view-grey'), colormap ? colormap.map((o) => [o.key === 'grey' ? '1' : '0', o.label])
-    : [['0', T.colour], ['1', T.grey]]);
+  // The view's choices as the core describes them (vortan-render's options).
+  const described = (key) => (page.viewInputs && page.viewInputs[key] && page.viewInputs[key].options) || [];
+  fillChoice($('view-field'), described('field').map((o) => [o.key, o.label]));
+  fillChoice($('view-grey'), described('colormap').map((o) => [o.key === 'grey' ? '1' : '0', o.label]));
   fillChoice($('view-particles'), [['none', T.none], ['dots', T.dots], ['timelines', T.timelines]]);
-  fillChoice($('view-particle-speed'), PARTICLE_SPEEDS.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
   fillChoice($('anim-speed'), ANIMATION_SPEEDS.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
-  const widths = described('line-width');
-  fillChoice($('view-line-width'), widths ? widths.map((o) => [String(Number(o.key)), o.label])
-    : LINE_WIDTHS.map((s) => [String(s), s.toLocaleString(page.lang)]));
+  fillChoice($('view-line-width'), described('line-width').map((o) => [String(Number(o.key)), o.label]));
   const net = page.viewInputs && page.viewInputs.net;
   if (net) $('view-net').max = String(net.max);
-  if (page.viewInputs && Array.isArray(page.viewInputs.particleSpeeds))
-    fillChoice($('view-particle-speed'), page.viewInputs.particleSpeeds.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
+  const speeds = (page.viewInputs && page.viewInputs.particleSpeeds) || [1];
+  fillChoice($('view-particle-speed'), speeds.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
   $('view-particle-speed').value = String(page.view.particleSpeed);
   $('anim-speed').value = String(animation.speed);
   $('view-line-width').value = String(page.lineWidth);
