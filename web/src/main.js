@@ -458,6 +458,10 @@ function drawNow() {
   page.particles = answer.particles && typeof answer.particles === 'object' ? answer.particles : null;
   base.picture = null;
   paintScreen();
+  if (!hooks.firstPictureMs) {
+    hooks.firstPictureMs = performance.now();
+    readyResolve();
+  }
   const { time, ...rest } = request;
   const key = JSON.stringify(rest);
   const onlyTime = key === lastRequestKey;
@@ -466,14 +470,23 @@ function drawNow() {
     showProbes(answer.probes);
     showDerived(answer.derived);
     showFormulas(answer.formulas, answer.formulaNote);
-    showCp();
+    scheduleCp();
   }
   writeAddress(particlesRun.playing || animation.playing);
   hooks.draws += 1;
-  if (!hooks.firstPictureMs) {
-    hooks.firstPictureMs = performance.now();
-    readyResolve();
-  }
+}
+
+// The Cp chart after the picture, a few times a second while a control is
+// dragged and always once it stands still: the picture is what the hand follows.
+let cpTimer = 0;
+let cpShownAt = -Infinity;
+function scheduleCp() {
+  clearTimeout(cpTimer);
+  const wait = Math.max(0, 150 - (performance.now() - cpShownAt));
+  cpTimer = setTimeout(() => {
+    cpShownAt = performance.now();
+    showCp();
+  }, wait);
 }
 
 // Only the particles move from one frame to the next: the flow's picture is
