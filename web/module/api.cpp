@@ -56,17 +56,32 @@ const char* kindKey(Kind k)
     return "text";
 }
 
-bool hasPressure(const FlowModel& m)
+// What a flow can show, asked of its defaults once: the particles' and the
+// field's flows solve the flow (a wing section's panels), too much for every draw.
+struct Shows {
+    bool pressure = false, particles = false, fields = false;
+};
+
+const Shows& shows(const FlowModel& m)
 {
-    for (const render::Command& c : render::commands())
-        if (c.model == &m && c.writes == render::Command::Writes::Picture && c.picture == PictureKind::Pressure)
-            return true;
-    return false;
+    static std::map<const FlowModel*, Shows> known;
+    auto it = known.find(&m);
+    if (it == known.end()) {
+        Shows s;
+        for (const render::Command& c : render::commands())
+            s.pressure = s.pressure || (c.model == &m && c.writes == render::Command::Writes::Picture &&
+                                        c.picture == PictureKind::Pressure);
+        s.particles = flows::particleFlow(m.defaults()).has_value();
+        s.fields = flows::fieldFlow(m.defaults()).has_value();
+        it = known.emplace(&m, s).first;
+    }
+    return it->second;
 }
 
+bool hasPressure(const FlowModel& m) { return shows(m).pressure; }
 bool takesProbes(const FlowModel& m) { return &m != &flows::movingCylinderModel(); }
-bool hasParticles(const FlowModel& m) { return flows::particleFlow(m.defaults()).has_value(); }
-bool hasFields(const FlowModel& m) { return flows::fieldFlow(m.defaults()).has_value(); }
+bool hasParticles(const FlowModel& m) { return shows(m).particles; }
+bool hasFields(const FlowModel& m) { return shows(m).fields; }
 bool animated(const FlowModel& m) { return m.input("frame") != nullptr; }
 
 json inputJson(const Input& in)
@@ -307,68 +322,48 @@ std::string percentEncoded(const std::string& s)
     return out;
 }
 
+// A number as an address writes it (whole ones stay whole, so that a refusal
+// quotes them as given), else the text, for the reader to refuse.
+json numberOrText(const std::string& text)
+{
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(v) || text.find_first_of("xXpP") != std::string::npos)
+        return text;
+    if (v == std::floor(v) && std::abs(v) < 1e15 && text.find_first_of(".eE") == std::string::npos)
+        return static_cast<long long>(v);
+    return v;
+}
+
 // An address's text as the scenario file would write the value.
 json typedValue(const Input* in, const std::string& text)
 {
-    if (!in)
-        return text;
-    if (in->kind == Kind::Whole || in->kind == Kind::Real) {
-        char* end = nullptr;
-        const double v = std::strtod(text.c_str(), &end);
-        if (!text.empty() && end && *end == '\0' && std::isfinite(v) && text.find_first_of("xXpP") == std::string::npos) {
-            // Whole numbers stay whole, so that a refusal quotes them as given.
-            if (v == std::floor(v) && std::abs(v) < 1e15 && text.find_first_of(".eE") == std::string::npos)
-                return static_cast<long long>(v);
-            return v;
-        }
-        return text;
-    }
-    if (in->kind == Kind::Bool) {
-        if (text == "1")
-            return true;
-        if (text == "0")
-            return false;
-    }
+    if (in && (in->kind == Kind::Whole || in->kind == Kind::Real))
+        return numberOrText(text);
+    if (in && in->kind == Kind::Bool && (text == "1" || text == "0"))
+        return text == "1";
     return text;
 }
 
 json viewValue(const std::string& key, const std::string& text)
 {
-    if (key == "time" || key == "particleSpeed" || key == "net") {
-        char* end = nullptr;
-        const double v = std::strtod(text.c_str(), &end);
-        if (!text.empty() && end && *end == '\0' && std::isfinite(v))
-            return v;
+    if (key == "time" || key == "particleSpeed" || key == "net")
+        return numberOrText(text);
+    if (key != "probes")
         return text;
+    // X,Y;X,Y
+    json probes = json::array();
+    for (std::size_t from = 0; !text.empty() && from <= text.size();) {
+        const std::size_t semi = std::min(text.find(';', from), text.size());
+        const std::string one = text.substr(from, semi - from);
+        const std::size_t comma = one.find(',');
+        if (comma == std::string::npos)
+            probes.push_back(json::array({one}));
+        else
+            probes.push_back(json::array({numberOrText(one.substr(0, comma)), numberOrText(one.substr(comma + 1))}));
+        from = semi + 1;
     }
-    if (key == "probes") {
-        // X,Y;X,Y
-        json probes = json::array();
-        std::size_t from = 0;
-        while (from <= text.size() && !text.empty()) {
-            const std::size_t semi = std::min(text.find(';', from), text.size());
-            const std::string one = text.substr(from, semi - from);
-            const std::size_t comma = one.find(',');
-            json pair = json::array();
-            if (comma != std::string::npos) {
-                pair.push_back(typedValue(nullptr, one.substr(0, comma)));
-                pair.push_back(typedValue(nullptr, one.substr(comma + 1)));
-                for (json& p : pair) {
-                    char* end = nullptr;
-                    const std::string t = p.get<std::string>();
-                    const double v = std::strtod(t.c_str(), &end);
-                    if (!t.empty() && *end == '\0')
-                        p = v;
-                }
-            } else {
-                pair.push_back(one);
-            }
-            probes.push_back(pair);
-            from = semi + 1;
-        }
-        return probes;
-    }
-    return text;
+    return probes;
 }
 
 // The key of an address that a scenario path names ("inputs.a" -> "a").
