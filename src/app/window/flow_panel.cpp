@@ -3,6 +3,7 @@
 #include "window/columns_layout.h"
 #include "window/input_control.h"
 
+#include "scenario/scenario.h"
 #include "surface/numbers.h"
 
 #include <QBoxLayout>
@@ -23,7 +24,8 @@ using vortan::flows::Value;
 
 namespace {
 
-const double ParticleSpeeds[] = {0.25, 0.5, 1, 2, 4};
+// The speeds a scenario file may hold, x1 among them.
+const std::vector<double>& particleSpeeds() { return vortan::scenario::particleSpeeds(); }
 constexpr int NormalSpeed = 2;  // x1
 
 } // namespace
@@ -298,7 +300,7 @@ void FlowPanel::setParticlesOn(bool on)
 double FlowPanel::particleSpeed() const
 {
     const int i = particleSpeed_ ? particleSpeed_->currentIndex() : -1;
-    return i >= 0 && i < int(std::size(ParticleSpeeds)) ? ParticleSpeeds[i] : 1.0;
+    return i >= 0 && i < int(particleSpeeds().size()) ? particleSpeeds()[std::size_t(i)] : 1.0;
 }
 
 vortan::ParticleKind FlowPanel::particleKind() const
@@ -347,7 +349,7 @@ void FlowPanel::retranslate()
     const QSignalBlocker block(particleSpeed_);
     const int speed = particleSpeed_->currentIndex();
     particleSpeed_->clear();
-    for (double s : ParticleSpeeds)
+    for (double s : particleSpeeds())
         particleSpeed_->addItem(QStringLiteral("×") + QLocale().toString(s), s);
     particleSpeed_->setCurrentIndex(speed < 0 ? NormalSpeed : speed);
 }
