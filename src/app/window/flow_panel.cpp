@@ -31,8 +31,7 @@ constexpr int NormalSpeed = 2;  // x1
 } // namespace
 
 FlowPanel::FlowPanel(const vortan::flows::FlowModel& model, QWidget* parent)
-    : QWidget(parent), state_(model.defaults()), model_(model),
-      pictures_(std::make_unique<vortan::flows::FlowPictures>())
+    : QWidget(parent), state_(model.defaults()), model_(model)
 {
     setObjectName(QString::fromLatin1(model.key()));
     column_ = new ColumnsLayout(this);

@@ -95,9 +95,6 @@ public:
     // The controls' columns: as many as the panel's height needs.
     ColumnsLayout* columns() const { return column_; }
 
-    // The tracers' buffers of this flow, kept between its drawings.
-    vortan::flows::FlowPictures& pictures() { return *pictures_; }
-
 signals:
     // An input changed: draw again.
     void changed();
@@ -144,7 +141,6 @@ private:
     const vortan::flows::FlowModel& model_;
     std::vector<InputControl*> controls_;
     ColumnsLayout* column_ = nullptr;
-    std::unique_ptr<vortan::flows::FlowPictures> pictures_;
     QComboBox* fieldBox_ = nullptr;
     QAbstractButton* netToggle_ = nullptr;
     QDoubleSpinBox* netLines_ = nullptr;

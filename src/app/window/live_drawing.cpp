@@ -80,7 +80,7 @@ void LiveDrawing::drawHere(FlowPanel* panel, PictureKind kind)
     QElapsedTimer took;
     took.start();
     Drawing d{panel, panel->state(), kind, {}, fieldOf(panel, kind)};
-    spare_ = panel->pictures().describe(d.state, kind, true);
+    spare_ = picturesOf(panel).describe(d.state, kind, true);
     if (kind == PictureKind::Streamlines)
         vortan::flows::addField(spare_, d.state, d.field);
     std::swap(d.picture, spare_);
@@ -90,12 +90,20 @@ void LiveDrawing::drawHere(FlowPanel* panel, PictureKind kind)
     spare_ = std::move(d.picture);
 }
 
+vortan::flows::FlowPictures& LiveDrawing::picturesOf(const FlowPanel* panel)
+{
+    std::unique_ptr<vortan::flows::FlowPictures>& p = pictures_[panel];
+    if (!p)
+        p = std::make_unique<vortan::flows::FlowPictures>();
+    return *p;
+}
+
 void LiveDrawing::sendAway(FlowPanel* panel, PictureKind kind)
 {
     away_ = true;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        job_ = Drawing{panel, panel->state(), kind, {}, fieldOf(panel, kind)};
+        job_ = Job{Drawing{panel, panel->state(), kind, {}, fieldOf(panel, kind)}, &picturesOf(panel)};
     }
     wake_.notify_all();
 }
@@ -104,17 +112,19 @@ void LiveDrawing::workerLoop()
 {
     for (;;) {
         Drawing d;
+        vortan::flows::FlowPictures* pictures = nullptr;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return quit_ || job_; });
             if (quit_)
                 return;
-            d = std::move(*job_);
+            d = std::move(job_->drawing);
+            pictures = job_->pictures;
             job_.reset();
         }
         QElapsedTimer took;
         took.start();
-        d.picture = workerPictures_.describe(d.state, d.kind, true);
+        d.picture = pictures->describe(d.state, d.kind, true);
         if (d.kind == PictureKind::Streamlines)
             vortan::flows::addField(d.picture, d.state, d.field);
         const bool slow = took.elapsed() > AwayAfterMs;

@@ -3,6 +3,8 @@
 // per display frame, the newest state winning. A flow whose last drawing took
 // long is drawn on a worker thread, so a drag is never held up; while one is
 // being made there, newer requests wait for it and only the last is drawn.
+// Either thread draws a flow with the same kept buffers: one drawing is made
+// at a time, and a flow's first drawing away is not paid twice in fresh pages.
 
 #include "flows/field_picture.h"
 #include "flows/pictures.h"
@@ -60,6 +62,7 @@ private:
     void drawHere(FlowPanel* panel, vortan::flows::PictureKind kind);
     void sendAway(FlowPanel* panel, vortan::flows::PictureKind kind);
     void workerLoop();
+    vortan::flows::FlowPictures& picturesOf(const FlowPanel* panel);
 
     QTimer* pace_ = nullptr;
     QElapsedTimer sinceLast_;
@@ -68,16 +71,22 @@ private:
     bool pending_ = false;
     bool away_ = false;  // a drawing is on the worker
     std::map<const FlowPanel*, bool> slow_;
+    // Each flow's tracers and their buffers, kept between its drawings.
+    std::map<const FlowPanel*, std::unique_ptr<vortan::flows::FlowPictures>> pictures_;
     int count_ = 0;
     // A picture's buffers going round: the new drawing is copied into them,
     // and the one it replaces on screen comes back (no fresh pages per drawing).
     vortan::Picture spare_;
 
-    // The worker: one job at a time, its own tracers' buffers.
+    // The worker: one job at a time, with the flow's own buffers.
+    struct Job {
+        Drawing drawing;
+        vortan::flows::FlowPictures* pictures = nullptr;
+    };
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::optional<Drawing> job_, done_;
+    std::optional<Job> job_;
+    std::optional<Drawing> done_;
     bool quit_ = false;
-    vortan::flows::FlowPictures workerPictures_;
     std::thread worker_;
 };
