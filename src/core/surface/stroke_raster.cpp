@@ -360,13 +360,24 @@ void StrokeRaster::disc(double cx, double cy, double radius, QRgb colour)
     const int X1 = std::min(clip_.right(), static_cast<int>(std::floor(cx + reach)));
     const int Y0 = std::max(clip_.top(), static_cast<int>(std::floor(cy - reach)));
     const int Y1 = std::min(clip_.bottom(), static_cast<int>(std::floor(cy + reach)));
+    // Squared distances clearly outside or clearly inside the edge's pixel
+    // skip the square root; the margins keep every pixel what the root gives.
+    const double outside2 = reach * reach * (1 + 1e-9);
+    const double full2 = reach >= 1 ? (reach - 1) * (reach - 1) * (1 - 1e-9) : -1;
     for (int Y = Y0; Y <= Y1; ++Y) {
         auto* row = reinterpret_cast<std::uint32_t*>(bits_ + Y * bytesPerLine_);
         const double dy = Y + 0.5 - cy;
         for (int X = X0; X <= X1; ++X) {
             const double dx = X + 0.5 - cx;
+            const double d2 = dx * dx + dy * dy;
+            if (d2 >= outside2)
+                continue;
+            if (d2 <= full2) {
+                row[X] = blendPixel(row[X], colour, 255u);
+                continue;
+            }
             // Coverage falls from full to none over the pixel that the edge crosses.
-            const double inside = reach - std::sqrt(dx * dx + dy * dy);
+            const double inside = reach - std::sqrt(d2);
             if (inside <= 0)
                 continue;
             row[X] = blendPixel(row[X], colour, inside >= 1 ? 255u : static_cast<std::uint32_t>(inside * 255 + 0.5));

@@ -97,5 +97,38 @@ TEST(StrokeRaster, Avx2PaintsLikeThePortablePath)
     EXPECT_LE(worst, 1);
 }
 
+// The particles' discs skip the square root where a pixel is clearly in or
+// out: every pixel must still be what the root gives, radii below a pixel,
+// centres on pixel edges and halves, and discs cut by the clip included.
+TEST(StrokeRaster, DiscsAreTheirDistancesCoverage)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const QRect clip(3, 5, 60, 40);
+    for (int i = 0; i < 400; ++i) {
+        const double cx = i % 4 == 0 ? std::floor(70 * unit(random)) + 0.5 * (i % 8 == 0) : 70 * unit(random) - 2;
+        const double cy = i % 4 == 0 ? std::floor(50 * unit(random)) : 50 * unit(random) - 2;
+        const double radii[] = {0.3, 0.5, 1, 2, 2.5, 4, 8 * unit(random)};
+        const double radius = radii[i % 7];
+        QImage image(70, 50, QImage::Format_RGB32);
+        image.fill(qRgb(250, 240, 230));
+        QImage expected = image;
+        StrokeRaster(image, clip).disc(cx, cy, radius, qRgb(20, 90, 200));
+        const double reach = radius + 0.5;
+        for (int Y = clip.top(); Y <= clip.bottom(); ++Y)
+            for (int X = clip.left(); X <= clip.right(); ++X) {
+                const double dx = X + 0.5 - cx, dy = Y + 0.5 - cy;
+                const double inside = reach - std::sqrt(dx * dx + dy * dy);
+                if (inside <= 0)
+                    continue;
+                const int a = inside >= 1 ? 255 : static_cast<int>(inside * 255 + 0.5);
+                const QRgb d = expected.pixel(X, Y);
+                auto mix = [a](int d, int s) { return (d * (255 - a) + s * a + 127) / 255; };
+                expected.setPixel(X, Y, qRgb(mix(qRed(d), 20), mix(qGreen(d), 90), mix(qBlue(d), 200)));
+            }
+        ASSERT_TRUE(image == expected) << "disc " << i << " at " << cx << ", " << cy << " radius " << radius;
+    }
+}
+
 } // namespace
 } // namespace vortan
