@@ -68,7 +68,7 @@ inline double truncated(double v) { return static_cast<double>(static_cast<int>(
 // The step of traceSphereStreamline, operation for operation, in every lane;
 // plain loops over whole blocks so the compiler vectorises them.
 template <int Block>
-__attribute__((always_inline)) inline void stepOnce(double R, double goneX, const Lanes& __restrict in,
+__attribute__((always_inline)) inline void stepOnce(double R, double goneX, double goneR, const Lanes& __restrict in,
                                                     Lanes& __restrict L, std::uint64_t* __restrict out,
                                                     double* __restrict drawn, int blocks)
 {
@@ -109,20 +109,21 @@ __attribute__((always_inline)) inline void stepOnce(double R, double goneX, cons
             L.py[k] = live ? Y1 : Y0;
             L.steps[k] = in.steps[k] + in.live[k];
             L.small[k] = (live & slow) ? 1.0 : in.small[k];
-            L.live[k] = (live & inside & !slow & (nx < goneX)) ? 1.0 : 0.0;
+            const bool gone = (nx >= goneX) | ((nc > 0) & (nr >= goneR));
+            L.live[k] = (live & inside & !slow & !gone) ? 1.0 : 0.0;
         }
 }
 
 template <int Block>
-__attribute__((always_inline)) inline void stepLanes(double R, double goneX, LaneState& L, int blocks)
+__attribute__((always_inline)) inline void stepLanes(double R, double goneX, double goneR, LaneState& L, int blocks)
 {
     for (int t = 0; t < Chunk; t += 2) {
-        stepOnce<Block>(R, goneX, L.side[0], L.side[1], L.out[t], L.drawn[t], blocks);
-        stepOnce<Block>(R, goneX, L.side[1], L.side[0], L.out[t + 1], L.drawn[t + 1], blocks);
+        stepOnce<Block>(R, goneX, goneR, L.side[0], L.side[1], L.out[t], L.drawn[t], blocks);
+        stepOnce<Block>(R, goneX, goneR, L.side[1], L.side[0], L.out[t + 1], L.drawn[t + 1], blocks);
     }
 }
 
-using StepFn = void (*)(double, double, LaneState&, int);
+using StepFn = void (*)(double, double, double, LaneState&, int);
 
 // The same loops for three vector units; all round alike (no contraction,
 // exactly rounded divisions, a sine of + - * only). AVX-512 with the
@@ -132,19 +133,22 @@ using StepFn = void (*)(double, double, LaneState&, int);
 #ifndef __EMSCRIPTEN__
 #define VORTAN_AVX512 __attribute__((target("avx512f,avx512dq,avx512vl,avx512bw")))
 template <int Block>
-VORTAN_AVX512 void stepAvx512(double R, double goneX, LaneState& L, int blocks)
+VORTAN_AVX512 void stepAvx512(double R, double goneX, double goneR, LaneState& L, int blocks)
 {
-    stepLanes<Block>(R, goneX, L, blocks);
+    stepLanes<Block>(R, goneX, goneR, L, blocks);
 }
 template <int Block>
-__attribute__((target("avx2"))) void stepAvx2(double R, double goneX, LaneState& L, int blocks)
+__attribute__((target("avx2"))) void stepAvx2(double R, double goneX, double goneR, LaneState& L, int blocks)
 {
-    stepLanes<Block>(R, goneX, L, blocks);
+    stepLanes<Block>(R, goneX, goneR, L, blocks);
 }
 #undef VORTAN_AVX512
 #endif
 template <int Block>
-void stepBaseline(double R, double goneX, LaneState& L, int blocks) { stepLanes<Block>(R, goneX, L, blocks); }
+void stepBaseline(double R, double goneX, double goneR, LaneState& L, int blocks)
+{
+    stepLanes<Block>(R, goneX, goneR, L, blocks);
+}
 
 // The step for a unit and a number of live lanes, with its block width.
 struct Stepper {
@@ -243,8 +247,21 @@ SphereLanes::~SphereLanes() = default;
 // 3q/2 + q^3/2 and g = 1 - 3q/4 - q^3/4 at q = R / r < 1/2, less what the
 // turn of a step of angle g / r takes back). From x >= 402 its pixels lie
 // beyond column 800, where no segment is kept.
+//
+// Nor does a line downstream of the centre come back toward it: there r grows
+// at every step (dr = cos(theta) f(q) > 0). Every point at r >= 502 lies off
+// the canvas (x >= 401 or |y| >= 302), and a step is too short to cross a
+// corner of it.
+//
+// A line that starts above the picture never enters it: while r <= 500 (the
+// start circle, which holds the whole picture) the stream function keeps
+// y^2 f(r) at its start value, so y only grows (f < f(500)). Lines starting
+// beyond |y| = 310 leave the Euler tracer's drift 9 pixels before row -1.
+// The sweep test holds both rules to every radius the controls allow.
 namespace {
 double goneX(double R) { return std::max(OriginX + 2.0, 2 * R + 2); }
+constexpr double GoneR = 502;
+constexpr double NeverSeenY = 310;
 } // namespace
 
 void SphereLanes::trace(int radius, std::vector<Segment>& segments, SphereStreamline* lines, SphereTracing how,
@@ -274,6 +291,8 @@ void SphereLanes::trace(int radius, std::vector<Segment>& segments, SphereStream
             lines[seed] = {0, false, x, y};
         if (!(-TraceHalf < x && x < TraceHalf && -TraceHalf < y && y < TraceHalf))
             continue;
+        if (culling && std::abs(y) > NeverSeenY)
+            continue;
         const int k = live++;
         b.seedOf[k] = seed;
         L.r[k] = StartRadius;
@@ -289,6 +308,7 @@ void SphereLanes::trace(int radius, std::vector<Segment>& segments, SphereStream
 
     const double R = radius;
     const double gone = culling ? goneX(R) : HUGE_VAL;
+    const double goneR = culling ? GoneR : HUGE_VAL;
     while (live > 0) {
         const Stepper s = stepper(unit, live);
         const int blocks = (live + s.block - 1) / s.block;
@@ -300,7 +320,7 @@ void SphereLanes::trace(int radius, std::vector<Segment>& segments, SphereStream
                 buffer.resize(2 * buffer.size() + Chunk);
         }
 
-        s.step(R, gone, b.lanes, blocks);
+        s.step(R, gone, goneR, b.lanes, blocks);
 
         // Each lane's segments, in step order; a store for every step and a
         // count that moves only past drawn ones (no branch to mispredict).
