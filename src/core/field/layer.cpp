@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
-#include <unordered_map>
 #ifdef __linux__
 #include <sched.h>
 #endif
@@ -448,11 +447,18 @@ void contour(const NetContext& flow, const Grid& grid, bool phi, double step, st
     };
     // Edge keys: 2 (j nx + i) for the edge to the right of node (i, j), + 1 for the one below.
     auto key = [&](int i, int j, bool vertical) { return 2 * (static_cast<long long>(j) * nx + i) + (vertical ? 1 : 0); };
+    // A level's crossings, found by their edge through a table kept for the
+    // whole family (hash maps cost more than the arithmetic here).
     struct Link {
-        long long other[2];
+        long long id;
+        int other[2] = {-1, -1};
         int count = 0;
+        bool used = false;
         PointF point;
     };
+    std::vector<int> slotOf(static_cast<std::size_t>(2) * nx * ny, -1);
+    std::vector<Link> links;
+    std::vector<int> order;
     // Each usable cell under the levels it spans (fmin < level <= fmax), in one pass.
     std::vector<std::vector<int>> cellsOf(static_cast<std::size_t>(std::max(0LL, kLast - kFirst + 1)));
     for (int j = 0; j + 1 < ny; ++j)
@@ -469,96 +475,96 @@ void contour(const NetContext& flow, const Grid& grid, bool phi, double step, st
     for (long long k = kFirst; k <= kLast; ++k) {
         const double level = static_cast<double>(k) * step;
         const std::vector<int>& cells = cellsOf[static_cast<std::size_t>(k - kFirst)];
-        std::unordered_map<long long, Link> links;
-        auto node = [&](int i, int j, bool vertical) -> Link& {
+        links.clear();
+        auto node = [&](int i, int j, bool vertical) -> int {
             const long long id = key(i, j, vertical);
-            auto it = links.find(id);
-            if (it != links.end())
-                return it->second;
-            Link& l = links[id];
+            int& slot = slotOf[static_cast<std::size_t>(id)];
+            if (slot >= 0)
+                return slot;
+            slot = static_cast<int>(links.size());
+            Link l;
+            l.id = id;
             const double f0 = val(i, j), f1 = vertical ? val(i, j + 1) : val(i + 1, j);
             l.point = edgePoint(flow, phi, level, i, j, vertical, f0, f1);
-            return l;
+            links.push_back(l);
+            return slot;
         };
-        auto join = [&](long long ea, long long eb) {
-            Link& la = links[ea];
-            Link& lb = links[eb];
+        auto join = [&](int a, int b) {
+            Link& la = links[static_cast<std::size_t>(a)];
+            Link& lb = links[static_cast<std::size_t>(b)];
             if (la.count < 2)
-                la.other[la.count++] = eb;
+                la.other[la.count++] = b;
             if (lb.count < 2)
-                lb.other[lb.count++] = ea;
+                lb.other[lb.count++] = a;
         };
-        links.reserve(cells.size() * 2);
         for (int cell : cells) {
-            {
-                const int i = cell % nx, j = cell / nx;
-                const double f[4] = {val(i, j), val(i + 1, j), val(i + 1, j + 1), val(i, j + 1)};
-                if (!(std::min({f[0], f[1], f[2], f[3]}) < level && std::max({f[0], f[1], f[2], f[3]}) >= level))
-                    continue;
-                // Sides in order: top (right of (i, j)), right (below (i+1, j)),
-                // bottom (right of (i, j+1)), left (below (i, j)).
-                const long long side[4] = {key(i, j, false), key(i + 1, j, true), key(i, j + 1, false), key(i, j, true)};
-                const int ends[4][2][2] = {{{i, j}, {i + 1, j}}, {{i + 1, j}, {i + 1, j + 1}},
-                                           {{i, j + 1}, {i + 1, j + 1}}, {{i, j}, {i, j + 1}}};
-                int crossing[4], count = 0;
-                for (int s = 0; s < 4; ++s) {
-                    const double fa = f[s], fb = f[(s + 1) % 4];
-                    if ((fa >= level) != (fb >= level)) {
-                        node(ends[s][0][0], ends[s][0][1], s % 2 == 1);
-                        crossing[count++] = s;
-                    }
+            const int i = cell % nx, j = cell / nx;
+            const double f[4] = {val(i, j), val(i + 1, j), val(i + 1, j + 1), val(i, j + 1)};
+            if (!(std::min({f[0], f[1], f[2], f[3]}) < level && std::max({f[0], f[1], f[2], f[3]}) >= level))
+                continue;
+            // Sides in order: top (right of (i, j)), right (below (i+1, j)),
+            // bottom (right of (i, j+1)), left (below (i, j)).
+            const int ends[4][2] = {{i, j}, {i + 1, j}, {i, j + 1}, {i, j}};
+            int side[4] = {-1, -1, -1, -1}, crossing[4], count = 0;
+            for (int s = 0; s < 4; ++s) {
+                const double fa = f[s], fb = f[(s + 1) % 4];
+                if ((fa >= level) != (fb >= level)) {
+                    side[s] = node(ends[s][0], ends[s][1], s % 2 == 1);
+                    crossing[count++] = s;
                 }
-                (void)ends;
-                if (count == 2) {
-                    join(side[crossing[0]], side[crossing[1]]);
-                } else if (count == 4) {
-                    // A saddle: the centre's side decides which pairs join.
-                    const bool centreHigh = (f[0] + f[1] + f[2] + f[3]) / 4 >= level;
-                    const bool firstHigh = f[0] >= level;
-                    if (centreHigh == firstHigh) {
-                        join(side[0], side[1]);
-                        join(side[2], side[3]);
-                    } else {
-                        join(side[0], side[3]);
-                        join(side[1], side[2]);
-                    }
+            }
+            if (count == 2) {
+                join(side[crossing[0]], side[crossing[1]]);
+            } else if (count == 4) {
+                // A saddle: the centre's side decides which pairs join.
+                const bool centreHigh = (f[0] + f[1] + f[2] + f[3]) / 4 >= level;
+                const bool firstHigh = f[0] >= level;
+                if (centreHigh == firstHigh) {
+                    join(side[0], side[1]);
+                    join(side[2], side[3]);
+                } else {
+                    join(side[0], side[3]);
+                    join(side[1], side[2]);
                 }
             }
         }
         // Chains: from each end (one link) first, then the closed loops.
-        std::unordered_map<long long, bool> used;
-        auto walk = [&](long long start) {
+        auto walk = [&](int start) {
             std::vector<PointF> line;
-            long long previous = -1, at = start;
-            while (at >= 0 && !used[at]) {
-                used[at] = true;
-                const Link& l = links[at];
+            int previous = -1, at = start;
+            while (at >= 0 && !links[static_cast<std::size_t>(at)].used) {
+                Link& l = links[static_cast<std::size_t>(at)];
+                l.used = true;
                 line.push_back(l.point);
-                long long next = -1;
+                int next = -1;
                 for (int c = 0; c < l.count; ++c)
-                    if (l.other[c] != previous && !used[l.other[c]]) {
+                    if (l.other[c] != previous && !links[static_cast<std::size_t>(l.other[c])].used) {
                         next = l.other[c];
                         break;
                     }
                 if (next < 0 && l.count == 2 && line.size() > 2 && (l.other[0] == start || l.other[1] == start))
-                    line.push_back(links[start].point);  // a closed loop
+                    line.push_back(links[static_cast<std::size_t>(start)].point);  // a closed loop
                 previous = at;
                 at = next;
             }
             if (line.size() >= 2)
                 out.push_back(std::move(line));
         };
-        std::vector<long long> ids;
-        ids.reserve(links.size());
-        for (const auto& [id, l] : links)
-            ids.push_back(id);
-        std::sort(ids.begin(), ids.end());  // the same lines in the same order every time
-        for (long long id : ids)
-            if (links[id].count == 1 && !used[id])
-                walk(id);
-        for (long long id : ids)
-            if (!used[id])
-                walk(id);
+        // The same lines in the same order every time: by their edges.
+        order.resize(links.size());
+        for (std::size_t n = 0; n < links.size(); ++n)
+            order[n] = static_cast<int>(n);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return links[static_cast<std::size_t>(a)].id < links[static_cast<std::size_t>(b)].id;
+        });
+        for (int n : order)
+            if (links[static_cast<std::size_t>(n)].count == 1 && !links[static_cast<std::size_t>(n)].used)
+                walk(n);
+        for (int n : order)
+            if (!links[static_cast<std::size_t>(n)].used)
+                walk(n);
+        for (const Link& l : links)
+            slotOf[static_cast<std::size_t>(l.id)] = -1;
     }
 }
 
