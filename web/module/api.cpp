@@ -736,6 +736,36 @@ json drawJson(const json& request)
     return out;
 }
 
+// The flow drawn a step and two steps of every number away, in buffers of
+// its own and answered to nobody. The browser compiles the module's code on
+// first use and makes it fast only once it has run a little: asked for when
+// a flow is first on screen and the page is idle, this leaves a drag's first
+// moves nothing to wait for.
+json warmJson(const json& request)
+{
+    const Built b = build(request.value("flow", std::string()), request.value("values", json::object()));
+    if (!b.state)
+        return {{"error", b.refusals.front()["message"]}};
+    static flows::FlowPictures pictures;
+    static Canvas canvas;
+    for (int k = 1; k <= 2; ++k) {
+        FlowState s = *b.state;
+        for (const Input& in : s.model().inputs()) {
+            if ((in.kind != Kind::Whole && in.kind != Kind::Real) || in.range)
+                continue;
+            const double v = s.number(in.key), step = in.step > 0 ? in.step : 1;
+            const double to = v + k * step <= in.max ? v + k * step : v - k * step;
+            if (to >= in.min)
+                s.set(in.key, flows::Value{to, {}});
+        }
+        Picture& picture = pictures.describe(s, PictureKind::Streamlines, true);
+        paintClassic(picture, canvas);
+        (void)vortan::pictureJson(picture);
+        (void)derivedJson(s);
+    }
+    return json::object();
+}
+
 json particlesJson(const json& request)
 {
     Drawing& d = drawing();
@@ -887,6 +917,7 @@ json answerJson(const json& request, const std::string& op)
         {"scenario", scenarioJson},
         {"write-scenario", writeScenarioJson},
         {"particles", particlesJson},
+        {"warm", warmJson},
         {"readout", readoutJson},
         {"cp", [](const json&) { return cpJson(); }},
         {"cp-csv", [](const json&) { return cpCsvJson(); }},

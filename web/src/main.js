@@ -473,7 +473,20 @@ function drawNow() {
     scheduleCp();
   }
   writeAddress(particlesRun.playing || animation.playing);
+  warmSoon();
   hooks.draws += 1;
+}
+
+// Once per flow, when the page is idle after the flow's first picture: the
+// core draws it a step or two away, so that the code a drag runs is compiled
+// (and made fast) before the hand moves.
+const warmed = new Set();
+function warmSoon() {
+  if (warmed.has(page.flow)) return;
+  warmed.add(page.flow);
+  const request = { op: 'warm', flow: page.flow, values: coreValues(page.values) };
+  const idle = window.requestIdleCallback || ((f) => setTimeout(f, 300));
+  idle(() => call(request), { timeout: 2000 });
 }
 
 // The Cp chart after the picture, a few times a second while a control is

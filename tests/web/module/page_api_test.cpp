@@ -193,6 +193,36 @@ TEST(PageApi, ADrawingIsTheCoresPictureWithItsProbes)
     EXPECT_EQ(r["text"], flows::readoutText(state, flows::readout(state, 10, 50)));
 }
 
+// Warming draws elsewhere: the drawing on screen, its probes, readout and Cp
+// stay what they were, whatever flow is warmed and from whatever state.
+TEST(PageApi, WarmingLeavesTheDrawingOnScreenAsItWas)
+{
+    const json request = {{"op", "draw"}, {"flow", "ellipse"}, {"values", {{"b", 40}, {"angle", 10}}},
+                          {"probes", {{600, 300}}}};
+    const json before = call(request);
+    ASSERT_FALSE(before.contains("error")) << before.dump().substr(0, 300);
+    const json readout = call({{"op", "readout"}, {"x", 410.0}, {"y", 250.0}});
+    const json cp = call({{"op", "cp"}});
+    const json warms[] = {
+        {{"flow", "ellipse"}, {"values", json::object()}},
+        {{"flow", "ellipse"}, {"values", {{"a", 500}, {"b", 400}, {"n", 200}, {"angle", 90}}}},
+        {{"flow", "fixed-cylinder"}, {"values", {{"radius", 200}}}},
+        {{"flow", "moving-cylinder"}, {"values", json::object()}},
+        {{"flow", "sphere"}, {"values", {{"radius", 200}}}},
+        {{"flow", "airfoil"}, {"values", json::object()}},
+    };
+    for (json w : warms) {
+        SCOPED_TRACE(w.dump());
+        w["op"] = "warm";
+        const json a = call(w);
+        EXPECT_FALSE(a.contains("error")) << a.dump();
+    }
+    EXPECT_TRUE(call({{"op", "warm"}, {"flow", "nothing"}}).contains("error"));
+    EXPECT_EQ(call({{"op", "readout"}, {"x", 410.0}, {"y", 250.0}}), readout);
+    EXPECT_EQ(call({{"op", "cp"}}), cp);
+    EXPECT_EQ(call(request), before);
+}
+
 TEST(PageApi, ParticlesMoveOnWithoutATracingAndStartOverWhenTimeGoesBack)
 {
     using namespace vortan;
