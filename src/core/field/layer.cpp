@@ -391,18 +391,25 @@ PointF edgePoint(const NetContext& flow, bool phi, double level, int i, int j, b
         return (phi ? n.phi : n.psi) - level;
     };
     double ta = 0, tb = 1, fa = f0 - level, fb = f1 - level;
+    // The bracket's ends as they are (Illinois weighs them): its slope says
+    // how far from the level a value lies.
+    double rawA = fa, rawB = fb;
     double t = fa / (fa - fb);
     for (int k = 0; k < 40 && (tb - ta) * h > NetLevelTolerance; ++k) {
         const double ft = value(t);
         if (ft == 0)
             break;
+        // Near enough by the bracket's slope: the level bends little over a
+        // grid step, so this is the distance to within a small fraction.
+        if (std::abs(ft) * (tb - ta) * h <= NetLevelTolerance * std::abs(rawB - rawA))
+            break;
         if ((ft < 0) == (fa < 0)) {
             ta = t;
-            fa = ft;
+            fa = rawA = ft;
             fb /= 2;  // Illinois: the end that stays has its weight halved
         } else {
             tb = t;
-            fb = ft;
+            fb = rawB = ft;
             fa /= 2;
         }
         if ((tb - ta) * h <= NetLevelTolerance)
