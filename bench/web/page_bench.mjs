@@ -4,7 +4,9 @@
 //    one input event per animation frame, for the ellipse's defaults; each
 //    frame's interval and the page's own work in it (its drawing runs in the
 //    animation frame after the input, ahead of ours: the time from the
-//    frame's start to our callback);
+//    frame's start to our callback); the drag starts once the page has
+//    done warming the core while idle (vortanPage.warming), as a hand that
+//    reaches for the slider finds it;
 //  - the first picture on screen after navigation start (vortanPage.firstPictureMs),
 //    a first visit with a fresh profile and a reload with the service worker;
 //  - the site's size: gzip -9 of every .wasm, .js, .mjs, .html and .css file.
@@ -55,6 +57,8 @@ try {
         try {
             const page = await open(browser.context, server.url + '#flow=ellipse');
             await settled(page);
+            // As a hand would find it: the page done with warming the core while idle.
+            await page.waitForFunction(() => !window.vortanPage.warming);
             const r = await page.evaluate(async (seconds) => {
                 const input = document.getElementById('in-angle');
                 const min = Number(input.min), max = Number(input.max), step = Number(input.step) || 1;

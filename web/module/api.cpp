@@ -736,34 +736,40 @@ json drawJson(const json& request)
     return out;
 }
 
-// The flow drawn a step and two steps of every number away, in buffers of
-// its own and answered to nobody. The browser compiles the module's code on
-// first use and makes it fast only once it has run a little: asked for when
-// a flow is first on screen and the page is idle, this leaves a drag's first
-// moves nothing to wait for.
+// The flow drawn one and two steps away in one of its numbers (the
+// request's `part`, in the order of its inputs), in buffers of its own and
+// answered to nobody. The browser compiles the module's code on first use
+// and makes it fast only once it has run a little: asked for a number at a
+// time while the page is idle after a flow's first picture, this leaves a
+// drag's first moves nothing to wait for.
 json warmJson(const json& request)
 {
     const Built b = build(request.value("flow", std::string()), request.value("values", json::object()));
     if (!b.state)
         return {{"error", b.refusals.front()["message"]}};
-    static flows::FlowPictures pictures;
-    static Canvas canvas;
-    for (int k = 1; k <= 2; ++k) {
-        FlowState s = *b.state;
-        for (const Input& in : s.model().inputs()) {
-            if ((in.kind != Kind::Whole && in.kind != Kind::Real) || in.range)
-                continue;
+    std::vector<const Input*> numbers;
+    for (const Input& in : b.state->model().inputs())
+        if ((in.kind == Kind::Whole || in.kind == Kind::Real) && !in.range)
+            numbers.push_back(&in);
+    const json given = request.value("part", json(0));
+    const std::size_t part = given.is_number_unsigned() ? given.get<std::size_t>() : numbers.size();
+    if (part < numbers.size()) {
+        static flows::FlowPictures pictures;
+        static Canvas canvas;
+        const Input& in = *numbers[part];
+        for (int k = 1; k <= 2; ++k) {
+            FlowState s = *b.state;
             const double v = s.number(in.key), step = in.step > 0 ? in.step : 1;
             const double to = v + k * step <= in.max ? v + k * step : v - k * step;
-            if (to >= in.min)
-                s.set(in.key, flows::Value{to, {}});
+            if (to < in.min || s.set(in.key, flows::Value{to, {}}))
+                continue;
+            Picture& picture = pictures.describe(s, PictureKind::Streamlines, true);
+            paintClassic(picture, canvas);
+            (void)vortan::pictureJson(picture);
+            (void)derivedJson(s);
         }
-        Picture& picture = pictures.describe(s, PictureKind::Streamlines, true);
-        paintClassic(picture, canvas);
-        (void)vortan::pictureJson(picture);
-        (void)derivedJson(s);
     }
-    return json::object();
+    return {{"more", part + 1 < numbers.size()}};
 }
 
 json particlesJson(const json& request)

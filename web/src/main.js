@@ -54,6 +54,7 @@ const hooks = {
   ready: new Promise((resolve) => (readyResolve = resolve)),
   draws: 0,
   firstPictureMs: 0,
+  warming: false,  // the core is being warmed while the page is idle
   state: () => ({ flow: page.flow, values: { ...page.values }, view: { ...page.view, probes: page.view.probes.map((p) => [...p]), grey: page.grey, lineWidth: page.lineWidth }, lang: page.lang }),
   snapshot: (width, height) => snapshot(width, height),
 };
@@ -184,6 +185,7 @@ function rebuildControls() {
 
 // A typed or dragged value: the picture follows at the next display frame.
 function onInput(key, text) {
+  inputs += 1;
   if (text === undefined) delete page.texts[key];
   else page.texts[key] = text;
   // A switch turned off frees its partner at its default.
@@ -477,16 +479,26 @@ function drawNow() {
   hooks.draws += 1;
 }
 
-// Once per flow, when the page is idle after the flow's first picture: the
-// core draws it a step or two away, so that the code a drag runs is compiled
-// (and made fast) before the hand moves.
+// Once per flow, while the page is idle after the flow's first picture: the
+// core draws it a step or two away in each of its numbers, one number at a
+// time, so that the code a drag runs is compiled (and made fast) before the
+// hand moves. A hand that moves first stops it: its own drawings warm the
+// code, and the rest would only get in their way.
 const warmed = new Set();
+let inputs = 0;
 function warmSoon() {
   if (warmed.has(page.flow)) return;
   warmed.add(page.flow);
   const request = { op: 'warm', flow: page.flow, values: coreValues(page.values) };
   const idle = window.requestIdleCallback || ((f) => setTimeout(f, 300));
-  idle(() => call(request), { timeout: 2000 });
+  const before = inputs;
+  const warm = (part) =>
+    idle(() => {
+      hooks.warming = inputs === before && Boolean(call({ ...request, part }).more);
+      if (hooks.warming) warm(part + 1);
+    });
+  hooks.warming = true;
+  warm(0);
 }
 
 // The Cp chart after the picture, a few times a second while a control is

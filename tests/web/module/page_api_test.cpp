@@ -214,9 +214,17 @@ TEST(PageApi, WarmingLeavesTheDrawingOnScreenAsItWas)
     for (json w : warms) {
         SCOPED_TRACE(w.dump());
         w["op"] = "warm";
-        const json a = call(w);
-        EXPECT_FALSE(a.contains("error")) << a.dump();
+        int parts = 0;
+        for (bool more = true; more && parts < 20; ++parts) {
+            w["part"] = parts;
+            const json a = call(w);
+            ASSERT_FALSE(a.contains("error")) << a.dump();
+            more = a["more"].get<bool>();
+        }
+        EXPECT_GE(parts, 1);
+        EXPECT_LT(parts, 20);
     }
+    EXPECT_FALSE(call({{"op", "warm"}, {"flow", "ellipse"}, {"part", -1}})["more"].get<bool>());
     EXPECT_TRUE(call({{"op", "warm"}, {"flow", "nothing"}}).contains("error"));
     EXPECT_EQ(call({{"op", "readout"}, {"x", 410.0}, {"y", 250.0}}), readout);
     EXPECT_EQ(call({{"op", "cp"}}), cp);
