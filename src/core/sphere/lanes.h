@@ -23,8 +23,9 @@ public:
     // Auto (or a unit the processor lacks) takes AVX-512, else AVX2, else
     // Scalar, as the baseline lanes are slower than one line at a time.
     // The lane and segment buffers are kept for the next call. With
-    // `culling` a line stops once it has left the picture for good: the
-    // same segments, fewer steps (and other ends in `lines`).
+    // `culling` a line that cannot enter the picture is not traced, and one
+    // stops once it has left the picture for good: the same segments, fewer
+    // steps (and other ends in `lines`).
     void trace(int radius, std::vector<Segment>& segments, SphereStreamline* lines = nullptr,
                SphereTracing how = SphereTracing::Auto, bool culling = false);
 
