@@ -6,6 +6,7 @@
 #include "api.h"
 
 #include "common/format.h"
+#include "cylinders/animation.h"
 #include "common/translate.h"
 #include "field/layer.h"
 #include "flows/field_picture.h"
@@ -140,6 +141,7 @@ json modelsJson()
             view[key] = inputJson(e.input);
     }
     view["particleSpeeds"] = scenario::particleSpeeds();
+    view["animationSpeeds"] = animationSpeeds();
     return {{"models", models}, {"view", view}};
 }
 

@@ -11,7 +11,6 @@ const $ = (id) => document.getElementById(id);
 let T = globalThis.vortanPageTexts();
 
 const DEFAULT_VIEW = { picture: 'streamlines', particles: 'none', time: 0, particleSpeed: 1, probes: [], field: 'none', net: 0 };
-const ANIMATION_SPEEDS = [0.25, 0.5, 1, 2];
 const FLOW_TIME_PER_SECOND = 40; // the particles' flow time per second at ×1
 const FRAME_MS = 16; // the cylinders' animation: a frame every 16 ms at ×1
 const MAX_TIME = 10000;
@@ -101,7 +100,8 @@ function applyTexts() {
   fillChoice($('view-field'), described('field').map((o) => [o.key, o.label]));
   fillChoice($('view-grey'), described('colormap').map((o) => [o.key === 'grey' ? '1' : '0', o.label]));
   fillChoice($('view-particles'), [['none', T.none], ['dots', T.dots], ['timelines', T.timelines]]);
-  fillChoice($('anim-speed'), ANIMATION_SPEEDS.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
+  const animationSpeeds = (page.viewInputs && page.viewInputs.animationSpeeds) || [1];
+  fillChoice($('anim-speed'), animationSpeeds.map((s) => [String(s), '×' + s.toLocaleString(page.lang)]));
   fillChoice($('view-line-width'), described('line-width').map((o) => [String(Number(o.key)), o.label]));
   const net = page.viewInputs && page.viewInputs.net;
   if (net) $('view-net').max = String(net.max);

@@ -2,6 +2,8 @@
 
 #include "window/input_control.h"
 
+#include "cylinders/animation.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,9 +19,12 @@
 
 namespace {
 
-// Frames per tick, in quarters of a frame: ×0.25, ×0.5, ×1, ×2.
-const int SpeedQuarters[] = {1, 2, 4, 8};
-constexpr int NormalSpeed = 2;  // ×1, a frame per tick as ever
+// Where ×1 stands in the list.
+int normalSpeed()
+{
+    const std::vector<double>& speeds = vortan::animationSpeeds();
+    return int(std::find(speeds.begin(), speeds.end(), vortan::NormalAnimationSpeed) - speeds.begin());
+}
 
 } // namespace
 
@@ -71,7 +76,8 @@ bool CylinderPanel::running() const { return timer->isActive(); }
 double CylinderPanel::speed() const
 {
     const int i = speedBox->currentIndex();
-    return (i >= 0 && i < int(std::size(SpeedQuarters)) ? SpeedQuarters[i] : 4) / 4.0;
+    const std::vector<double>& speeds = vortan::animationSpeeds();
+    return i >= 0 && i < int(speeds.size()) ? speeds[std::size_t(i)] : vortan::NormalAnimationSpeed;
 }
 
 bool CylinderPanel::looping() const { return loopToggle->isChecked(); }
@@ -175,7 +181,7 @@ void CylinderPanel::retranslate()
     const QSignalBlocker block(speedBox);
     const int speed = speedBox->currentIndex();
     speedBox->clear();
-    for (int q : SpeedQuarters)
-        speedBox->addItem(QStringLiteral("×") + QLocale().toString(q / 4.0));
-    speedBox->setCurrentIndex(speed < 0 ? NormalSpeed : speed);
+    for (double s : vortan::animationSpeeds())
+        speedBox->addItem(QStringLiteral("×") + QLocale().toString(s));
+    speedBox->setCurrentIndex(speed < 0 ? normalSpeed() : speed);
 }

@@ -5,6 +5,12 @@
 
 namespace vortan {
 
+const std::vector<double>& animationSpeeds()
+{
+    static const std::vector<double> list = {0.25, 0.5, 1, 2};
+    return list;
+}
+
 int deformedSemiAxis(int radius, int b)
 {
     return static_cast<int>(static_cast<double>(radius * radius) / b);
