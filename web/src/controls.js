@@ -67,24 +67,29 @@ function numberControl(input, text, onInput) {
   };
 }
 
+// A control of one form element: what the page asks of it, given how a value is shown.
+function oneElement(wrap, el, set) {
+  return {
+    wrap,
+    set,
+    setRange() {},
+    setDisabled(off) {
+      el.disabled = off;
+      wrap.classList.toggle('disabled', off);
+    },
+    owns: (x) => x === el,
+  };
+}
+
 function boolControl(input, text, onInput) {
   const id = 'in-' + input.key;
   const on = text !== undefined ? text === '1' || text === 'true' : Boolean(Number(input.default));
   const box = element('input', { type: 'checkbox', id, checked: on });
   const wrap = element('div', { className: 'control bool-control' }, box, element('label', { htmlFor: id }, caption(input)));
   box.addEventListener('change', () => onInput(input.key, box.checked ? '1' : '0'));
-  return {
-    wrap,
-    set(text) {
-      box.checked = text === true || text === 1 || text === '1' || text === 'true';
-    },
-    setRange() {},
-    setDisabled(off) {
-      box.disabled = off;
-      wrap.classList.toggle('disabled', off);
-    },
-    owns: (el) => el === box,
-  };
+  return oneElement(wrap, box, (text) => {
+    box.checked = text === true || text === 1 || text === '1' || text === 'true';
+  });
 }
 
 function choiceControl(input, text, onInput) {
@@ -94,18 +99,9 @@ function choiceControl(input, text, onInput) {
   select.value = text !== undefined ? String(text) : String(input.default);
   const wrap = element('div', { className: 'control choice-control' }, element('label', { htmlFor: id }, caption(input)), select);
   select.addEventListener('change', () => onInput(input.key, select.value));
-  return {
-    wrap,
-    set(text) {
-      if (text !== undefined && select.value !== String(text)) select.value = String(text);
-    },
-    setRange() {},
-    setDisabled(off) {
-      select.disabled = off;
-      wrap.classList.toggle('disabled', off);
-    },
-    owns: (el) => el === select,
-  };
+  return oneElement(wrap, select, (text) => {
+    if (text !== undefined && select.value !== String(text)) select.value = String(text);
+  });
 }
 
 function textControl(input, text, onInput) {
@@ -124,20 +120,14 @@ function textControl(input, text, onInput) {
       });
     });
     const wrap = element('div', { className: 'control file-control' }, element('label', { htmlFor: id }, caption(input)), picker, name);
-    return { wrap, set() {}, setRange() {}, setDisabled: (off) => (picker.disabled = off), owns: (el) => el === picker };
+    return oneElement(wrap, picker, () => {});
   }
   const field = element('input', { type: 'text', id, value, spellcheck: false });
   field.addEventListener('input', () => onInput(input.key, field.value));
   const wrap = element('div', { className: 'control text-control' }, element('label', { htmlFor: id }, caption(input)), field);
-  return {
-    wrap,
-    set(text) {
-      if (document.activeElement !== field && text !== undefined && field.value !== String(text)) field.value = String(text);
-    },
-    setRange() {},
-    setDisabled: (off) => (field.disabled = off),
-    owns: (el) => el === field,
-  };
+  return oneElement(wrap, field, (text) => {
+    if (document.activeElement !== field && text !== undefined && field.value !== String(text)) field.value = String(text);
+  });
 }
 
 // Builds the model's controls into `container`; returns them by key.
