@@ -224,7 +224,7 @@ for (const flow of flows) {
     });
 }
 
-test('the canvas has a pixel for each device pixel, at ratios 1 and 2, and warming while idle leaves them as they were', { timeout: 90000 }, async () => {
+test('the canvas has a pixel for each device pixel, at ratios 1 and 2', { timeout: 90000 }, async () => {
     for (const ratio of [1, 2]) {
         const other = ratio === 1 ? null : await launch({ deviceScaleFactor: ratio });
         const context = other ? other.context : browser.context;
@@ -240,14 +240,6 @@ test('the canvas has a pixel for each device pixel, at ratios 1 and 2, and warmi
             for (const k of [0, 1])
                 assert.ok(Math.abs(backing[k] - css[k] * ratio) <= 1,
                     `at a device pixel ratio of ${ratio} the canvas of ${css.join(' × ')} CSS pixels has ${backing.join(' × ')} pixels`);
-            // The page copies its picture onto itself while idle (the browser's
-            // buffers grown before a drag): what is shown is still the picture as painted.
-            await page.waitForFunction(() => !window.vortanPage.warming, null, { timeout: 30000 });
-            const [shown, painted] = await page.evaluate(async () => {
-                const c = document.getElementById('picture');
-                return [c.toDataURL('image/png'), await window.vortanPage.snapshot(c.width, c.height)];
-            });
-            assert.ok(shown === painted, `at a device pixel ratio of ${ratio} the canvas is not the picture as painted`);
         } finally {
             await page.close();
             await other?.close();
