@@ -6,8 +6,8 @@
 #include "api.h"
 
 #include "common/format.h"
-#include "cylinders/animation.h"
 #include "common/translate.h"
+#include "cylinders/animation.h"
 #include "field/layer.h"
 #include "flows/field_picture.h"
 #include "flows/formulas.h"

@@ -8,25 +8,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 
 #include <algorithm>
-
-namespace {
-
-// Where ×1 stands in the list.
-int normalSpeed()
-{
-    const std::vector<double>& speeds = vortan::animationSpeeds();
-    return int(std::find(speeds.begin(), speeds.end(), vortan::NormalAnimationSpeed) - speeds.begin());
-}
-
-} // namespace
 
 CylinderPanel::CylinderPanel(const vortan::flows::FlowModel& model, QWidget* parent) : FlowPanel(model, parent)
 {
@@ -75,9 +62,7 @@ bool CylinderPanel::running() const { return timer->isActive(); }
 
 double CylinderPanel::speed() const
 {
-    const int i = speedBox->currentIndex();
-    const std::vector<double>& speeds = vortan::animationSpeeds();
-    return i >= 0 && i < int(speeds.size()) ? speeds[std::size_t(i)] : vortan::NormalAnimationSpeed;
+    return chosenSpeed(speedBox, vortan::animationSpeeds());
 }
 
 bool CylinderPanel::looping() const { return loopToggle->isChecked(); }
@@ -177,11 +162,5 @@ void CylinderPanel::retranslate()
     loopToggle->setAccessibleName(tr("Loop"));
     control("frame")->slider->setToolTip(
         tr("Drag to show any frame; comma and period step one frame back and forth"));
-    // The numbers as the language writes them ("×0,25" in Russian).
-    const QSignalBlocker block(speedBox);
-    const int speed = speedBox->currentIndex();
-    speedBox->clear();
-    for (double s : vortan::animationSpeeds())
-        speedBox->addItem(QStringLiteral("×") + QLocale().toString(s));
-    speedBox->setCurrentIndex(speed < 0 ? normalSpeed() : speed);
+    fillSpeedBox(speedBox, vortan::animationSpeeds());
 }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <iterator>
 
 using vortan::flows::FlowState;
@@ -26,9 +27,26 @@ namespace {
 
 // The speeds a scenario file may hold, x1 among them.
 const std::vector<double>& particleSpeeds() { return vortan::scenario::particleSpeeds(); }
-constexpr int NormalSpeed = 2;  // x1
 
 } // namespace
+
+void fillSpeedBox(QComboBox* box, const std::vector<double>& speeds)
+{
+    const QSignalBlocker block(box);
+    int chosen = box->currentIndex();
+    if (chosen < 0)
+        chosen = int(std::find(speeds.begin(), speeds.end(), 1.0) - speeds.begin());
+    box->clear();
+    for (double s : speeds)
+        box->addItem(QStringLiteral("×") + QLocale().toString(s), s);
+    box->setCurrentIndex(chosen);
+}
+
+double chosenSpeed(const QComboBox* box, const std::vector<double>& speeds)
+{
+    const int i = box ? box->currentIndex() : -1;
+    return i >= 0 && i < int(speeds.size()) ? speeds[std::size_t(i)] : 1.0;
+}
 
 FlowPanel::FlowPanel(const vortan::flows::FlowModel& model, QWidget* parent)
     : QWidget(parent), state_(model.defaults()), model_(model)
@@ -298,8 +316,7 @@ void FlowPanel::setParticlesOn(bool on)
 
 double FlowPanel::particleSpeed() const
 {
-    const int i = particleSpeed_ ? particleSpeed_->currentIndex() : -1;
-    return i >= 0 && i < int(particleSpeeds().size()) ? particleSpeeds()[std::size_t(i)] : 1.0;
+    return chosenSpeed(particleSpeed_, particleSpeeds());
 }
 
 vortan::ParticleKind FlowPanel::particleKind() const
@@ -344,13 +361,7 @@ void FlowPanel::retranslate()
     particleKindBox_->setAccessibleName(tr("Particles"));
     particleKindBox_->setItemText(0, tr("Dots"));
     particleKindBox_->setItemText(1, tr("Timelines"));
-    // The numbers as the language writes them ("×0,25" in Russian).
-    const QSignalBlocker block(particleSpeed_);
-    const int speed = particleSpeed_->currentIndex();
-    particleSpeed_->clear();
-    for (double s : particleSpeeds())
-        particleSpeed_->addItem(QStringLiteral("×") + QLocale().toString(s), s);
-    particleSpeed_->setCurrentIndex(speed < 0 ? NormalSpeed : speed);
+    fillSpeedBox(particleSpeed_, particleSpeeds());
 }
 
 ProbeLabels::ProbeLabels(QWidget* parent) : QWidget(parent)

@@ -27,6 +27,12 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
+// A box of speeds ("×0.25" …) in the language's numbers, filled again when
+// the language changes and keeping its choice (×1 at first) …
+void fillSpeedBox(QComboBox* box, const std::vector<double>& speeds);
+// … and the speed chosen in it, ×1 when none is.
+double chosenSpeed(const QComboBox* box, const std::vector<double>& speeds);
+
 class FlowPanel : public QWidget {
     Q_OBJECT
 

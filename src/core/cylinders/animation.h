@@ -6,10 +6,9 @@
 
 namespace vortan {
 
-// The speeds an animation plays at, in frames per tick (a tick is 16 ms);
-// the window and the page offer the same list.
+// The speeds an animation plays at, in frames per tick (a tick is 16 ms,
+// ×1 a frame per tick as ever); the window and the page offer the same list.
 const std::vector<double>& animationSpeeds();
-constexpr double NormalAnimationSpeed = 1;  // a frame per tick, as ever
 
 // One frame of the fixed cylinder: a circle of radius R flattened by `tick`
 // steps, horizontal semi-axis b = R - tick, vertical a = Trunc(R^2 / b).
