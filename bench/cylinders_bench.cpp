@@ -38,7 +38,7 @@ void FixedFrameDrawn(benchmark::State& state)
     SegmentList scratch;
     for (auto _ : state) {
         drawFixedFrame(canvas, f, scratch);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
     state.counters["segments"] = static_cast<double>(scratch.size());
 }
@@ -52,7 +52,7 @@ void MovingFrameDrawn(benchmark::State& state)
     SegmentList scratch;
     for (auto _ : state) {
         drawMovingFrame(canvas, f, scratch);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
     state.counters["segments"] = static_cast<double>(scratch.size());
 }
@@ -65,7 +65,7 @@ void MovingPressure(benchmark::State& state)
     Canvas canvas;
     for (auto _ : state) {
         drawMovingPressure(canvas, f);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
 }
 BENCHMARK(MovingPressure)->Args({150, 449})->Args({200, 501})->Unit(benchmark::kMicrosecond);
@@ -106,7 +106,7 @@ void FixedSegmentsOnly(benchmark::State& state)
     canvas.setPenWidth(2);
     for (auto _ : state) {
         canvas.drawSegments(segments.data(), segments.size());
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
 }
 BENCHMARK(FixedSegmentsOnly)->Args({200, 122})->Unit(benchmark::kMicrosecond);
@@ -123,7 +123,7 @@ void FixedFrameWithoutStreamlines(benchmark::State& state)
         canvas.setPenWidth(2);
         canvas.ellipse(400 - f.b, 300 - f.a, 400 + f.b, 300 + f.a);
         drawFooter(canvas, 270, {{10, footerTitle()}, {130, "a = 506"}, {200, "b = 79"}});
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
 }
 BENCHMARK(FixedFrameWithoutStreamlines)->Unit(benchmark::kMicrosecond);

@@ -30,7 +30,7 @@ void BM_EllipseDrawing(benchmark::State& state)
     const vortan::EllipsePlotInput in = input(state);
     for (auto _ : state) {
         plotter.draw(canvas, in);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
     state.counters["steps"] = static_cast<double>(plotter.tracer().steps());
     state.counters["segments"] = static_cast<double>(plotter.tracer().segmentCount());
@@ -54,7 +54,7 @@ void BM_EllipseDrawingWall(benchmark::State& state)
     plotter.draw(canvas, in);  // the drawing before, whose buffers are kept
     for (auto _ : state) {
         plotter.draw(canvas, in);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
     state.counters["steps"] = static_cast<double>(plotter.tracer().steps());
 }
@@ -193,7 +193,7 @@ void BM_EllipsePressure(benchmark::State& state)
                                           static_cast<int>(state.range(2)), 7};
     for (auto _ : state) {
         vortan::drawEllipsePressure(canvas, in);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
 }
 BENCHMARK(BM_EllipsePressure)

@@ -1,6 +1,7 @@
 // A display frame of moving particles: advance by one frame's flow time at
 // speed x1 and draw over the flow's picture, the way the window does.
 #include "ellipse/circulation.h"
+#include "qt/smooth_painter.h"
 #include "surface/painters.h"
 #include "ellipse/plot.h"
 #include "particles/particles.h"
@@ -39,7 +40,7 @@ void frames(benchmark::State& state, ParticleSystem system, const Canvas& flow)
         describeParticles(overlay, system, ParticleColour);
         Canvas canvas = flow;
         paintClassic(overlay, canvas);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
         particles += static_cast<double>(system.particles().size());
     }
     state.counters["particles"] = benchmark::Counter(particles, benchmark::Counter::kAvgIterations);

@@ -2,12 +2,13 @@
 // repaint or a resize of the window), a fixed-cylinder frame traced and drawn
 // at scale 2 (an animation in full screen), and the SVG of a dense picture.
 #include "cylinders/animation.h"
+#include "qt/smooth_painter.h"
 #include "surface/painters.h"
 #include "cylinders/frames.h"
 #include "ellipse/plot.h"
 #include "ellipse/tracer.h"
 #include "surface/picture.h"
-#include "surface/picture_file.h"
+#include "qt/picture_file.h"
 
 #include "gui_app.h"
 

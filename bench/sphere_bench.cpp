@@ -21,7 +21,7 @@ void BM_SphereDrawing_R200(benchmark::State& state)
     in.fluid = 4;
     for (auto _ : state) {
         vortan::drawSphere(canvas, in);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
 }
 BENCHMARK(BM_SphereDrawing_R200)->Unit(benchmark::kMillisecond);
@@ -38,7 +38,7 @@ void BM_SphereDrawing_NewRadius(benchmark::State& state)
         in.radius = 196 + k;
         k = (k + 1) % 5;
         vortan::drawSphere(canvas, in);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
 }
 BENCHMARK(BM_SphereDrawing_NewRadius)->Unit(benchmark::kMillisecond);

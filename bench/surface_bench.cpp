@@ -47,7 +47,7 @@ void BM_ShortSegmentsWidth2(benchmark::State& state)
     canvas.setPenWidth(2);
     for (auto _ : state) {
         canvas.drawSegments(segments.data(), segments.size());
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
     state.counters["ns_per_segment"] = benchmark::Counter(
         static_cast<double>(segments.size()) * state.iterations() * 1e-9,
@@ -76,7 +76,7 @@ void ClearPlot(benchmark::State& state)
     vortan::Canvas canvas;
     for (auto _ : state) {
         vortan::clearPlot(canvas);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
 }
 BENCHMARK(ClearPlot)->Unit(benchmark::kMicrosecond);
@@ -86,7 +86,7 @@ void Axes(benchmark::State& state)
     vortan::Canvas canvas;
     for (auto _ : state) {
         vortan::drawAxes(canvas);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
 }
 BENCHMARK(Axes)->Unit(benchmark::kMicrosecond);
@@ -101,7 +101,7 @@ void Ellipse(benchmark::State& state)
     canvas.setPenWidth(static_cast<int>(state.range(2)));
     for (auto _ : state) {
         canvas.ellipse(400 - rx, 300 - ry, 400 + rx, 300 + ry);
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
 }
 BENCHMARK(Ellipse)->Args({79, 506, 2})->Args({200, 200, 1})->Unit(benchmark::kMicrosecond);
@@ -119,7 +119,7 @@ void Footer(benchmark::State& state)
                            {{10, vortan::footerTitle()},
                             {130, "a = " + std::to_string(a)},
                             {200, "b = " + std::to_string(b)}});
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::DoNotOptimize(canvas.pixels());
     }
 }
 BENCHMARK(Footer)->Unit(benchmark::kMicrosecond);

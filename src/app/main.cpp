@@ -2,7 +2,7 @@
 // then the application, its title, the main window at its designed place,
 // the message loop until it is closed.
 
-#include "common/language.h"
+#include "qt/language.h"
 #include "window/main_window.h"
 #include "window/scenario_files.h"
 

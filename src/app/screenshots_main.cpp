@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "common/language.h"
+#include "qt/language.h"
 
 #include <QAction>
 #include <QAbstractButton>

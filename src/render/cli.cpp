@@ -13,7 +13,7 @@
 #include "flows/models.h"
 #include "flows/pictures.h"
 #include "particles/particles.h"
-#include "surface/picture_file.h"
+#include "qt/picture_file.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

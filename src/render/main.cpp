@@ -1,7 +1,7 @@
 // vortan-render: draws any picture of the program to a file with the same
 // core code as the window; its commands and options come from the flow models.
 
-#include "common/language.h"
+#include "qt/language.h"
 #include "render/cli.h"
 #include "render/messages.h"
 #include "render/scenario_file.h"

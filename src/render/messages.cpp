@@ -1,7 +1,7 @@
 #include "render/messages.h"
 
 #include "common/format.h"
-#include "common/language.h"
+#include "qt/language.h"
 #include "flows/models.h"
 #include "render/words.h"
 

@@ -3,7 +3,7 @@
 #include "common/format.h"
 #include "render/cli.h"
 #include "render/messages.h"
-#include "surface/picture_file.h"
+#include "qt/picture_file.h"
 
 #include <QCoreApplication>
 #include <QFile>

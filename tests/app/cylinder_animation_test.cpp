@@ -4,6 +4,7 @@
 // (but not inside a number box), and the paused moving cylinder's pressure
 // and Cp chart following the frame shown.
 #include "flows/pictures.h"
+#include "qt/canvas_image.h"
 #include "window/cp_chart.h"
 #include "window/ellipse_panel.h"
 #include "window/fixed_cylinder_panel.h"
@@ -50,7 +51,7 @@ QImage rendered(const QStringList& args)
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage shown(const PlotView* view) { return view->canvas().image().convertToFormat(QImage::Format_RGB32); }
+QImage shown(const PlotView* view) { return canvasImage(view->canvas()).convertToFormat(QImage::Format_RGB32); }
 
 // The timer's ticks, as many as asked while it runs: no wall clock involved.
 void tick(CylinderPanel& panel, int ticks)

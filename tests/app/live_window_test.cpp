@@ -4,6 +4,7 @@
 // thread end on the last value set, each flow keeps its inputs and picture,
 // particles carry on through a change, the probe and the status bar agree.
 #include "support/fptraps.h"
+#include "qt/canvas_image.h"
 #include "airfoil/coordinates.h"
 #include "airfoil/shape.h"
 #include "airfoil/streamlines.h"
@@ -72,7 +73,7 @@ QImage rendered(const QStringList& args, QString* out = nullptr)
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage shown(const PlotView* view) { return view->canvas().image().convertToFormat(QImage::Format_RGB32); }
+QImage shown(const PlotView* view) { return canvasImage(view->canvas()).convertToFormat(QImage::Format_RGB32); }
 
 // A mark's centre in its view.
 QPointF centreOf(const QWidget* mark) { return QRectF(mark->geometry()).center(); }

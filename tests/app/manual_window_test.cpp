@@ -2,7 +2,7 @@
 // every menu action is named in the manual of its language, F1 opens the
 // section of the flow on screen, Find goes forward, back and round the end,
 // and a language switch keeps the section.
-#include "common/language.h"
+#include "qt/language.h"
 #include "flows/model.h"
 #include "window/flow_panel.h"
 #include "window/main_window.h"

@@ -16,7 +16,7 @@
 #include "window/svgpicture.h"
 #include "window/zoom.h"
 
-#include "common/language.h"
+#include "qt/language.h"
 #include "support/window_settled.h"
 
 #include <QAbstractButton>

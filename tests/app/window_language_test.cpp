@@ -2,7 +2,8 @@
 // menus, tooltips, accessible names and descriptions, and the picture on
 // screen follow at once, and the choice is remembered. The language menu
 // names itself and its languages in both languages on purpose.
-#include "common/language.h"
+#include "qt/language.h"
+#include "qt/canvas_image.h"
 #include "window/flow_panel.h"
 #include "window/live_drawing.h"
 #include "window/main_window.h"
@@ -101,7 +102,7 @@ private slots:
         form.flowActions[std::size_t(flow)]->trigger();
         form.manualAction->trigger();
         QVERIFY(settled(form));
-        const QImage russianPicture = form.plotView->canvas().image();
+        const QImage russianPicture = canvasImage(form.plotView->canvas());
         const QMap<QString, QString> russian = textsOf(form);
         choose(form.englishAction);
         QVERIFY(settled(form));
@@ -112,11 +113,11 @@ private slots:
         QVERIFY(form.englishAction->isChecked() && !form.russianAction->isChecked());
         // The moving cylinder's frames have no text.
         if (flow != 2)
-            QVERIFY2(form.plotView->canvas().image() != russianPicture, "the picture's texts are drawn again");
+            QVERIFY2(canvasImage(form.plotView->canvas()) != russianPicture, "the picture's texts are drawn again");
         choose(form.russianAction);
         QVERIFY(settled(form));
         QCOMPARE(textsOf(form), russian);
-        QCOMPARE(form.plotView->canvas().image(), russianPicture);
+        QCOMPARE(canvasImage(form.plotView->canvas()), russianPicture);
     }
 
     void theChoiceIsRemembered()

@@ -2,7 +2,7 @@
 // shown (PNG at twice the size first, the last choice remembered, an existing
 // file replaced only when asked, a failure reported with the old file kept);
 // the Cp chart's CSV from the File menu; the manual beside the window.
-#include "common/language.h"
+#include "qt/language.h"
 #include "window/cp_chart.h"
 #include "window/airfoil_panel.h"
 #include "window/ellipse_panel.h"

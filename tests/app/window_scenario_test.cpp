@@ -2,6 +2,7 @@
 // the session, and the lesson bar.
 
 #include "window/cylinder_panel.h"
+#include "qt/canvas_image.h"
 #include "window/ellipse_panel.h"
 #include "window/fixed_cylinder_panel.h"
 #include "window/input_control.h"
@@ -14,7 +15,7 @@
 #include "window/scenario_files.h"
 #include "window/sphere_panel.h"
 
-#include "common/language.h"
+#include "qt/language.h"
 #include "scenario/scenario.h"
 
 #include <QDoubleSpinBox>
@@ -50,7 +51,7 @@ QString written(sc::Step step)
 }
 
 
-QImage shown(const PlotView* view) { return view->canvas().image().convertToFormat(QImage::Format_RGB32); }
+QImage shown(const PlotView* view) { return canvasImage(view->canvas()).convertToFormat(QImage::Format_RGB32); }
 
 // What the window shows: the view on screen, and the particles over it.
 struct Seen {

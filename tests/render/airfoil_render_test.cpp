@@ -2,6 +2,7 @@
 // and its printed numbers, the Cp and polar files, and the refusals.
 
 #include "airfoil/coordinates.h"
+#include "qt/canvas_image.h"
 #include "flows/models.h"
 #include "flows/pictures.h"
 #include "render/run_render.h"
@@ -68,7 +69,7 @@ TEST(RenderAirfoil, PictureAndNumbersAsTheCore)
         Canvas canvas;
         flows::FlowPictures pictures;
         paintClassic(pictures.describe(s, flows::PictureKind::Streamlines, false), canvas);
-        EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), canvas.image());
+        EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), canvasImage(canvas));
     }
 }
 

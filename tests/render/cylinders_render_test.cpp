@@ -1,6 +1,7 @@
 // vortan-render fixed-cylinder, moving-cylinder and moving-pressure: the core's
 // pictures after K ticks, the probe of the fixed cylinder, and the errors.
 #include "cylinders/frames.h"
+#include "qt/canvas_image.h"
 #include "cylinders/moving_pressure.h"
 #include "ellipse/probe.h"
 
@@ -21,7 +22,7 @@ Outcome render(const QStringList& args) { return test::runRender(args); }
 bool samePicture(const QString& file, const Canvas& canvas)
 {
     const QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
-    return !image.isNull() && image == canvas.image();
+    return !image.isNull() && image == canvasImage(canvas);
 }
 
 TEST(RenderCylinders, FixedFrameAndProbesAsTheCore)

@@ -1,11 +1,12 @@
 // vortan-render ellipse and ellipse-pressure: the same pictures and probes as
 // the core drawings, the file types, and the errors.
 #include "common/format.h"
+#include "qt/canvas_image.h"
 #include "ellipse/circulation.h"
 #include "ellipse/plot.h"
 #include "ellipse/pressure.h"
 #include "ellipse/probe.h"
-#include "ellipse/surface_cp.h"
+#include "qt/surface_cp.h"
 
 #include "render/run_render.h"
 
@@ -72,7 +73,7 @@ TEST(RenderEllipse, SamePictureAndProbesAsTheCore)
         EXPECT_EQ(run.out, expected);
         QImage picture(file);
         ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), canvas.image());
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), canvasImage(canvas));
     }
 }
 
@@ -95,7 +96,7 @@ TEST(RenderEllipse, PressureSamePictureAsTheCore)
         ASSERT_EQ(run.status, 0) << qPrintable(run.err);
         QImage picture(file);
         ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), canvas.image());
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), canvasImage(canvas));
     }
 }
 
@@ -148,7 +149,7 @@ TEST(RenderEllipse, CirculationLinesAndPictures)
         Canvas canvas;
         EllipsePlotter plotter;
         plotter.draw(canvas, {c.a, c.b, 16, c.angle, gamma, c.option == "--kutta"});
-        EXPECT_EQ(QImage(plotFile).convertToFormat(QImage::Format_RGB32), canvas.image());
+        EXPECT_EQ(QImage(plotFile).convertToFormat(QImage::Format_RGB32), canvasImage(canvas));
 
         const QString pressureFile = dir.filePath(QStringLiteral("pressure.png"));
         const Outcome pressure = render(QStringLiteral("ellipse-pressure"), shape + circulation +
@@ -157,7 +158,7 @@ TEST(RenderEllipse, CirculationLinesAndPictures)
         EXPECT_EQ(pressure.out, head);
         Canvas bars;
         drawEllipsePressure(bars, {c.a, c.b, c.angle, 7, gamma, c.option == "--kutta"});
-        EXPECT_EQ(QImage(pressureFile).convertToFormat(QImage::Format_RGB32), bars.image());
+        EXPECT_EQ(QImage(pressureFile).convertToFormat(QImage::Format_RGB32), canvasImage(bars));
     }
 }
 

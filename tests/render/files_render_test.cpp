@@ -2,6 +2,7 @@
 // picture at a scale, SVG and PDF read back by other renderers, writes that
 // fail leaving the old file as it was, and what is not a regular file.
 #include "ellipse/plot.h"
+#include "qt/canvas_image.h"
 
 #include "render/run_render.h"
 #include "support/picture_compare.h"
@@ -71,7 +72,7 @@ TEST(RenderFiles, ScaledPngIsTheSmoothPictureAtThatSize)
     Canvas canvas;
     EllipsePlotter plotter;
     plotter.draw(canvas, {});
-    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), canvas.image());
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), canvasImage(canvas));
 }
 
 TEST(RenderFiles, SvgAndPdfReadBackShowTheClassicPicture)

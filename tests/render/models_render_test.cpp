@@ -4,7 +4,8 @@
 // what the command draws with no options.
 
 #include "airfoil/coordinates.h"
-#include "common/language.h"
+#include "qt/canvas_image.h"
+#include "qt/language.h"
 #include "surface/painters.h"
 #include "flows/models.h"
 #include "flows/pictures.h"
@@ -238,7 +239,7 @@ TEST(RenderModels, DefaultStateDrawsWhatTheCommandDrawsWithNoOptions)
         useLanguage(QStringLiteral("en"));
         paintClassic(pictures.describe(c.model->defaults(), c.picture, false), canvas);
         useLanguage(QStringLiteral("ru"));
-        EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), canvas.image());
+        EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), canvasImage(canvas));
     }
 }
 

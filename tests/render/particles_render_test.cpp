@@ -1,6 +1,7 @@
 // vortan-render ellipse|sphere --particles/--timelines: the core's particles
 // over the core's picture, their lines after the probes', and the refusals.
 #include "common/format.h"
+#include "qt/canvas_image.h"
 #include "surface/painters.h"
 #include "ellipse/circulation.h"
 #include "ellipse/plot.h"
@@ -78,12 +79,12 @@ TEST(RenderParticles, TheCoresParticlesOverTheCoresPicture)
         ASSERT_GT(system.particles().size(), 10u);
         EXPECT_EQ(run.out, c.head + particleLines(system));
 
-        const QImage without = canvas.image().copy();
+        const QImage without = canvasImage(canvas).copy();
         Picture dots;
         describeParticles(dots, system, ParticleColour, drawn->labels());
         paintClassic(dots, canvas);
         const QImage written = QImage(file).convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(written, canvas.image());
+        EXPECT_EQ(written, canvasImage(canvas));
         EXPECT_NE(written, without);
     }
 }

@@ -1,5 +1,6 @@
 // vortan-render sphere: the same picture and probes as the core, and its errors.
-#include "common/language.h"
+#include "qt/language.h"
+#include "qt/canvas_image.h"
 #include "sphere/stokes.h"
 
 #include "render/run_render.h"
@@ -59,7 +60,7 @@ TEST(RenderSphere, SamePictureAndProbesAsTheCore)
         EXPECT_EQ(run.out, expected);
         QImage picture(file);
         ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), canvas.image());
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), canvasImage(canvas));
     }
 }
 
@@ -92,7 +93,7 @@ TEST(RenderSphere, LanguageOfTheTexts)
         Canvas canvas;
         drawSphere(canvas, {100, 1, 2, 1});
         useLanguage(QStringLiteral("ru"));
-        return canvas.image();
+        return canvasImage(canvas);
     };
     const QImage english = core("en");
     EXPECT_NE(english, core("ru"));

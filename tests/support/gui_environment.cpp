@@ -1,7 +1,7 @@
 // Canvas text goes through Qt's font engine, which needs a QGuiApplication:
 // every core test program gets one for its whole run, destroyed at exit.
 // The texts drawn are Russian, as vortan-render draws them by default.
-#include "common/language.h"
+#include "qt/language.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Every window test sees the Russian window, whatever the machine's language,
 // and keeps its settings apart from the user's (a remembered choice of
 // language would otherwise reach the tests, and a test's choice the user).
-#include "common/language.h"
+#include "qt/language.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

@@ -1,4 +1,5 @@
 #include "window/airfoil_chart.h"
+#include "qt/labels.h"
 
 #include "surface/numbers.h"
 

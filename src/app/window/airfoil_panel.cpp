@@ -1,4 +1,5 @@
 #include "window/airfoil_panel.h"
+#include "qt/labels.h"
 
 #include "window/input_control.h"
 

@@ -5,7 +5,7 @@
 // reported as the index of its sample, and a sample can be marked from
 // outside (the outline's hover); the context menu asks to save the data.
 
-#include "ellipse/surface_cp.h"
+#include "qt/surface_cp.h"
 
 #include <QChartView>
 #include <QPointF>

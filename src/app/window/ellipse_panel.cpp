@@ -1,4 +1,5 @@
 #include "window/ellipse_panel.h"
+#include "qt/labels.h"
 
 #include "window/input_control.h"
 

@@ -1,4 +1,5 @@
 #include "window/fixed_cylinder_panel.h"
+#include "qt/labels.h"
 
 #include "surface/numbers.h"
 

@@ -1,4 +1,5 @@
 #include "window/flow_panel.h"
+#include "qt/labels.h"
 
 #include "window/columns_layout.h"
 #include "window/input_control.h"

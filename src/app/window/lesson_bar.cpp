@@ -1,8 +1,8 @@
 #include "window/lesson_bar.h"
 
-#include "common/language.h"
+#include "qt/language.h"
 #include "flows/model.h"
-#include "surface/picture_file.h"
+#include "qt/picture_file.h"
 
 #include <QAction>
 #include <QBoxLayout>

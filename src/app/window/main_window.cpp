@@ -18,7 +18,7 @@
 #include "window/sphere_panel.h"
 #include "window/zoom.h"
 
-#include "common/language.h"
+#include "qt/language.h"
 #include "flows/formulas.h"
 #include "flows/models.h"
 

@@ -7,7 +7,7 @@
 #include "window/picture_area.h"
 #include "window/plot_view.h"
 
-#include "common/language.h"
+#include "qt/language.h"
 #include "field/layer.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 // Saving and copying the picture shown, and the Cp chart's numbers.
 
 #include "window/main_window.h"
+#include "qt/canvas_image.h"
 
 #include "window/airfoil_chart.h"
 #include "window/airfoil_panel.h"
@@ -8,9 +9,9 @@
 #include "window/picture_area.h"
 #include "window/plot_view.h"
 
-#include "ellipse/surface_cp.h"
+#include "qt/surface_cp.h"
 #include "flows/models.h"
-#include "surface/picture_file.h"
+#include "qt/picture_file.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -171,7 +172,7 @@ void MainWindow::copyPicture()
     const PlotView* shown = shownView();
     auto* data = new QMimeData;
     const double lineWidth = shown->lineWidth();
-    data->setImageData(lineWidth == 1 ? shown->canvas().image() : vortan::smoothImage(shown->picture(), 1, lineWidth));
+    data->setImageData(lineWidth == 1 ? canvasImage(shown->canvas()) : vortan::smoothImage(shown->picture(), 1, lineWidth));
     data->setData(QStringLiteral("image/svg+xml"), vortan::encodePicture(shown->picture(), shown->canvas(),
                                                                          vortan::PictureFormat::Svg, 0, nullptr, lineWidth));
     QGuiApplication::clipboard()->setMimeData(data);

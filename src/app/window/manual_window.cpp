@@ -1,6 +1,6 @@
 #include "window/manual_window.h"
 
-#include "common/language.h"
+#include "qt/language.h"
 
 #include <QBoxLayout>
 #include <QEvent>

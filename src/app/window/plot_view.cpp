@@ -1,4 +1,6 @@
 #include "window/plot_view.h"
+#include "qt/canvas_image.h"
+#include "qt/smooth_painter.h"
 #include "surface/painters.h"
 
 #include "surface/numbers.h"
@@ -261,7 +263,7 @@ void PlotView::paintEvent(QPaintEvent* event)
         // a fraction of them in its own units).
         if (overlay_.size() != 0 && (frameStale_ || !frameClassic_))
             buildFrame(true);
-        const QImage& image = overlay_.size() != 0 ? classicFrame_.image() : canvas_.image();
+        const QImage image = canvasImage(overlay_.size() != 0 ? classicFrame_ : canvas_);
         const qreal ratio = devicePixelRatioF();
         for (const QRect& r : event->region())
             painter.drawImage(QRectF(r), image, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));

@@ -9,10 +9,10 @@
 #include "window/moving_cylinder_panel.h"
 #include "window/plot_view.h"
 
-#include "common/language.h"
+#include "qt/language.h"
 #include "render/messages.h"
 #include "render/words.h"
-#include "surface/picture_file.h"
+#include "qt/picture_file.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "window/live_drawing.h"
 #include "window/main_window.h"
 
-#include "common/language.h"
-#include "surface/picture_file.h"
+#include "qt/language.h"
+#include "qt/picture_file.h"
 
 #include <QAction>
 #include <QDir>

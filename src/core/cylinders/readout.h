@@ -4,7 +4,7 @@
 
 #include "common/readout.h"
 #include "cylinders/animation.h"
-#include "ellipse/surface_cp.h"
+#include "ellipse/surface_samples.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // vortan-render and the tests all come through here.
 
 #include "common/readout.h"
-#include "ellipse/surface_cp.h"
+#include "ellipse/surface_samples.h"
 #include "flows/model.h"
 #include "particles/particles.h"
 #include "surface/canvas.h"

@@ -6,10 +6,6 @@
 #include "surface/canvas.h"
 #include "surface/picture.h"
 
-#ifndef VORTAN_WEB
-#include <QChar>
-#include <QString>
-#endif
 #include <memory>
 #include <vector>
 
@@ -63,18 +59,6 @@ void setSphereTracing(SphereTracing how);
 int sphereViscosityFactor(int fluid);
 // Bar length in pixels at polar angle phi; positive points outward.
 double spherePressureBar(const SphereInput& input, double phi);
-
-#ifndef VORTAN_WEB
-// Slider texts. The separator is the user's decimal separator in the window.
-QString sphereSpeedLabel(int position, QChar decimalSeparator);
-QString spherePressureLabel(int position, QChar decimalSeparator);
-QString sphereViscosityLabel(int fluid, QChar decimalSeparator);
-QString sphereFluidLabel(int fluid);
-// The same with the user's regional separator.
-QString sphereSpeedLabel(int position);
-QString spherePressureLabel(int position);
-QString sphereViscosityLabel(int fluid);
-#endif
 
 // The probe: on a black pixel (X, Y) outside the sphere, draws the velocity
 // arrow of the stream of speed 5 there (20 pixels per unit) and gives the

@@ -1,10 +1,7 @@
 #include "surface/canvas.h"
+#include "surface/canvas_platform.h"
 #include "surface/painters.h"
 
-#ifndef VORTAN_WEB
-#include <QFontMetrics>
-#include <QPainter>
-#endif
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -34,74 +31,19 @@ bool clipToPicture(int& X1, int& Y1, int& X2, int& Y2)
 
 } // namespace
 
-#ifndef VORTAN_WEB
-QFont canvasFont()
+Canvas::Canvas() : pixels_(std::make_shared<std::vector<std::uint32_t>>(std::size_t(Width) * Height, toArgb(clWhite)))
 {
-    // Where "MS Sans Serif" is missing, a face with Arial's metrics (Liberation
-    // Sans) keeps the footer texts within their columns as the old face did;
-    // the wider DejaVu Sans would run them into each other.
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    f.setPixelSize(19);  // 14 points at 96 dpi
-    // Old bitmap faces had no grey edges; plain black text also keeps the
-    // canvas to the handful of colours that the probes test for.
-    f.setStyleStrategy(QFont::NoAntialias);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
-
-Canvas::Canvas() : image_(Width, Height, QImage::Format_RGB32), font_(canvasFont()), metrics_(font_)
-{
-    image_.fill(toArgb(clWhite));
 }
 
 std::uint32_t* Canvas::bits()
 {
-    // bits() detaches when a copy of the image is shared, so a copy taken
-    // earlier keeps its content.
-    return reinterpret_cast<std::uint32_t*>(image_.bits());
+    // A copy still holding these pixels keeps them as they are.
+    if (pixels_.use_count() > 1)
+        pixels_ = std::make_shared<std::vector<std::uint32_t>>(*pixels_);
+    return pixels_->data();
 }
 
-const std::uint32_t* Canvas::constBits() const { return reinterpret_cast<const std::uint32_t*>(image_.constBits()); }
-
-int canvasTextWidth(const std::string& text)
-{
-    static const QFontMetrics metrics(canvasFont());
-    return metrics.horizontalAdvance(QString::fromStdString(text));
-}
-#else
-Canvas::Canvas() : pixels_(std::size_t(Width) * Height, toArgb(clWhite)) {}
-
-std::uint32_t* Canvas::bits() { return pixels_.data(); }
-
-const std::uint32_t* Canvas::constBits() const { return pixels_.data(); }
-
-int canvasTextWidth(const std::string& text)
-{
-    // Advances of the face's characters at 19 pixels; any other character
-    // is taken as wide as an 'o'.
-#include "surface/text_widths.inc"
-    int width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        // One UTF-8 character.
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? c : c & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + k < text.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        i += static_cast<std::size_t>(length);
-        int advance = -1;
-        for (const CharWidth& w : TextWidths)
-            if (w.code == code) {
-                advance = w.width;
-                break;
-            }
-        width += advance >= 0 ? advance : TextWidthOther;
-    }
-    return width;
-}
-#endif
+const std::uint32_t* Canvas::constBits() const { return pixels_->data(); }
 
 TColor Canvas::pixel(int X, int Y) const
 {
@@ -194,74 +136,17 @@ void Canvas::ellipse(int X1, int Y1, int X2, int Y2)
         std::swap(Y1, Y2);
     if (X2 - X1 < 2 || Y2 - Y1 < 2)
         return;
-#ifdef VORTAN_WEB
-    // Near QPainter's aliased ellipse (a pixel may differ on the outline):
-    // pixels whose centres lie within the box's inscribed ellipse take the
-    // brush, then the pen is stamped along the outline.
-    const double cx = (X1 + X2 - 1) / 2.0, cy = (Y1 + Y2 - 1) / 2.0;
-    const double rx = (X2 - X1 - 1) / 2.0, ry = (Y2 - Y1 - 1) / 2.0;
-    const std::uint32_t brush = toArgb(brushColor()), pen = toArgb(penColor_);
-    for (int Y = std::max(Y1, 0); Y < std::min(Y2, int(Height)); ++Y)
-        for (int X = std::max(X1, 0); X < std::min(X2, int(Width)); ++X) {
-            const double u = (X - cx) / rx, v = (Y - cy) / ry;
-            if (u * u + v * v <= 1)
-                bits()[Y * Width + X] = brush;
-        }
-    const int steps = 8 * (X2 - X1 + Y2 - Y1);
-    const int lo = stampLow(penWidth_), hi = stampHigh(penWidth_) + 1;
-    for (int k = 0; k < steps; ++k) {
-        const double t = 2 * 3.14159265358979323846 * k / steps;
-        const int X = static_cast<int>(std::lround(cx + rx * std::cos(t)));
-        const int Y = static_cast<int>(std::lround(cy + ry * std::sin(t)));
-        fill(X + lo, Y + lo, X + hi, Y + hi, pen);
-    }
-#else
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(QColor::fromRgb(toArgb(penColor_)));
-    pen.setWidth(penWidth_);
-    painter.setPen(pen);
-    painter.setBrush(QColor::fromRgb(toArgb(brushColor())));
-    // QPainter's aliased ellipse covers width + 1 pixels: the box's last
-    // column and row stay outside, as with the rectangle.
-    painter.drawEllipse(QRect(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1));
-#endif
-}
-
-#ifdef VORTAN_WEB
-void Canvas::textOutRow(int, const TextAt*, std::size_t) {}
-#else
-void Canvas::textOut(int X, int Y, const QString& text)
-{
-    const TextAt one{X, text.toStdString()};
-    textOutRow(Y, &one, 1);
+    canvas_platform::drawEllipse(bits(), X1, Y1, X2, Y2, toArgb(penColor_), penWidth_, toArgb(brushColor()));
 }
 
 void Canvas::textOutRow(int Y, const TextAt* texts, std::size_t count)
 {
-    // One painter for the row: starting a painter on the picture costs more
-    // than drawing a short text with it.
     std::size_t i = 0;
     while (i < count && texts[i].text.empty())
         ++i;
-    if (i == count)
-        return;
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font_);
-    const QColor box = QColor::fromRgb(toArgb(brushColor()));
-    const QColor ink = QColor::fromRgb(toArgb(clBlack));
-    const int height = metrics_.height(), ascent = metrics_.ascent();
-    for (; i < count; ++i) {
-        if (texts[i].text.empty())
-            continue;
-        const QString text = QString::fromStdString(texts[i].text);
-        painter.fillRect(QRect(texts[i].x, Y, metrics_.horizontalAdvance(text), height), box);
-        painter.setPen(ink);
-        painter.drawText(QPoint(texts[i].x, Y + ascent), text);
-    }
+    if (i < count)
+        canvas_platform::drawTexts(bits(), Y, texts + i, count - i);
 }
-#endif
 
 void Canvas::lineTo(int X, int Y)
 {

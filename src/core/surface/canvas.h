@@ -4,26 +4,17 @@
 
 #include "surface/types.h"
 
-#ifndef VORTAN_WEB
-#include <QImage>
-#include <QFont>
-#include <QFontMetrics>
-#include <QString>
-#endif
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace vortan {
 
-#ifndef VORTAN_WEB
-// The 19-pixel face of every text drawn in a picture.
-QFont canvasFont();
-#endif
-// How wide a text is in that face, in pixels: where texts are laid out. The
-// browser's module has no fonts and takes the widths of the face it is
-// usually drawn in (Liberation Sans), character by character.
+// How wide a text is in the pictures' 19-pixel face, in pixels: where texts
+// are laid out. Answered by the platform the program is linked with (see
+// canvas_platform.h).
 int canvasTextWidth(const std::string& text);
 
 class Canvas {
@@ -31,8 +22,13 @@ public:
     static constexpr int Width = 800;
     static constexpr int Height = 600;
 
-    // White, black pen of width 1, white brush, the 19-pixel canvas font.
+    // White, black pen of width 1, white brush.
     Canvas();
+    // A copy shares the pixels until either side draws (then that side takes
+    // its own), so keeping a picture costs nothing; there is no move, as a
+    // canvas without pixels would be one more state to guard.
+    Canvas(const Canvas&) = default;
+    Canvas& operator=(const Canvas&) = default;
 
     TColor penColor() const { return penColor_; }
     int penWidth() const { return penWidth_; }
@@ -48,11 +44,8 @@ public:
     void rectangle(int X1, int Y1, int X2, int Y2);
     // The ellipse inscribed in the rectangle, brush inside, pen outline.
     void ellipse(int X1, int Y1, int X2, int Y2);
-#ifndef VORTAN_WEB
-    // Text with its top left at (X, Y), on an opaque box of the brush colour.
-    void textOut(int X, int Y, const QString& text);
-#endif
-    // Several texts on one row, in order (none in the browser's module: the
+    // Several texts on one row, each with its top left at (x, Y) on an opaque
+    // box of the brush colour, in order (none in the browser's module: the
     // page draws its texts, and what a click hits is decided without them).
     void textOutRow(int Y, const TextAt* texts, std::size_t count);
     TColor pixel(int X, int Y) const;
@@ -69,10 +62,11 @@ public:
     // picture: a view takes back what it painted over a copy.
     void copyRect(const Canvas& from, int X1, int Y1, int X2, int Y2);
 
-#ifndef VORTAN_WEB
-    const QImage& image() const { return image_; }
-    const QFont& font() const { return font_; }
-#endif
+    // The pixels, row by row (0xFFRRGGBB), Width to a row.
+    const std::uint32_t* pixels() const { return pixels_->data(); }
+    // The same, held: they stay as they are while the holder keeps them,
+    // whatever the canvas draws next (the desktop's images wrap them).
+    std::shared_ptr<const std::vector<std::uint32_t>> sharedPixels() const { return pixels_; }
 
 private:
     std::uint32_t* bits();
@@ -80,14 +74,7 @@ private:
     void line(int x0, int y0, int x1, int y1, std::uint32_t argb, int width);
     void fill(int X1, int Y1, int X2, int Y2, std::uint32_t argb);
 
-#ifdef VORTAN_WEB
-    std::vector<std::uint32_t> pixels_;
-#else
-    QImage image_;
-    QFont font_;
-    // Kept: building metrics shapes nothing but costs a font lookup per text.
-    QFontMetrics metrics_;
-#endif
+    std::shared_ptr<std::vector<std::uint32_t>> pixels_;
     TColor penColor_ = clBlack;
     int penWidth_ = 1;
     int curX_ = 0;

@@ -2,9 +2,6 @@
 
 #include "common/translate.h"
 
-#ifndef VORTAN_WEB
-#include <QLocale>
-#endif
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,18 +61,5 @@ std::string formatGeneralText(double value, const std::string& decimalSeparator,
 }
 
 std::string formatGeneralText(double value) { return formatGeneralText(value, pictureDecimalSeparator()); }
-
-#ifndef VORTAN_WEB
-QString formatGeneral(double value, QChar decimalSeparator, int precision, int expDigits)
-{
-    return QString::fromStdString(formatGeneralText(value, QString(decimalSeparator).toStdString(), precision, expDigits));
-}
-
-QString formatGeneral(double value)
-{
-    const QString point = QLocale().decimalPoint();
-    return formatGeneral(value, point.isEmpty() ? QLatin1Char('.') : point.at(0));
-}
-#endif
 
 } // namespace vortan

@@ -1,10 +1,6 @@
 #pragma once
 // How reals become pixels, and how numbers become label texts.
 
-#ifndef VORTAN_WEB
-#include <QChar>
-#include <QString>
-#endif
 #include <cmath>
 #include <string>
 
@@ -37,10 +33,5 @@ std::string formatGeneralText(double value, const std::string& decimalSeparator,
                               int expDigits = 2);
 // The same with the picture's decimal separator (common/translate.h).
 std::string formatGeneralText(double value);
-#ifndef VORTAN_WEB
-QString formatGeneral(double value, QChar decimalSeparator, int precision = 4, int expDigits = 2);
-// The same with the user's regional decimal separator.
-QString formatGeneral(double value);
-#endif
 
 } // namespace vortan

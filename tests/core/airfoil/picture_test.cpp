@@ -7,6 +7,7 @@
 #include "surface/painters.h"
 #include "surface/numbers.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // The translations: every text in the sources has a finished Russian
 // translation, and the languages are chosen as the user would expect.
-#include "common/language.h"
+#include "qt/language.h"
 
 #include <QCoreApplication>
 #include <QFile>

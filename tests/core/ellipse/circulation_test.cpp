@@ -4,9 +4,10 @@
 // and their marks on every vector unit.
 
 #include "ellipse/circulation.h"
+#include "qt/canvas_image.h"
 #include "ellipse/plot.h"
 #include "ellipse/pressure.h"
-#include "ellipse/surface_cp.h"
+#include "qt/surface_cp.h"
 #include "ellipse/tracer.h"
 #include "support/fptraps.h"
 
@@ -169,7 +170,7 @@ TEST(Circulation, StreamlinesOnEveryVectorUnit)
             canvas.setPenColor(clRed);
             canvas.setPenWidth(2);
             t.draw(canvas);
-            EXPECT_TRUE(canvas.image() == reference.image()) << static_cast<int>(isa);
+            EXPECT_TRUE(canvasImage(canvas) == canvasImage(reference)) << static_cast<int>(isa);
         }
     }
 }

@@ -4,6 +4,7 @@
 // in the smooth painter's points. Long: run in the optimised build only.
 
 #include "ellipse/circulation.h"
+#include "qt/canvas_image.h"
 #include "ellipse/plot.h"
 #include "ellipse/tracer.h"
 #include "surface/canvas.h"
@@ -39,7 +40,7 @@ Trace traceWith(StreamlineTracer& tracer, const EllipsePlotInput& in, bool culli
     canvas.setPenColor(clRed);
     canvas.setPenWidth(2);
     tracer.draw(canvas);
-    Trace t{canvas.image(), {}, {}, tracer.steps()};
+    Trace t{canvasImage(canvas), {}, {}, tracer.steps()};
     const Polylines& lines = tracer.polylines();
     for (std::size_t i = 0; i < lines.lineCount(); ++i) {
         std::size_t count;

@@ -3,6 +3,7 @@
 // outline's normal), the angles, and the singular shapes under floating-point traps.
 
 #include "ellipse/circulation.h"
+#include "qt/canvas_image.h"
 #include "ellipse/pressure.h"
 #include "support/fptraps.h"
 
@@ -58,10 +59,10 @@ TEST(EllipsePressure, EveryWholeDegree)
         EXPECT_TRUE(drawEllipsePressure(canvas, {200, 100, degrees, 7})) << degrees;
     }
     Canvas canvas;
-    const QImage before = canvas.image().copy();
+    const QImage before = canvasImage(canvas).copy();
     EXPECT_FALSE(drawEllipsePressure(canvas, {200, 100, 95, 7}));
     EXPECT_FALSE(drawEllipsePressure(canvas, {200, 100, -91, 7}));
-    EXPECT_TRUE(canvas.image() == before);
+    EXPECT_TRUE(canvasImage(canvas) == before);
 }
 
 // At 30 degrees the bars stand on the turned outline's normal: at the two

@@ -2,6 +2,7 @@
 // axes, no arrow inside the body.
 
 #include "ellipse/probe.h"
+#include "qt/canvas_image.h"
 #include "support/fptraps.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,10 @@ protected:
     bool clickRed(int X, int Y, const EllipseField& f)
     {
         canvas.setPixel(X, Y, clRed);
-        before = canvas.image().copy();
+        before = canvasImage(canvas).copy();
         return ellipseProbe(canvas, X, Y, f, vx, vy);
     }
-    bool unchanged() const { return canvas.image() == before; }
+    bool unchanged() const { return canvasImage(canvas) == before; }
 
     Canvas canvas;
     QImage before;
@@ -66,7 +67,7 @@ TEST_F(ProbeTest, ArrowFromTheClickedPixel)
     EXPECT_EQ(canvas.pixel(20 + 25, 300), clGreen);
     EXPECT_EQ(canvas.pixel(20 + 60, 300), clWhite);
     // A second click on the same spot finds green and draws nothing.
-    before = canvas.image().copy();
+    before = canvasImage(canvas).copy();
     EXPECT_FALSE(ellipseProbe(canvas, 20, 300, {200, 100, 0, 5}, vx, vy));
     EXPECT_TRUE(unchanged());
 }
@@ -75,7 +76,7 @@ TEST_F(ProbeTest, NothingOffTheRedOrInsideTheBody)
 {
     const EllipseField f{200, 100, 0, 5};
     canvas.setPixel(100, 100, clBlue);
-    before = canvas.image().copy();
+    before = canvasImage(canvas).copy();
     EXPECT_FALSE(ellipseProbe(canvas, 100, 100, f, vx, vy));
     EXPECT_FALSE(ellipseProbe(canvas, 300, 300, f, vx, vy));  // white
     EXPECT_FALSE(ellipseProbe(canvas, -1, 300, f, vx, vy));   // off the picture

@@ -2,6 +2,7 @@
 // of the traced flow that a student reads off the picture.
 
 #include "reference_tracer.h"
+#include "qt/canvas_image.h"
 #include "support/fptraps.h"
 
 #include "ellipse/kernel.h"
@@ -56,7 +57,7 @@ TEST(EllipseStreamlines, FastTracerDrawsTheReferencePicture)
                 plotter.tracer().setCulling(culling);
                 Canvas canvas;
                 plotter.draw(canvas, in);
-                EXPECT_TRUE(canvas.image() == expected.image());
+                EXPECT_TRUE(canvasImage(canvas) == canvasImage(expected));
                 if (culling)
                     continue;  // the lines not seen are left untraced
                 long long total = 0;
@@ -109,7 +110,7 @@ TEST(EllipseStreamlines, RedrawKeepsNoOldSegments)
     plotter.draw(first, {200, 100, 128, 0});
     plotter.draw(again, {300, 50, 4, 30});
     test::drawReference(expected, {300, 50, 4, 30});
-    EXPECT_TRUE(again.image() == expected.image());
+    EXPECT_TRUE(canvasImage(again) == canvasImage(expected));
 }
 
 struct SeedCase {

@@ -5,7 +5,7 @@
 #include "ellipse/circulation.h"
 #include "ellipse/probe.h"
 #include "ellipse/readout.h"
-#include "ellipse/surface_cp.h"
+#include "qt/surface_cp.h"
 #include "ellipse/plot.h"
 #include "support/fptraps.h"
 

@@ -3,11 +3,12 @@
 // another scale; a view that shows nothing leaves the picture as it was.
 
 #include "flows/field_picture.h"
+#include "qt/canvas_image.h"
 #include "flows/models.h"
 #include "flows/pictures.h"
 #include "sphere/numbers.h"
 #include "surface/painters.h"
-#include "surface/picture_file.h"
+#include "qt/picture_file.h"
 
 #include <gtest/gtest.h>
 #include <QFontMetrics>
@@ -186,7 +187,7 @@ TEST_P(FieldPictureTest, NothingShownLeavesThePictureAsItWas)
     EXPECT_FALSE(addField(picture, s, {FieldQuantity::None, 0, c.grey}).has_value());
     EXPECT_EQ(picture.size(), items);
     paintClassic(picture, after);
-    EXPECT_TRUE(before.image() == after.image());
+    EXPECT_TRUE(canvasImage(before) == canvasImage(after));
     EXPECT_TRUE(smoothImage(plain, 1.5) == smoothImage(picture, 1.5));
 }
 

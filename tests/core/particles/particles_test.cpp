@@ -2,6 +2,7 @@
 // RK4, never inside the body, releases, symmetry, the Kutta timeline, and
 // the dots on both painters.
 #include "particles/particles.h"
+#include "qt/smooth_painter.h"
 #include "surface/painters.h"
 
 #include "ellipse/circulation.h"

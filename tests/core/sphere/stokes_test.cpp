@@ -1,5 +1,7 @@
 // The Stokes drawing past a sphere: streamlines, pressure bars, slider texts, probe.
+#include "qt/labels.h"
 #include "sphere/lanes.h"
+#include "qt/canvas_image.h"
 #include "sphere/sincos.h"
 #include "sphere/stokes.h"
 #include "support/fptraps.h"
@@ -207,7 +209,7 @@ TEST(SphereLanes, SamePictureAsOneLineAtATime)
         const Canvas expected = drawn(R, 100, 4, 10);
         for (SphereTracing how : units) {
             setSphereTracing(how);
-            EXPECT_EQ(drawn(R, 100, 4, 10).image(), expected.image())
+            EXPECT_EQ(canvasImage(drawn(R, 100, 4, 10)), canvasImage(expected))
                 << "unit " << static_cast<int>(how) << " R " << R;
         }
     }
@@ -423,9 +425,9 @@ TEST_F(ProbeFixture, DrawsTheStokesVelocityAtABlackPixel)
     EXPECT_EQ(canvas.penWidth(), 2);
 
     // The arrow's green start pixel answers a second click with nothing.
-    const QImage before = canvas.image().copy();
+    const QImage before = canvasImage(canvas).copy();
     EXPECT_FALSE(sphereProbe(canvas, 300, 150, 100));
-    EXPECT_EQ(canvas.image(), before);
+    EXPECT_EQ(canvasImage(canvas), before);
 }
 
 TEST_F(ProbeFixture, NothingOffBlackPixels)
@@ -433,9 +435,9 @@ TEST_F(ProbeFixture, NothingOffBlackPixels)
     const TColor colours[] = {clWhite, clRed, clGreen, clBlue, 0x010101};
     for (TColor c : colours) {
         canvas.setPixel(250, 120, c);
-        const QImage before = canvas.image().copy();
+        const QImage before = canvasImage(canvas).copy();
         EXPECT_FALSE(sphereProbe(canvas, 250, 120, 100)) << std::hex << c;
-        EXPECT_EQ(canvas.image(), before);
+        EXPECT_EQ(canvasImage(canvas), before);
     }
     // Outside the picture there is no pixel to be black.
     EXPECT_FALSE(sphereProbe(canvas, -1, 120, 100));
@@ -455,9 +457,9 @@ TEST_F(ProbeFixture, NothingAtTheCentreOrInsideTheSphere)
                             {430, 340, 50}, {280, 140, 200}, {400, 300, 0},   {400, 300, -7}};
     for (const Click& c : clicks) {
         canvas.setPixel(c.X, c.Y, clBlack);
-        const QImage before = canvas.image().copy();
+        const QImage before = canvasImage(canvas).copy();
         EXPECT_FALSE(sphereProbe(canvas, c.X, c.Y, c.R)) << c.X << "," << c.Y;
-        EXPECT_EQ(canvas.image(), before);
+        EXPECT_EQ(canvasImage(canvas), before);
     }
 }
 

@@ -1,5 +1,6 @@
 // The canvas conventions that every drawing relies on.
 #include "surface/canvas.h"
+#include "qt/canvas_image.h"
 #include "surface/drawing.h"
 
 #include <QFontMetrics>
@@ -33,14 +34,14 @@ int countColour(const Canvas& c, TColor colour)
 TEST(Canvas, StartsWhiteWithABlackPenOfWidthOne)
 {
     Canvas c;
-    EXPECT_EQ(c.image().width(), 800);
-    EXPECT_EQ(c.image().height(), 600);
+    EXPECT_EQ(canvasImage(c).width(), 800);
+    EXPECT_EQ(canvasImage(c).height(), 600);
     EXPECT_EQ(countColour(c, clWhite), 800 * 600);
     EXPECT_EQ(c.penColor(), clBlack);
     EXPECT_EQ(c.penWidth(), 1);
     EXPECT_EQ(Canvas::brushColor(), clWhite);
     // 14 points at 96 dpi.
-    EXPECT_EQ(c.font().pixelSize(), 19);
+    EXPECT_EQ(canvasFont().pixelSize(), 19);
 }
 
 TEST(Canvas, ColourValuesHaveRedInTheLowByte)
@@ -61,7 +62,7 @@ TEST(Canvas, ColourValuesHaveRedInTheLowByte)
     c.setPenColor(clRed);
     c.moveTo(10, 20);
     c.lineTo(20, 20);
-    EXPECT_EQ(c.image().pixel(15, 20), 0xFFFF0000u);
+    EXPECT_EQ(canvasImage(c).pixel(15, 20), 0xFFFF0000u);
 }
 
 TEST(Canvas, LineToLeavesOutItsEndPixel)
@@ -180,7 +181,7 @@ TEST(Canvas, RectangleCornersInEitherOrder)
     Canvas a, b;
     a.rectangle(10, 20, 30, 40);
     b.rectangle(30, 40, 10, 20);
-    EXPECT_EQ(a.image(), b.image());
+    EXPECT_EQ(canvasImage(a), canvasImage(b));
 }
 
 TEST(Canvas, FooterBoxCoversColumnsZeroTo394AndRows570To599)
@@ -224,6 +225,12 @@ TEST(Canvas, FooterTextStandsOnWhite)
 
 // A row of texts (the footer's) goes through one painter: the picture must
 // be the one that a fresh painter per text, with fresh font metrics, gives.
+void textOut(Canvas& c, int X, int Y, const std::string& text)
+{
+    const TextAt one{X, text};
+    c.textOutRow(Y, &one, 1);
+}
+
 TEST(Canvas, TextRowAsDrawnOneByOne)
 {
     Canvas c;
@@ -232,7 +239,7 @@ TEST(Canvas, TextRowAsDrawnOneByOne)
     c.setPenWidth(2);
     c.moveTo(0, 290);
     c.lineTo(800, 330);
-    QImage expected = c.image().copy();
+    QImage expected = canvasImage(c).copy();
     const TextAt texts[] = {{10, footerTitle()}, {130, "a = 506"}, {200, "b = 79"}, {260, ""},
                             {790, "o = 1,5"}};
     for (const TextAt& at : texts) {
@@ -242,23 +249,23 @@ TEST(Canvas, TextRowAsDrawnOneByOne)
             int x;
             QString text;
         } t{at.x, QString::fromStdString(at.text)};
-        const QFontMetrics m(c.font());
+        const QFontMetrics m(canvasFont());
         QPainter p(&expected);
         p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.setFont(c.font());
+        p.setFont(canvasFont());
         p.fillRect(QRect(t.x, 300, m.horizontalAdvance(t.text), m.height()), QColor(Qt::white));
         p.setPen(QColor(Qt::black));
         p.drawText(QPoint(t.x, 300 + m.ascent()), t.text);
     }
     c.textOutRow(300, texts, std::size(texts));
-    EXPECT_EQ(c.image(), expected);
+    EXPECT_EQ(canvasImage(c), expected);
 }
 
 TEST(Canvas, TextOutCoversWhatLiesUnder)
 {
     Canvas c;
     fillAll(c, clRed);
-    c.textOut(100, 100, QStringLiteral("Параметры"));
+    textOut(c, 100, 100, "Параметры");
     EXPECT_EQ(c.pixel(100, 100), clWhite);  // the box's top left corner
     EXPECT_EQ(c.pixel(99, 100), clRed);
     EXPECT_EQ(c.pixel(100, 99), clRed);
@@ -320,7 +327,7 @@ TEST(Canvas, CoordinatesOutsideThePictureAreClipped)
     EXPECT_EQ(c.pixel(800, 0), clInvalid);
     EXPECT_EQ(c.pixel(0, -1), clInvalid);
     EXPECT_EQ(c.pixel(0, 600), clInvalid);
-    c.textOut(790, 590, QStringLiteral("Текст за краем"));
+    textOut(c, 790, 590, "Текст за краем");
     c.ellipse(-100, -100, 100, 100);
 }
 
@@ -350,7 +357,7 @@ TEST(Canvas, SegmentsDrawLikeLines)
         b.moveTo(s.x0, s.y0);
         b.lineTo(s.x1, s.y1);
     }
-    EXPECT_EQ(a.image(), b.image());
+    EXPECT_EQ(canvasImage(a), canvasImage(b));
 }
 
 TEST(Canvas, NearestPixelOfAColourWithinReach)

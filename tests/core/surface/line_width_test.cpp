@@ -1,6 +1,7 @@
 // Bold and heavy lines for a projector: every pen of the smooth picture
 // widens by the factor, on the stroke raster and through QPainter alike,
 // about the same middle; texts and dots keep their size.
+#include "qt/smooth_painter.h"
 #include "surface/painters.h"
 #include "surface/picture.h"
 

@@ -2,6 +2,8 @@
 // pixels, and the smooth one puts every line and text where the classic
 // picture has them, on an image, in SVG and at any scale.
 #include "cylinders/animation.h"
+#include "qt/canvas_image.h"
+#include "qt/smooth_painter.h"
 #include "surface/painters.h"
 #include "cylinders/frames.h"
 #include "cylinders/moving_pressure.h"
@@ -124,14 +126,14 @@ TEST(Picture, ClassicPainterGivesTheCanvasDrawings)
     paintClassic(plotter.describe({100, 200, 30, -35}, true), viaPicture);
     EllipsePlotter other;
     other.draw(direct, {100, 200, 30, -35});
-    EXPECT_EQ(viaPicture.image(), direct.image());
+    EXPECT_EQ(canvasImage(viaPicture), canvasImage(direct));
 
     Picture sphere;
     describeSphere(sphere, {120, 10, 3, 2}, true);
     Canvas a, b;
     paintClassic(sphere, a);
     drawSphere(b, {120, 10, 3, 2});
-    EXPECT_EQ(a.image(), b.image());
+    EXPECT_EQ(canvasImage(a), canvasImage(b));
 }
 
 QByteArray svgOf(const Picture& picture)
@@ -161,14 +163,14 @@ TEST(Picture, SmoothRenderingsShowTheClassicPicture)
         paintClassic(picture, canvas);
         {
             SCOPED_TRACE("scale 1");
-            expectAlike(canvas.image(), smooth(picture, 1), 1, d.reach);
+            expectAlike(canvasImage(canvas), smooth(picture, 1), 1, d.reach);
         }
         {
             SCOPED_TRACE("scale 2");
             const QImage big = smooth(picture, 2);
             EXPECT_EQ(big.size(), QSize(1600, 1200));
             // A gap in a smooth line leaves classic pixels with no ink of theirs near them.
-            expectAlike(canvas.image(), big, 2, 4);
+            expectAlike(canvasImage(canvas), big, 2, 4);
         }
         SCOPED_TRACE("SVG");
         const QByteArray svg = svgOf(picture);
@@ -183,7 +185,7 @@ TEST(Picture, SmoothRenderingsShowTheClassicPicture)
         QPainter painter(&back);
         renderer.render(&painter, QRectF(0, 0, 800, 600));
         painter.end();
-        expectAlike(canvas.image(), back, 1, d.reach);
+        expectAlike(canvasImage(canvas), back, 1, d.reach);
     }
 }
 
@@ -224,7 +226,7 @@ TEST(Picture, RecordingLeavesTheClassicPictureAsItWas)
         Canvas a, b;
         paintClassic(with.describe({300, 50, n, 60}, true), a);
         paintClassic(without.describe({300, 50, n, 60}, false), b);
-        EXPECT_EQ(a.image(), b.image()) << n;
+        EXPECT_EQ(canvasImage(a), canvasImage(b)) << n;
         if (n > 1) {  // the one streamline of n = 1 lies off the picture
             EXPECT_GT(with.tracer().polylines().lineCount(), 0u);
         }

@@ -2,6 +2,7 @@
 // it must paint exactly what moveTo/lineTo paints, at the edges too.
 
 #include "surface/canvas.h"
+#include "qt/canvas_image.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(CanvasSegments, SameAsLineTo)
                 plain.moveTo(segments[i].x0, segments[i].y0);
                 plain.lineTo(segments[i].x1, segments[i].y1);
             }
-            ASSERT_TRUE(fast.image() == plain.image()) << "segments from " << from;
+            ASSERT_TRUE(canvasImage(fast) == canvasImage(plain)) << "segments from " << from;
         }
     }
 }

@@ -1,7 +1,7 @@
 // The stroke rasteriser paints bands apart, on one core or two, and with or
 // without AVX2: the image must not depend on how the work was split.
 
-#include "surface/stroke_raster.h"
+#include "qt/stroke_raster.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ellipse/surface_cp.h"
+#include "qt/surface_cp.h"
 
-#include "surface/picture_file.h"
+#include "qt/picture_file.h"
 
 namespace vortan {
 

@@ -1,4 +1,6 @@
-#include "surface/picture_file.h"
+#include "qt/picture_file.h"
+#include "qt/canvas_image.h"
+#include "qt/smooth_painter.h"
 #include "surface/painters.h"
 
 #include <QBuffer>
@@ -59,7 +61,7 @@ QByteArray encodePicture(const Picture& picture, const Canvas& canvas, PictureFo
         paintSmooth(picture, painter, 1, 0, lineWidth);
     } else {
         const bool smooth = (format == PictureFormat::Png && scale > 0) || lineWidth != 1;
-        const QImage image = smooth ? smoothImage(picture, scale > 0 ? scale : 1, lineWidth) : canvas.image();
+        const QImage image = smooth ? smoothImage(picture, scale > 0 ? scale : 1, lineWidth) : canvasImage(canvas);
         QImageWriter writer(&buffer, format == PictureFormat::Bmp ? "bmp" : "png");
         if (!writer.write(image)) {
             if (error)

@@ -1,4 +1,9 @@
+// The platform of the browser's module: no fonts, no painter, the language
+// in a table the page hands over (see canvas_platform.h).
 #include "common/translate.h"
+#include "surface/canvas.h"
+#include "surface/canvas_plain.h"
+#include "surface/canvas_platform.h"
 
 #include <utility>
 
@@ -34,5 +39,20 @@ std::string translate(const char* context, const char* source)
 }
 
 std::string pictureDecimalSeparator() { return separator(); }
+
+int canvasTextWidth(const std::string& text) { return plain::textWidth(text); }
+
+namespace canvas_platform {
+
+// The page draws the texts over the picture; a click on one probes what lies beneath.
+void drawTexts(std::uint32_t*, int, const TextAt*, std::size_t) {}
+
+void drawEllipse(std::uint32_t* pixels, int X1, int Y1, int X2, int Y2, std::uint32_t pen, int penWidth,
+                 std::uint32_t brush)
+{
+    plain::drawEllipse(pixels, X1, Y1, X2, Y2, pen, penWidth, brush);
+}
+
+} // namespace canvas_platform
 
 } // namespace vortan

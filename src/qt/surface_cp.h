@@ -3,10 +3,9 @@
 
 #include "ellipse/surface_samples.h"
 
-#include <vector>
-
-#ifndef VORTAN_WEB
+#include <QByteArray>
 #include <QString>
+#include <vector>
 
 namespace vortan {
 
@@ -17,4 +16,3 @@ QByteArray surfaceCpCsv(const std::vector<SurfaceSample>& samples);
 bool saveSurfaceCpCsv(const QString& path, const std::vector<SurfaceSample>& samples, QString* error = nullptr);
 
 } // namespace vortan
-#endif

@@ -1,7 +1,8 @@
 // The smooth painter: the picture's description through QPainter, with
 // antialiasing, at any scale, on images, screens, SVG and PDF alike.
-#include "surface/painters.h"
-#include "surface/stroke_raster.h"
+#include "qt/smooth_painter.h"
+#include "qt/canvas_image.h"
+#include "qt/stroke_raster.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

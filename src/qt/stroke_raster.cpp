@@ -1,4 +1,4 @@
-#include "surface/stroke_raster.h"
+#include "qt/stroke_raster.h"
 
 #include "common/helper_thread.h"
 
