@@ -4,15 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace vortan::plain {
 
+namespace {
+#include "surface/text_widths.inc"
+} // namespace
+
 int textWidth(const std::string& text)
 {
-    // Advances of the face's characters at 19 pixels; any other character
-    // is taken as wide as an 'o'.
-#include "surface/text_widths.inc"
     int width = 0;
+    char32_t previous = 0;
     for (std::size_t i = 0; i < text.size();) {
         // One UTF-8 character.
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -21,13 +25,17 @@ int textWidth(const std::string& text)
         for (int k = 1; k < length && i + k < text.size(); ++k)
             code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         i += static_cast<std::size_t>(length);
-        int advance = -1;
-        for (const CharWidth& w : TextWidths)
-            if (w.code == code) {
-                advance = w.width;
-                break;
-            }
-        width += advance >= 0 ? advance : TextWidthOther;
+        const auto w = std::lower_bound(std::begin(TextWidths), std::end(TextWidths), code,
+                                        [](const CharWidth& a, char32_t b) { return a.code < b; });
+        width += w != std::end(TextWidths) && w->code == code ? w->width : TextWidthOther;
+        const auto k = std::lower_bound(std::begin(TextKerns), std::end(TextKerns), std::make_pair(previous, code),
+                                        [](const PairKern& a, const std::pair<char32_t, char32_t>& b) {
+                                            return std::make_pair(a.first, a.second) < b;
+                                        });
+        // The table ends in a pair above every other: never past its end.
+        if (k->first == previous && k->second == code)
+            width += k->kern;
+        previous = code;
     }
     return width;
 }

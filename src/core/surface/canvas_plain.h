@@ -8,8 +8,9 @@
 
 namespace vortan::plain {
 
-// The width of a text in the face the page usually draws it in (Liberation
-// Sans at 19 pixels), character by character, from a table of its advances.
+// The width of a text as the desktop measures it in the canvas face (on
+// Debian, Liberation Sans at 19 pixels), from a table of its characters'
+// advances and kerning pairs (text_widths.inc).
 int textWidth(const std::string& text);
 // Pixels whose centres lie within the box's inscribed ellipse take the brush,
 // then the pen is stamped along the outline: a pixel may differ from Qt's
