@@ -17,7 +17,8 @@ std::vector<char32_t> tabledCharacters()
     };
     range(0x20, 0x7E);    // ASCII
     range(0xA0, 0xFF);    // Latin-1: degree, middle dot, powers, times
-    range(0x391, 0x3A9);  // Greek capitals
+    range(0x391, 0x3A1);  // Greek capitals (0x3A2 is none: a lookup for it would leave the face)
+    range(0x3A3, 0x3A9);
     range(0x3B1, 0x3C9);  // Greek small letters
     range(0x401, 0x401);  // Ё
     range(0x410, 0x44F);  // Cyrillic
