@@ -224,7 +224,7 @@ for (const flow of flows) {
     });
 }
 
-test('the canvas has a pixel for each device pixel, at ratios 1 and 2', { timeout: 90000 }, async () => {
+test('the canvas has a pixel for each device pixel, at ratios 1 and 2, and warming it while idle changes none', { timeout: 90000 }, async () => {
     for (const ratio of [1, 2]) {
         const other = ratio === 1 ? null : await launch({ deviceScaleFactor: ratio });
         const context = other ? other.context : browser.context;
@@ -240,6 +240,18 @@ test('the canvas has a pixel for each device pixel, at ratios 1 and 2', { timeou
             for (const k of [0, 1])
                 assert.ok(Math.abs(backing[k] - css[k] * ratio) <= 1,
                     `at a device pixel ratio of ${ratio} the canvas of ${css.join(' × ')} CSS pixels has ${backing.join(' × ')} pixels`);
+            // The page copies its picture onto itself on idle frames (the
+            // browser's buffers grown before a drag): the same pixels. Held to
+            // the canvas before the copying, not to a fresh painting: in
+            // Chromium that may differ from it in its texts' pixels.
+            await page.waitForFunction(() => !window.vortanPage.warming, null, { timeout: 30000 });
+            const [before, after] = await page.evaluate(async () => {
+                const c = document.getElementById('picture');
+                const before = c.toDataURL('image/png');
+                await window.vortanPage.warmCanvas();
+                return [before, c.toDataURL('image/png')];
+            });
+            assert.ok(before === after, `at a device pixel ratio of ${ratio} warming the canvas changed its pixels`);
         } finally {
             await page.close();
             await other?.close();

@@ -56,6 +56,8 @@ const hooks = {
   warming: false,  // the core is being warmed while the page is idle
   state: () => ({ flow: page.flow, values: { ...page.values }, view: { ...page.view, probes: page.view.probes.map((p) => [...p]), grey: page.grey, lineWidth: page.lineWidth }, lang: page.lang }),
   snapshot: (width, height) => snapshot(width, height),
+  // The idle copying of the picture onto itself, once more (resolves when done).
+  warmCanvas: () => new Promise((resolve) => warmCanvas(inputs, resolve)),
 };
 window.vortanPage = hooks;
 
@@ -494,11 +496,34 @@ function warmSoon() {
   const before = inputs;
   const warm = (part) =>
     idle(() => {
-      hooks.warming = inputs === before && Boolean(call({ ...request, part }).more);
-      if (hooks.warming) warm(part + 1);
+      if (inputs === before && call({ ...request, part }).more) warm(part + 1);
+      else warmCanvas(before);
     });
   hooks.warming = true;
   warm(0);
+}
+
+// The browser grows the buffers it shows the picture's canvas through on the
+// first few frames that change it (some 30 ms each at a device pixel ratio of
+// 2 without a GPU). The picture copied onto itself on a few idle frames, the
+// same pixels, leaves a drag's first frames nothing of that to wait for.
+function warmCanvas(before, done = () => {}) {
+  const ctx = $('picture').getContext('2d');
+  let frames = 4;
+  const again = () => {
+    if (inputs !== before || frames-- === 0) {
+      hooks.warming = false;
+      done();
+      return;
+    }
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalCompositeOperation = 'copy';
+    ctx.drawImage(ctx.canvas, 0, 0);
+    ctx.restore();
+    requestAnimationFrame(again);
+  };
+  requestAnimationFrame(again);
 }
 
 // The Cp chart after the picture, a few times a second while a control is
