@@ -1,6 +1,7 @@
-// The streamline tracer without Qt, the same source in WebAssembly (node)
-// and natively: time per accepted step of the airfoil's tracer (the exact
-// method and the panel method), and per point of the ellipse's field.
+// The streamline tracers without Qt, the same source in WebAssembly (node)
+// and natively: time per step of the ellipse's tracer (natively on the
+// baseline vector unit, SSE2) and of the airfoil's (the exact method and the
+// panel method), and per point of the ellipse's field; one thread.
 // A program of its own rather than Google Benchmark, which is not built for
 // WebAssembly: the least of several runs, printed as "NAME ns_per_step X".
 // The page's whole call for a drawing (trace, describe, JSON) is timed in
@@ -8,6 +9,8 @@
 
 #include "airfoil/streamlines.h"
 #include "ellipse/circulation.h"
+#include "ellipse/plot.h"
+#include "ellipse/tracer.h"
 #include "field/field.h"
 
 #include "api.h"
@@ -45,6 +48,17 @@ void tracer(const char* name, const airfoil::FlowInput& in, int n)
     std::printf("%-28s ns_per_step %.1f (%lld steps)\n", name, ns / double(steps), steps);
 }
 
+void ellipseTracer(const char* name, const EllipsePlotInput& in)
+{
+    StreamlineTracer tracer;
+    tracer.setIsa(StreamlineTracer::Isa::Baseline);
+    tracer.setThreaded(false);
+    const StreamlineSetup setup = makeStreamlineSetup(in);
+    tracer.trace(setup);  // the buffers grown once, as between a window's drawings
+    const double ns = leastNs([&] { tracer.trace(setup); });
+    std::printf("%-28s ns_per_step %.1f (%lld steps)\n", name, ns / double(tracer.steps()), tracer.steps());
+}
+
 // A slider drag through the angle: one page call per step, as each frame makes.
 void pageDraw(const char* name, const std::string& flow, const std::string& values)
 {
@@ -65,6 +79,8 @@ void pageDraw(const char* name, const std::string& flow, const std::string& valu
 
 int main()
 {
+    ellipseTracer("ellipse_tracer_n16", {200, 100, 16, 0});
+    ellipseTracer("ellipse_tracer_n128", {200, 100, 128, 0});
     tracer("airfoil_exact_joukowski", {airfoil::joukowski(-0.1, 0.1).shape, 5, airfoil::Method::Exact, 0}, 32);
     tracer("airfoil_exact_karman", {airfoil::karmanTrefftz(-0.1, 0.1, 10).shape, 5, airfoil::Method::Exact, 0}, 32);
     tracer("airfoil_panels_naca2412", {airfoil::naca("2412").shape, 4, airfoil::Method::Panel, 160}, 16);

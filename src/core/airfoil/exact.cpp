@@ -58,10 +58,10 @@ Complex ExactFlow::velocityAtZeta(Complex zeta, Complex& fp) const
     const double n = s.exponent();
     const Complex zp = zeta + 1.0;
     if (n == 2) {
-        g = zeta * zeta / zp;
-        fp = 1.0 - 1.0 / (zeta * zeta);
+        g = divide(zeta * zeta, zp);
+        fp = 1.0 - divide(1.0, zeta * zeta);
     } else {
-        const Complex s1 = (zeta - 1.0) / zp;
+        const Complex s1 = divide(zeta - 1.0, zp);
         Complex r = 0, pw = 0, rs = 0;
         if (s1 != 0.0) {
             // s^n by its real parts: the library's complex log and exp mend
@@ -69,15 +69,15 @@ Complex ExactFlow::velocityAtZeta(Complex zeta, Complex& fp) const
             const double a = n * std::atan2(s1.imag(), s1.real());
             r = std::polar(std::exp(0.5 * n * std::log(std::norm(s1))), a);
             if (r != 0.0) {
-                pw = s1 * s1 / r;  // s^(2 - n)
-                rs = r / s1;       // s^(n - 1)
+                pw = divide(s1 * s1, r);  // s^(2 - n)
+                rs = divide(r, s1);       // s^(n - 1)
             }
         }
         const Complex q = (1.0 - r) * (1.0 - r);
         g = q * zp * zp * zp * pw / (4 * n * n);
-        fp = 4 * n * n * rs / (q * zp * zp);
+        fp = divide(4 * n * n * rs, q * zp * zp);
     }
-    const Complex w = std::conj(eia_) * (zeta - zeta2_) / (d * d) * g;
+    const Complex w = divide(std::conj(eia_) * (zeta - zeta2_), d * d) * g;
     return std::conj(w);
 }
 

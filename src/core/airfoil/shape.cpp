@@ -117,14 +117,14 @@ struct Shape::Access {
 Complex Shape::map(Complex zeta) const
 {
     if (n_ == 2)
-        return zeta + 1.0 / zeta;
+        return zeta + divide(1.0, zeta);
     const Complex den = zeta + 1.0;
     if (den == 0.0)
         return Complex(-n_, 0);
-    const Complex s = (zeta - 1.0) / den;
+    const Complex s = divide(zeta - 1.0, den);
     const Complex r = s == 0.0 ? Complex(0)
                                : std::polar(std::exp(0.5 * n_ * std::log(std::norm(s))), n_ * std::atan2(s.imag(), s.real()));
-    return n_ * (1.0 + r) / (1.0 - r);
+    return divide(n_ * (1.0 + r), 1.0 - r);
 }
 
 bool Shape::inverseMap(Complex z, Complex& zeta) const

@@ -9,6 +9,7 @@
 // constant 1: a Joukowski trailing edge at z = 2), chord 1 for NACA sections,
 // the file's units for coordinates.
 
+#include <cmath>
 #include <complex>
 #include <memory>
 #include <string>
@@ -17,6 +18,21 @@
 namespace vortan::airfoil {
 
 using Complex = std::complex<double>;
+
+// a / b by Smith's scaling, spelt out as GCC makes '/' of it with
+// -fcx-fortran-rules (CMakeLists.txt): the same bits in both builds, where
+// clang (the browser's) would call a library routine that mends infinities,
+// for the tracer's dozen divisions a step. None reach it.
+inline Complex divide(Complex a, Complex b)
+{
+    const double ar = a.real(), ai = a.imag(), br = b.real(), bi = b.imag();
+    if (std::fabs(br) < std::fabs(bi)) {
+        const double ratio = br / bi, div = br * ratio + bi;
+        return {(ar * ratio + ai) / div, (ai * ratio - ar) / div};
+    }
+    const double ratio = bi / br, div = bi * ratio + br;
+    return {(ai * ratio + ar) / div, (ai - ar * ratio) / div};
+}
 
 struct Point {
     double x = 0, y = 0;

@@ -90,7 +90,7 @@ struct CircleField {
         if (!(speed > Stagnant) || fp == 0.0)
             return false;
         // dz/ds = (v / |v|) / scale in the body's frame; dzeta = dz / f'.
-        d = v / (speed * frame.scale * fp);
+        d = divide(v, speed * frame.scale * fp);
         return std::isfinite(d.real()) && std::isfinite(d.imag());
     }
 };
