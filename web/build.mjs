@@ -75,7 +75,7 @@ async function main() {
   mkdirSync(join(site, 'i18n'), { recursive: true });
 
   await build({
-    entryPoints: { app: join(web, 'src', 'main.js') },
+    entryPoints: { app: join(web, 'src', 'main.js'), 'core-worker': join(web, 'src', 'core_worker.js') },
     bundle: true,
     minify: true,
     format: 'esm',

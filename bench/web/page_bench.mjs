@@ -2,13 +2,16 @@
 // asserted (make bench-web):
 //  - a slider drag at 60 frames a second: #in-angle driven through its range,
 //    one input event per animation frame, for the ellipse's defaults; each
-//    frame's interval and the page's own work in it (its drawing runs in the
-//    animation frame after the input, ahead of ours: the time from the
-//    frame's start to our callback); the drag starts once the page has
-//    done warming the core while idle (vortanPage.warming), as a hand that
-//    reaches for the slider finds it;
+//    frame's interval and the page's own work in it (it asks for the next
+//    drawing and paints the last one in the animation frame after the input,
+//    ahead of ours: the time from the frame's start to our callback), and how
+//    many frames showed a new picture; the drag starts once the page has
+//    done warming the core (vortanPage.warming), as a hand that reaches for
+//    the slider finds it;
 //  - the first picture on screen after navigation start (vortanPage.firstPictureMs),
 //    a first visit with a fresh profile and a reload with the service worker;
+//    the page is left alone until it has drawn (the driver's own script,
+//    evaluated in a page, takes its thread for some 40 ms while it starts);
 //  - the site's size: gzip -9 of every .wasm, .js, .mjs, .html and .css file.
 //
 // usage: node page_bench.mjs SITE_DIR [--seconds S] [--loads N]
@@ -16,7 +19,7 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { chromiumPath, launch, open, serve, settled } from '../../tests/web/harness.mjs';
+import { chromiumPath, firstPicture, launch, open, serve, settled } from '../../tests/web/harness.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -89,7 +92,7 @@ try {
                     };
                     requestAnimationFrame(frame);
                 });
-                // The core's drawing call, where the page marks it.
+                // From a drawing asked of the core to its answer, where the page marks them.
                 const marks = (name) => performance.getEntriesByName(name, 'mark').filter((m) => m.startTime >= start);
                 const begun = marks('vortan:draw'), ended = marks('vortan:drawn');
                 const core = begun.slice(0, ended.length).map((m, i) => ended[i].startTime - m.startTime);
@@ -99,7 +102,7 @@ try {
             console.log(`   frame interval: ${summary(r.intervals)}`);
             console.log(`   the page's work in a frame: ${summary(r.work)}`);
             if (r.core.length)
-                console.log(`   the core's drawing call in it (marks vortan:draw to vortan:drawn): ${summary(r.core)}`);
+                console.log(`   a drawing from asking the core to its answer (marks vortan:draw to vortan:drawn): ${summary(r.core)}`);
             await page.close();
         } finally {
             await browser.close();
@@ -111,7 +114,10 @@ try {
     for (let i = 0; i < loads; ++i) {
         const browser = await launch();
         try {
-            const page = await open(browser.context, server.url);
+            const page = await browser.context.newPage();
+            await page.goto(server.url);
+            await new Promise((done) => setTimeout(done, 2500));
+            await firstPicture(page);
             const [ms, steps] = await page.evaluate(() => [window.vortanPage.firstPictureMs,
                 Object.fromEntries(['vortan:core', 'vortan:models'].map((n) => [n, performance.getEntriesByName(n, 'mark')[0]?.startTime]))]);
             first.push(ms);

@@ -53,10 +53,22 @@ function watch(page)
     return page;
 }
 
-async function visit(fragment = '')
+// `worker: false`: a browser without workers, where the page draws on its own thread.
+async function visit(fragment = '', { worker = true } = {})
 {
-    const page = await open(browser.context, server.url + (fragment ? '#' + fragment : ''));
+    const url = server.url + (fragment ? '#' + fragment : '');
+    let page;
+    if (worker) {
+        page = await open(browser.context, url);
+    } else {
+        page = await browser.context.newPage();
+        await page.addInitScript(() => { window.Worker = undefined; });
+        await page.goto(url);
+        await firstPicture(page);
+    }
     await settled(page);
+    assert.equal(await page.evaluate(() => window.vortanPage.drawsApart()), worker,
+        worker ? 'the page draws on its own thread though it can have a worker' : 'the page has a worker though there is none');
     return page;
 }
 
@@ -281,8 +293,9 @@ test('the angle slider redraws from the keyboard alone, the native picture', { t
     }
 });
 
-test('the probe and the readout give the native numbers', { timeout: 90000 }, async () => {
-    const page = await visit('flow=ellipse');
+for (const worker of [true, false])
+test(`the probe and the readout give the native numbers, drawn ${worker ? 'in a worker' : 'without one'}`, { timeout: 90000 }, async () => {
+    const page = await visit('flow=ellipse', { worker });
     try {
         const { values } = await pageState(page);
         // Pixels on a streamline of the classic picture, as vortan-render's

@@ -2,7 +2,7 @@
 // picture painted from the core's description, the address holding the scenario.
 import { setLanguage, fill } from './i18n.js';
 import './texts.js';
-import { loadCore, call } from './core.js';
+import { loadCore, call, ask, useWorker, apart } from './core.js';
 import { paint, toSvg, WIDTH, HEIGHT } from './painter.js';
 import { CpChart } from './cp_chart.js';
 import { buildControls, syncControls } from './controls.js';
@@ -43,6 +43,9 @@ let needDraw = false;
 let needCp = false;
 let needParticles = false;
 let pointer = null; // picture point under the pointer, waiting for its readout
+let drawing = false; // a drawing or particles asked of the core, not yet answered
+let reading = false; // a readout asked, not yet answered
+let arrived = null; // the answer to show at the next frame
 const particlesRun = { playing: false };
 const animation = { playing: false, speed: 1, due: 0 };
 let chart = null;
@@ -54,6 +57,7 @@ const hooks = {
   draws: 0,
   firstPictureMs: 0,
   warming: false,  // the core is being warmed while the page is idle
+  drawsApart: () => apart(), // whether the drawing core is a worker's
   state: () => ({ flow: page.flow, values: { ...page.values }, view: { ...page.view, probes: page.view.probes.map((p) => [...p]), grey: page.grey, lineWidth: page.lineWidth }, lang: page.lang }),
   snapshot: (width, height) => snapshot(width, height),
   // The idle copying of the picture onto itself, once more (resolves when done).
@@ -146,6 +150,8 @@ async function useLanguage(lang) {
   setLanguage(page.lang, table);
   const answer = call({ op: 'language', lang: page.lang, table });
   if (answer.error) showNote(answer.error, 'error');
+  // The drawing core's texts (the pictures', probes', readouts') too.
+  if (apart()) ask({ op: 'language', lang: page.lang, table }, () => {});
   $('lang').value = page.lang;
   const models = call({ op: 'models' });
   performance.mark('vortan:models');
@@ -409,22 +415,37 @@ function frame(now) {
     needCp = true;
     if (settleState()) needDraw = true;
   }
-  if (needDraw) {
+  // The next drawing is asked for before the last one is painted: the core
+  // (in its worker) makes it meanwhile.
+  const waiting = arrived;
+  arrived = null;
+  if (needDraw && !drawing) {
     needDraw = false;
     needParticles = false;
-    drawNow();
-  } else if (needParticles) {
+    askDrawing();
+  } else if (needParticles && !drawing) {
     needParticles = false;
-    moveParticles();
+    askParticles();
   }
-  if (pointer) {
+  if (waiting) waiting();
+  // Without a worker the answer came at once.
+  if (arrived) {
+    const now = arrived;
+    arrived = null;
+    now();
+  }
+  if (pointer && !reading) {
     const p = pointer;
     pointer = null;
-    const r = call({ op: 'readout', x: p.x, y: p.y });
-    if (typeof r.text === 'string') {
-      $('readout').textContent = r.text;
-      $('readout').dataset.filled = '1';
-    }
+    reading = true;
+    ask({ op: 'readout', x: p.x, y: p.y }, (r) => {
+      reading = false;
+      if (typeof r.text === 'string') {
+        $('readout').textContent = r.text;
+        $('readout').dataset.filled = '1';
+      }
+      if (pointer) schedule();
+    });
   }
   if (again) schedule();
   else lastFrame = 0;
@@ -449,11 +470,20 @@ function drawRequest() {
 
 let lastRequestKey = '';
 
-function drawNow() {
+function askDrawing() {
   const request = drawRequest();
+  drawing = true;
   performance.mark('vortan:draw');
-  const answer = call(request);
-  performance.mark('vortan:drawn');
+  ask(request, (answer) => {
+    performance.mark('vortan:drawn');
+    drawing = false;
+    if (answer.lost) return;
+    arrived = () => showDrawing(request, answer);
+    schedule();
+  });
+}
+
+function showDrawing(request, answer) {
   if (answer.error || !answer.picture) {
     showNote(answer.error || 'No picture', 'error');
     return;
@@ -471,7 +501,8 @@ function drawNow() {
   const onlyTime = key === lastRequestKey;
   lastRequestKey = key;
   if (!onlyTime) {
-    showProbes(answer.probes);
+    // A click since this drawing was asked for is in the next one.
+    if (JSON.stringify(request.probes) === JSON.stringify(page.view.probes)) showProbes(answer.probes);
     showDerived(answer.derived);
     showFormulas(answer.formulas, answer.formulaNote);
     scheduleCp();
@@ -481,25 +512,46 @@ function drawNow() {
   hooks.draws += 1;
 }
 
-// Once per flow, while the page is idle after the flow's first picture: the
-// core draws it a step or two away in each of its numbers, one number at a
-// time, so that the code a drag runs is compiled (and made fast) before the
-// hand moves. A hand that moves first stops it: its own drawings warm the
-// code, and the rest would only get in their way.
+// Once per flow, after the flow's first picture: the core draws it a step or
+// two away in each of its numbers, one number at a time, so that the code a
+// drag runs is compiled (and made fast) before the hand moves. The drawing
+// core's worker (core-worker.js, started by index.html) does it off the
+// page's thread; without one, the page does it while idle. A hand that moves
+// first stops it: its own drawings warm the code, and the rest would only
+// get in their way.
 const warmed = new Set();
 let inputs = 0;
+const worker = self.vortanWorker || null;
+let warmerBusy = null; // { flow, before }: the flow the worker warms
+if (worker) {
+  const done = () => {
+    const busy = warmerBusy;
+    warmerBusy = null;
+    if (busy) warmCanvas(busy.before);
+  };
+  worker.addEventListener('message', ({ data }) => {
+    if (data && warmerBusy && (data.warmed === warmerBusy.flow || data.lost)) done();
+  });
+  worker.addEventListener('error', done);
+}
+
 function warmSoon() {
   if (warmed.has(page.flow)) return;
   warmed.add(page.flow);
   const request = { op: 'warm', flow: page.flow, values: coreValues(page.values) };
-  const idle = window.requestIdleCallback || ((f) => setTimeout(f, 300));
   const before = inputs;
+  hooks.warming = true;
+  if (apart()) {
+    warmerBusy = { flow: request.flow, before };
+    worker.postMessage({ warm: { flow: request.flow, values: request.values } });
+    return;
+  }
+  const idle = window.requestIdleCallback || ((f) => setTimeout(f, 300));
   const warm = (part) =>
     idle(() => {
       if (inputs === before && call({ ...request, part }).more) warm(part + 1);
       else warmCanvas(before);
     });
-  hooks.warming = true;
   warm(0);
 }
 
@@ -565,11 +617,21 @@ function paintScreen() {
 }
 
 // The particles at the view's time, over the picture already drawn.
-function moveParticles() {
+function askParticles() {
   if (!page.picture) return;
-  const answer = call({ op: 'particles', time: page.view.time });
+  drawing = true;
+  ask({ op: 'particles', time: page.view.time }, (answer) => {
+    drawing = false;
+    if (answer.lost) return;
+    arrived = () => showParticles(answer);
+    schedule();
+  });
+}
+
+function showParticles(answer) {
   if (answer.error) {
     needDraw = true;
+    schedule();
     return;
   }
   page.particles = answer.particles && typeof answer.particles === 'object' ? answer.particles : null;
@@ -645,7 +707,11 @@ function showFormulas(formulas, note) {
 function showCp() {
   if (!needCp && chart) return;
   needCp = false;
-  const cp = call({ op: 'cp' });
+  ask({ op: 'cp' }, showCpAnswer);
+}
+
+function showCpAnswer(cp) {
+  if (cp.lost) return;
   const box = $('cp');
   if (!cp.shown) {
     box.hidden = true;
@@ -701,9 +767,10 @@ function saveSvg() {
 }
 
 function saveCsv() {
-  const answer = call({ op: 'cp-csv' });
-  if (typeof answer.text === 'string') download(page.flow + '-cp.csv', new Blob([answer.text], { type: 'text/csv' }));
-  else showNote(answer.error || '', 'error');
+  ask({ op: 'cp-csv' }, (answer) => {
+    if (typeof answer.text === 'string') download(page.flow + '-cp.csv', new Blob([answer.text], { type: 'text/csv' }));
+    else showNote(answer.error || '', 'error');
+  });
 }
 
 function saveScenario() {
@@ -968,6 +1035,14 @@ function wire() {
   });
 }
 
+// The worker is gone: this thread draws from now on, what was asked of the
+// worker asked again.
+function workerLost() {
+  drawing = reading = false;
+  needDraw = needCp = true;
+  schedule();
+}
+
 async function start() {
   applyTexts();
   if (location.protocol === 'file:') {
@@ -978,7 +1053,8 @@ async function start() {
   const lang = addressLanguage() || browserLanguage();
   const table = loadTable(lang);
   try {
-    await loadCore();
+    await loadCore(await (self.vortanCompiled || null));
+    if (self.vortanWorker) useWorker(self.vortanWorker, workerLost);
     performance.mark('vortan:core');
     await table;
   } catch (e) {
