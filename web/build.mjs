@@ -93,7 +93,9 @@ async function main() {
 
   const icon = join(root, 'packaging', 'vortan.svg');
   copyFileSync(icon, join(site, 'icons', 'vortan.svg'));
-  for (const size of [192, 512]) {
+  // 72: the page's own header, 36 px at twice the pixels (a picture the page
+  // decodes off its thread, where an SVG makes a document on it).
+  for (const size of [72, 192, 512]) {
     try {
       execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o', join(site, 'icons', `vortan-${size}.png`), icon]);
     } catch (e) {
