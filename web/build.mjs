@@ -7,7 +7,8 @@ import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { createRequire } from 'node:module';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const root = resolve(web, '..');
@@ -65,6 +66,26 @@ function filesUnder(dir) {
   return out;
 }
 
+// The flows' models in each language, as the core module describes them
+// (its `models` answer): the page starts from these, so that its own thread
+// does not first compile the code that describes them (some 100 ms).
+async function describeModels(tables) {
+  // Under node, emscripten's ES module looks for CommonJS's require and __dirname.
+  globalThis.require ??= createRequire(import.meta.url);
+  globalThis.__dirname ??= core;
+  const createVortan = (await import(pathToFileURL(join(core, 'vortan-core.mjs')).href)).default;
+  const module = await createVortan({ wasmBinary: readFileSync(join(core, 'vortan-core.wasm')) });
+  const call = (request) => JSON.parse(module.ccall('vortan_call', 'string', ['string'], [JSON.stringify(request)]));
+  const out = {};
+  for (const [lang, table] of Object.entries(tables)) {
+    const set = call({ op: 'language', lang, table });
+    const models = call({ op: 'models' });
+    if (set.error || models.error || !Array.isArray(models.models)) fail(`the core module describes no models in ${lang}: ${set.error || models.error}`);
+    out[lang] = models;
+  }
+  return out;
+}
+
 async function main() {
   for (const name of ['vortan-core.mjs', 'vortan-core.wasm'])
     if (!existsSync(join(core, name))) fail(`${join(core, name)} is missing: run \`make wasm\` first`);
@@ -77,6 +98,7 @@ async function main() {
   await build({
     entryPoints: { app: join(web, 'src', 'main.js'), 'core-worker': join(web, 'src', 'core_worker.js') },
     bundle: true,
+    splitting: true,
     minify: true,
     format: 'esm',
     target: ['es2020'],
@@ -105,6 +127,7 @@ async function main() {
 
   const table = translationTable(readFileSync(join(root, 'translations', 'vortan_ru.ts'), 'utf8'));
   writeFileSync(join(site, 'i18n', 'ru.json'), JSON.stringify(table));
+  writeFileSync(join(site, 'models.json'), JSON.stringify(await describeModels({ en: {}, ru: table })));
 
   // The service worker keeps every file; its version follows their contents.
   const files = filesUnder(site).map((f) => relative(site, f).split('\\').join('/'));

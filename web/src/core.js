@@ -3,10 +3,17 @@ let module = null;
 
 // `compiled`: the module as the page compiled it already (index.html), or
 // null for the core's own loading.
-export async function loadCore(compiled = null) {
+let glue = null;
+// The module's script, fetched and parsed ahead of the module when a caller
+// knows it will want it.
+export function fetchGlue() {
   // Beside the page's own script, wherever the site is put.
-  const url = new URL('./vortan-core.mjs', import.meta.url).href;
-  const createVortan = (await import(/* @vite-ignore */ url)).default;
+  glue ||= import(/* @vite-ignore */ new URL('./vortan-core.mjs', import.meta.url).href);
+  return glue;
+}
+
+export async function loadCore(compiled = null) {
+  const createVortan = (await fetchGlue()).default;
   const options = { locateFile: (name) => new URL('./' + name, import.meta.url).href };
   let failure = new Promise(() => {});
   if (compiled) {

@@ -3,7 +3,10 @@
 // and Cp, and paints while the next drawing is made. The code a call runs is
 // compiled, and made fast, in whichever instance runs it first, so the page's
 // first drawing and a flow's drag are also run here ahead of time.
-import { loadCore, call, callText } from './core.js';
+import { loadCore, call, callText, fetchGlue } from './core.js';
+
+// Its script while the page compiles the module.
+fetchGlue();
 
 let loaded = false;
 const waiting = []; // requests that came before the module

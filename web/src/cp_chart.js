@@ -1,7 +1,6 @@
 // The pressure coefficient along the surface (the core's `cp` answer), with
 // uPlot; Cp grows downward, as the desktop's chart draws it.
 import uPlot from 'uplot';
-import 'uplot/dist/uPlot.min.css';
 
 const COLOURS = ['#1f5fbf', '#c0392b', '#2e8b57', '#8e44ad'];
 

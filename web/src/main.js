@@ -2,9 +2,11 @@
 // picture painted from the core's description, the address holding the scenario.
 import { setLanguage, fill } from './i18n.js';
 import './texts.js';
-import { loadCore, call, ask, useWorker, apart } from './core.js';
-import { paint, toSvg, WIDTH, HEIGHT } from './painter.js';
-import { CpChart } from './cp_chart.js';
+import { loadCore, call, ask, useWorker, apart, fetchGlue } from './core.js';
+import { paint, prepare, toSvg, WIDTH, HEIGHT } from './painter.js';
+// The chart's library is loaded when a chart is first shown, after the first
+// picture; its style comes with the page's.
+import 'uplot/dist/uPlot.min.css';
 import { buildControls, syncControls } from './controls.js';
 
 const $ = (id) => document.getElementById(id);
@@ -49,6 +51,9 @@ let arrived = null; // the answer to show at the next frame
 const particlesRun = { playing: false };
 const animation = { playing: false, speed: 1, due: 0 };
 let chart = null;
+let CpChart = null;
+let chartLoading = null;
+const loadChart = () => (chartLoading ||= import('./cp_chart.js').then((m) => (CpChart = m.CpChart)));
 let addressTimer = 0;
 let addressWritten = 0;
 let readyResolve;
@@ -139,6 +144,16 @@ async function loadTable(lang) {
   return ruTable;
 }
 
+// The models as the build had the core describe them (models.json), fetched
+// while the core compiles; without them the core is asked.
+let modelsFile = null;
+function describedModels() {
+  modelsFile ||= fetch(new URL('./models.json', import.meta.url))
+    .then((r) => (r.ok ? r.json() : null))
+    .catch(() => null);
+  return modelsFile;
+}
+
 function browserLanguage() {
   const langs = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
   return /^ru\b/i.test(langs[0] || '') ? 'ru' : 'en';
@@ -153,7 +168,8 @@ async function useLanguage(lang) {
   // The drawing core's texts (the pictures', probes', readouts') too.
   if (apart()) ask({ op: 'language', lang: page.lang, table }, () => {});
   $('lang').value = page.lang;
-  const models = call({ op: 'models' });
+  const described = await describedModels();
+  const models = (described && described[page.lang]) || call({ op: 'models' });
   performance.mark('vortan:models');
   if (Array.isArray(models.models) && models.models.length) page.models = models.models;
   if (models.view) page.viewInputs = models.view;
@@ -722,7 +738,13 @@ function showCpAnswer(cp) {
   }
   box.hidden = false;
   $('save-csv').hidden = false;
-  if (!chart) chart = new CpChart($('cp-chart'));
+  if (!chart) {
+    if (!CpChart) {
+      loadChart().then(() => showCpAnswer(cp), (e) => showNote(String((e && e.message) || e), 'error'));
+      return;
+    }
+    chart = new CpChart($('cp-chart'));
+  }
   chart.show(cp, typeof cp.stagnationLabel === 'string' ? cp.stagnationLabel : T.stagnation);
 }
 
@@ -1049,9 +1071,13 @@ async function start() {
     showNote(T.needsHttp, 'error');
     return;
   }
-  // The language's table comes while the core compiles.
+  // The language's table, the models and the module's script come while the
+  // core compiles, and the canvas is made ready.
   const lang = addressLanguage() || browserLanguage();
   const table = loadTable(lang);
+  describedModels();
+  fetchGlue();
+  prepare($('picture'));
   try {
     await loadCore(await (self.vortanCompiled || null));
     if (self.vortanWorker) useWorker(self.vortanWorker, workerLost);
@@ -1067,8 +1093,10 @@ async function start() {
   fitCanvas();
   readAddress();
   document.body.classList.remove('loading');
+  // The service worker fetches and keeps every file as it installs: after the
+  // first picture, not in its way.
   if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol))
-    navigator.serviceWorker.register('./sw.js').catch(() => {});
+    hooks.ready.then(() => navigator.serviceWorker.register('./sw.js')).catch(() => {});
 }
 
 start().catch((e) => showNote(String((e && e.message) || e), 'error'));

@@ -64,6 +64,14 @@ function textWidth(ctx, text) {
   return ctx.measureText(text).width;
 }
 
+// The picture's face found and its canvas made, ahead of the first picture
+// (the first text a canvas draws in a face waits for the face to be found).
+export function prepare(canvas) {
+  const ctx = canvas.getContext('2d');
+  ctx.font = FONT;
+  ctx.measureText('Vx = 0,5');
+}
+
 // Paints `picture` with its 800 × 600 pixels scaled by sx, sy onto ctx
 // (whose transform is reset), lines widened by `lineWidth`; `over` paints it
 // over what the canvas holds (the particles over the flow).
