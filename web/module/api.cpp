@@ -613,7 +613,10 @@ json writeScenarioJson(const json& request)
 
 struct Drawing {
     flows::FlowPictures pictures;
+    // What a click hits, painted when a probe first asks: a drawing without
+    // probes (a drag's) needs none.
     Canvas canvas;
+    bool canvasPainted = false;
     std::optional<FlowState> state;
     json key;  // the request that made the picture, without the particles' time
     Picture* picture = nullptr;
@@ -688,11 +691,15 @@ json drawJson(const json& request)
     if (!same) {
         d.picture = &d.pictures.describe(state, kind, true);
         flows::addField(*d.picture, state, field);
-        paintClassic(*d.picture, d.canvas);
+        d.canvasPainted = false;
         d.probes = json::array();
         if (takesProbes(model) && kind == PictureKind::Streamlines && request.contains("probes") &&
             request["probes"].is_array()) {
             for (const json& p : request["probes"]) {
+                if (!d.canvasPainted) {
+                    paintClassic(*d.picture, d.canvas);
+                    d.canvasPainted = true;
+                }
                 if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
                     continue;
                 const int X = p[0].get<int>(), Y = p[1].get<int>();
