@@ -465,9 +465,37 @@ test('the language switch changes the labels and back', { timeout: 60000 }, asyn
         await page.waitForFunction((ru) => [...document.getElementById('in-angle').labels].some((l) => l.textContent.includes(ru)), ru, { timeout: 10000 })
             .catch(async () => assert.fail(`after choosing ru in #lang the angle's label is "${await label()}", not "${ru}"`));
         assert.equal((await pageState(page)).lang, 'ru', 'vortanPage.state().lang after choosing ru');
+        // The readout comes from the drawing core, in a worker of its own: in
+        // Russian too, with its decimal comma.
+        const over = await canvasPoint(page, 625, 175);
+        await page.mouse.move(over.x, over.y);
+        await page.waitForFunction(() => /Vx\s*=\s*-?\d+,\d/.test(document.getElementById('readout').textContent), null, { timeout: 10000 })
+            .catch(async () => assert.fail(`in Russian the readout is "${await page.textContent('#readout')}"`));
         await page.selectOption('#lang', 'en');
         await page.waitForFunction((en) => [...document.getElementById('in-angle').labels].map((l) => l.textContent).join(' ') === en, english, { timeout: 10000 })
             .catch(async () => assert.fail(`back in English the angle's label is "${await label()}", it was "${english}"`));
+    } finally {
+        await page.close();
+    }
+});
+
+test('the Cp chart comes where the flow has one, and goes where it has none', { timeout: 60000 }, async () => {
+    const page = await visit('flow=ellipse');
+    try {
+        await page.waitForSelector('#cp-chart canvas', { timeout: 10000 })
+            .catch(() => assert.fail('no Cp chart for the ellipse'));
+        const inked = () => page.evaluate(() => {
+            const c = document.querySelector('#cp-chart canvas');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let n = 0;
+            for (let i = 3; i < d.length; i += 4) n += d[i] > 0;
+            return n;
+        });
+        await page.waitForFunction(() => !document.getElementById('cp').hidden, null, { timeout: 10000 });
+        assert.ok(await inked() > 500, 'the ellipse\'s Cp chart is blank');
+        await page.selectOption('#flow', 'sphere');
+        await page.waitForFunction(() => document.getElementById('cp').hidden, null, { timeout: 10000 })
+            .catch(() => assert.fail('the sphere shows a Cp chart'));
     } finally {
         await page.close();
     }
