@@ -53,10 +53,13 @@ function numberControl(input, text, onInput) {
       if (document.activeElement !== number && number.value !== t) number.value = t;
       if (range.value !== t) range.value = t;
     },
+    // Asked at every drawing: an attribute written, even unchanged, has the
+    // page laid out again.
     setRange(min, max) {
+      const lo = String(min), hi = String(max);
       for (const el of [range, number]) {
-        el.min = String(min);
-        el.max = String(max);
+        if (el.min !== lo) el.min = lo;
+        if (el.max !== hi) el.max = hi;
       }
     },
     setDisabled(off) {

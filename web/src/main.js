@@ -692,13 +692,13 @@ function showDerived(derived) {
   if (!Array.isArray(derived)) return;
   page.derived = derived;
   const list = $('derived');
-  list.replaceChildren(
-    ...derived.map((d) => {
-      const li = document.createElement('li');
-      li.textContent = d.text || `${d.label} = ${d.value}${d.unit ? ' ' + d.unit : ''}`;
-      return li;
-    }),
-  );
+  const texts = derived.map((d) => d.text || `${d.label} = ${d.value}${d.unit ? ' ' + d.unit : ''}`);
+  // At every drawing of a drag: the items kept, only their texts changed.
+  if (list.children.length !== texts.length)
+    list.replaceChildren(...texts.map(() => document.createElement('li')));
+  texts.forEach((t, i) => {
+    if (list.children[i].textContent !== t) list.children[i].textContent = t;
+  });
 }
 
 function showFormulas(formulas, note) {
