@@ -479,6 +479,25 @@ test('the language switch changes the labels and back', { timeout: 60000 }, asyn
     }
 });
 
+test('a worker that fails to load leaves the drawing to the page', { timeout: 60000 }, async () => {
+    // A browser of its own: the failed load is a console error there, on purpose.
+    const own = await launch();
+    try {
+        const page = await own.context.newPage();
+        await page.route(/core-worker\.js$/, (route) => route.fulfill({ status: 404, body: 'not found' }));
+        await page.goto(server.url + '#flow=ellipse');
+        await firstPicture(page);
+        await settled(page);
+        assert.equal(await page.evaluate(() => window.vortanPage.drawsApart()), false, 'the page waits on a worker that never loaded');
+        const over = await canvasPoint(page, 625, 175);
+        await page.mouse.move(over.x, over.y);
+        await page.waitForFunction(() => /Vx\s*=/.test(document.getElementById('readout').textContent), null, { timeout: 10000 })
+            .catch(async () => assert.fail(`without its worker the readout is "${await page.textContent('#readout')}"`));
+    } finally {
+        await own.close();
+    }
+});
+
 test('the Cp chart comes where the flow has one, and goes where it has none', { timeout: 60000 }, async () => {
     const page = await visit('flow=ellipse');
     try {

@@ -9,6 +9,7 @@ import { loadCore, call, callText, fetchGlue } from './core.js';
 fetchGlue();
 
 let loaded = false;
+let failed = false; // the module would not load: the page draws on its own thread
 const waiting = []; // requests that came before the module
 let warming = null; // { stopped } while a flow is being warmed
 
@@ -47,7 +48,7 @@ self.onmessage = async ({ data }) => {
     try {
       await loadCore(data.module);
     } catch {
-      // The page draws on its own thread then.
+      failed = true;
       self.postMessage({ lost: true });
       return;
     }
@@ -58,7 +59,9 @@ self.onmessage = async ({ data }) => {
     // A hand that moves stops the warming: its own drawings warm the code.
     const op = data.request.op;
     if (warming && (op === 'draw' || op === 'particles' || op === 'readout')) warming.stopped = true;
-    if (loaded) answer(data);
+    // Said again: the page may not have listened yet when it was first said.
+    if (failed) self.postMessage({ lost: true });
+    else if (loaded) answer(data);
     else waiting.push(data);
   } else if (data.warm) {
     if (loaded) warmFlow(data.warm.flow, data.warm.values);

@@ -433,7 +433,7 @@ function frame(now) {
   }
   // The next drawing is asked for before the last one is painted: the core
   // (in its worker) makes it meanwhile.
-  const waiting = arrived;
+  const shown = arrived;
   arrived = null;
   if (needDraw && !drawing) {
     needDraw = false;
@@ -443,12 +443,12 @@ function frame(now) {
     needParticles = false;
     askParticles();
   }
-  if (waiting) waiting();
+  if (shown) shown();
   // Without a worker the answer came at once.
   if (arrived) {
-    const now = arrived;
+    const answered = arrived;
     arrived = null;
-    now();
+    answered();
   }
   if (pointer && !reading) {
     const p = pointer;
@@ -790,6 +790,7 @@ function saveSvg() {
 
 function saveCsv() {
   ask({ op: 'cp-csv' }, (answer) => {
+    if (answer.lost) return;
     if (typeof answer.text === 'string') download(page.flow + '-cp.csv', new Blob([answer.text], { type: 'text/csv' }));
     else showNote(answer.error || '', 'error');
   });
