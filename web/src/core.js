@@ -56,6 +56,7 @@ export function call(request) {
 let worker = null;
 let nextId = 1;
 const waiting = new Map();
+let warming = null; // { flow, done }: the flow the worker warms
 
 // `onLost`: the worker is gone, its unanswered calls answered with
 // `{lost: true}`; the page's own instance takes over.
@@ -66,10 +67,12 @@ export function useWorker(w, onLost) {
     const pending = [...waiting.values()];
     waiting.clear();
     for (const done of pending) done({ error: 'lost', lost: true });
+    stopWarming();
     onLost();
   };
   w.addEventListener('message', ({ data }) => {
     if (data && data.lost) return lose();
+    if (data && warming && data.warmed === warming.flow) return stopWarming();
     if (!data || !data.id || !waiting.has(data.id)) return;
     const done = waiting.get(data.id);
     waiting.delete(data.id);
@@ -77,6 +80,21 @@ export function useWorker(w, onLost) {
   });
   w.addEventListener('error', lose);
   worker = w;
+}
+
+function stopWarming() {
+  const w = warming;
+  warming = null;
+  if (w) w.done();
+}
+
+// Has the worker warm a flow (the core's `warm`, part by part), `done` called
+// when it has, or has stopped; false without a worker.
+export function warmApart(flow, values, done) {
+  if (!worker) return false;
+  warming = { flow, done };
+  worker.postMessage({ warm: { flow, values } });
+  return true;
 }
 
 // Whether the drawing core is a worker's.

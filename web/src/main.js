@@ -2,7 +2,7 @@
 // picture painted from the core's description, the address holding the scenario.
 import { setLanguage, fill } from './i18n.js';
 import './texts.js';
-import { loadCore, call, ask, useWorker, apart, fetchGlue } from './core.js';
+import { loadCore, call, ask, useWorker, apart, warmApart, fetchGlue } from './core.js';
 import { paint, prepare, toSvg, WIDTH, HEIGHT } from './painter.js';
 // The chart's library is loaded when a chart is first shown, after the first
 // picture; its style comes with the page's.
@@ -537,31 +537,13 @@ function showDrawing(request, answer) {
 // get in their way.
 const warmed = new Set();
 let inputs = 0;
-const worker = self.vortanWorker || null;
-let warmerBusy = null; // { flow, before }: the flow the worker warms
-if (worker) {
-  const done = () => {
-    const busy = warmerBusy;
-    warmerBusy = null;
-    if (busy) warmCanvas(busy.before);
-  };
-  worker.addEventListener('message', ({ data }) => {
-    if (data && warmerBusy && (data.warmed === warmerBusy.flow || data.lost)) done();
-  });
-  worker.addEventListener('error', done);
-}
-
 function warmSoon() {
   if (warmed.has(page.flow)) return;
   warmed.add(page.flow);
   const request = { op: 'warm', flow: page.flow, values: coreValues(page.values) };
   const before = inputs;
   hooks.warming = true;
-  if (apart()) {
-    warmerBusy = { flow: request.flow, before };
-    worker.postMessage({ warm: { flow: request.flow, values: request.values } });
-    return;
-  }
+  if (warmApart(request.flow, request.values, () => warmCanvas(before))) return;
   const idle = window.requestIdleCallback || ((f) => setTimeout(f, 300));
   const warm = (part) =>
     idle(() => {
