@@ -2,12 +2,13 @@
 // asserted (make bench-web):
 //  - a slider drag at 60 frames a second: #in-angle driven through its range,
 //    one input event per animation frame, for the ellipse's defaults; each
-//    frame's interval and the page's own work in it (it asks for the next
-//    drawing and paints the last one in the animation frame after the input,
-//    ahead of ours: the time from the frame's start to our callback), and how
-//    many frames showed a new picture; the drag starts once the page has
-//    done warming the core (vortanPage.warming), as a hand that reaches for
-//    the slider finds it;
+//    frame's interval and the page's own work in it (it settles the input
+//    and takes the last answer in the animation frame after the input, ahead
+//    of ours: the time from the frame's start to our callback), how many
+//    frames showed a new picture, and the time between two pictures painted
+//    (by the worker, which has the canvas, or by the page); the drag starts
+//    once the page has done warming the core (vortanPage.warming), as a hand
+//    that reaches for the slider finds it;
 //  - the first picture on screen after navigation start (vortanPage.firstPictureMs),
 //    a first visit with a fresh profile and a reload with the service worker;
 //    the page is left alone until it has drawn (the driver's own script,
@@ -96,13 +97,18 @@ try {
                 const marks = (name) => performance.getEntriesByName(name, 'mark').filter((m) => m.startTime >= start);
                 const begun = marks('vortan:draw'), ended = marks('vortan:drawn');
                 const core = begun.slice(0, ended.length).map((m, i) => ended[i].startTime - m.startTime);
-                return { intervals, work, core, drawn, canvas: [document.getElementById('picture').width, document.getElementById('picture').height] };
+                // When each picture was painted, by the worker or the page, on the page's clock.
+                const painted = marks('vortan:painted').map((m) => m.startTime);
+                const pictures = painted.slice(1).map((t, i) => t - painted[i]);
+                return { intervals, work, core, drawn, pictures, canvas: [document.getElementById('picture').width, document.getElementById('picture').height] };
             }, seconds);
             console.log(`== slider drag, device pixel ratio ${ratio} (canvas ${r.canvas.join(' × ')}): ${r.intervals.length} frames in ${seconds} s, ${r.drawn} with a new picture`);
             console.log(`   frame interval: ${summary(r.intervals)}`);
             console.log(`   the page's work in a frame: ${summary(r.work)}`);
             if (r.core.length)
                 console.log(`   a drawing from asking the core to its answer (marks vortan:draw to vortan:drawn): ${summary(r.core)}`);
+            if (r.pictures.length)
+                console.log(`   ${r.pictures.length + 1} pictures painted, the time between two (marks vortan:painted): ${summary(r.pictures)}`);
             await page.close();
         } finally {
             await browser.close();

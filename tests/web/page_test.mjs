@@ -498,6 +498,40 @@ test('a worker that fails to load leaves the drawing to the page', { timeout: 60
     }
 });
 
+test('a worker lost after it took the canvas leaves the page a canvas of its own, drawn', { timeout: 60000 }, async () => {
+    const page = await visit('flow=ellipse');
+    try {
+        assert.equal(await page.evaluate(() => {
+            const c = document.getElementById('picture');
+            try {
+                c.getContext('2d');
+                return 'the page kept its canvas';
+            } catch {
+                return 'handed over';
+            }
+        }), 'handed over', 'the worker does not paint the canvas');
+        const draws = await page.evaluate(() => window.vortanPage.draws);
+        // As a worker that crashed: gone, with an error event.
+        await page.evaluate(() => {
+            self.vortanWorker.terminate();
+            self.vortanWorker.dispatchEvent(new Event('error'));
+        });
+        await page.waitForFunction((d) => window.vortanPage.draws > d, draws, { timeout: 10000 })
+            .catch(() => assert.fail('no drawing after the worker was lost'));
+        await settled(page);
+        assert.equal(await page.evaluate(() => window.vortanPage.drawsApart()), false, 'the page still waits on a lost worker');
+        const { share, colours } = inkShare(decodePng(await page.locator('#picture').screenshot()));
+        assert.ok(colours > 1 && share > 0.002, `after the worker was lost the canvas is blank (${(share * 100).toFixed(2)} % ink)`);
+        await matchesNative(page, 'the ellipse drawn by the page after its worker was lost');
+        const over = await canvasPoint(page, 625, 175);
+        await page.mouse.move(over.x, over.y);
+        await page.waitForFunction(() => /Vx\s*=/.test(document.getElementById('readout').textContent), null, { timeout: 10000 })
+            .catch(async () => assert.fail(`after the worker was lost the readout is "${await page.textContent('#readout')}"`));
+    } finally {
+        await page.close();
+    }
+});
+
 test('the Cp chart comes where the flow has one, and goes where it has none', { timeout: 60000 }, async () => {
     const page = await visit('flow=ellipse');
     try {

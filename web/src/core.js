@@ -52,23 +52,29 @@ export function call(request) {
 
 // The drawing core: a worker's instance (core_worker.js) when the page has
 // one, else this thread's. What it answers depends on the last drawing it
-// made, so drawings, particles, readouts and Cp all go to it.
+// made, so drawings, particles, readouts and Cp all go to it. Where the
+// page's canvas can be handed over, the worker paints the drawings too.
 let worker = null;
+let painting = false; // the worker has the page's canvas
 let nextId = 1;
 const waiting = new Map();
 let warming = null; // { flow, done }: the flow the worker warms
 
-// `onLost`: the worker is gone, its unanswered calls answered with
-// `{lost: true}`; the page's own instance takes over.
-export function useWorker(w, onLost) {
+// `onLost(painted)`: the worker is gone, its unanswered calls answered with
+// `{lost: true}`; the page's own instance takes over, and where the worker
+// had the canvas (`painted`), the page needs a canvas of its own again.
+// `canvas`: the page's canvas, handed to the worker where the browser can.
+export function useWorker(w, onLost, canvas = null) {
   const lose = () => {
     if (worker !== w) return;
     worker = null;
+    const painted = painting;
+    painting = false;
     const pending = [...waiting.values()];
     waiting.clear();
     for (const done of pending) done({ error: 'lost', lost: true });
     stopWarming();
-    onLost();
+    onLost(painted);
   };
   w.addEventListener('message', ({ data }) => {
     if (data && data.lost) return lose();
@@ -76,10 +82,19 @@ export function useWorker(w, onLost) {
     if (!data || !data.id || !waiting.has(data.id)) return;
     const done = waiting.get(data.id);
     waiting.delete(data.id);
-    done(parse(data.text));
+    done(data.answer && typeof data.answer === 'object' ? data.answer : parse(data.text));
   });
   w.addEventListener('error', lose);
   worker = w;
+  if (canvas && typeof canvas.transferControlToOffscreen === 'function') {
+    try {
+      const offscreen = canvas.transferControlToOffscreen();
+      w.postMessage({ canvas: offscreen }, [offscreen]);
+      painting = true;
+    } catch {
+      painting = false; // the page keeps its canvas and paints what comes
+    }
+  }
 }
 
 function stopWarming() {
@@ -97,13 +112,31 @@ export function warmApart(flow, values, done) {
   return true;
 }
 
-// Whether the drawing core is a worker's.
+// Whether the drawing core is a worker's, and whether it paints the canvas.
 export const apart = () => worker !== null;
+export const paintsApart = () => worker !== null && painting;
 
-// Calls `done(answer)`: at once without a worker, else when it answers.
-export function ask(request, done) {
+// The canvas's size in pixels, where the worker has it.
+export function resizeApart(width, height) {
+  if (paintsApart()) worker.postMessage({ size: [width, height] });
+}
+
+// Calls `done(answer)`: at once without a worker, else when it answers. A
+// worker that paints paints a drawing's picture at `lineWidth` and answers
+// without it, with the time it was painted (`painted`, this page's clock).
+export function ask(request, done, { lineWidth = 1 } = {}) {
   if (!worker) return done(call(request));
   const id = nextId++;
   waiting.set(id, done);
-  worker.postMessage({ id, request });
+  worker.postMessage({ id, request, lineWidth, origin: performance.timeOrigin });
+}
+
+// What only a painting worker knows or does: `shown`, the picture on screen
+// and its particles; `copyFrames`, the canvas copied onto itself on a few
+// frames. `done` as for `ask`.
+export function askScreen(what, done) {
+  if (!paintsApart()) return done({ error: 'no worker paints' });
+  const id = nextId++;
+  waiting.set(id, done);
+  worker.postMessage({ [what]: id });
 }

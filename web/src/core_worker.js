@@ -1,9 +1,12 @@
 // The page's drawing core. The module the page compiled (index.html) runs
 // here too: the page asks this instance for its drawings, particles, readouts
-// and Cp, and paints while the next drawing is made. The code a call runs is
-// compiled, and made fast, in whichever instance runs it first, so the page's
-// first drawing and a flow's drag are also run here ahead of time.
+// and Cp. Where the page can hand over its canvas, the drawings are painted
+// here as well, and the page's thread only answers the hand; else the page
+// paints while the next drawing is made. The code a call runs is compiled,
+// and made fast, in whichever instance runs it first, so the page's first
+// drawing and a flow's drag are also run here ahead of time.
 import { loadCore, call, callText, fetchGlue } from './core.js';
+import { Screen } from './painter.js';
 
 // Its script while the page compiles the module.
 fetchGlue();
@@ -12,8 +15,33 @@ let loaded = false;
 let failed = false; // the module would not load: the page draws on its own thread
 const waiting = []; // requests that came before the module
 let warming = null; // { stopped } while a flow is being warmed
+let screen = null; // the page's canvas, when it was handed over
 
-const answer = ({ id, request }) => self.postMessage({ id, text: callText(request) });
+// The worker's clock on the page's: the page's marks and first picture are
+// told in its own time.
+const pageTime = (origin) => performance.timeOrigin + performance.now() - origin;
+
+// An answer with a picture in it is painted here when the canvas is here:
+// what goes back to the page is the rest, without the picture's points.
+function answer({ id, request, lineWidth, origin }) {
+  const text = callText(request);
+  const paints = screen && (request.op === 'draw' || request.op === 'particles');
+  if (!paints) return self.postMessage({ id, text });
+  let answered;
+  try {
+    answered = JSON.parse(text);
+  } catch {
+    return self.postMessage({ id, text });
+  }
+  if (answered && !answered.error && (answered.picture || request.op === 'particles')) {
+    const particles = answered.particles && typeof answered.particles === 'object' ? answered.particles : null;
+    screen.show(request.op === 'draw' ? answered.picture : screen.picture, particles, lineWidth);
+    delete answered.picture;
+    delete answered.particles;
+    answered.painted = pageTime(origin);
+  }
+  self.postMessage({ id, answer: answered });
+}
 
 // Each part is its own task, so that the page's requests come between parts.
 const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
@@ -25,8 +53,18 @@ async function warmFlow(flow, values) {
     if (!call({ op: 'warm', flow, values, part }).more) break;
     await nextTask();
   }
+  // The canvas's buffers grown too, as the page does with its own.
+  if (screen) await copyFrames(run);
   if (warming === run) warming = null;
   self.postMessage({ warmed: flow });
+}
+
+// The picture copied onto itself on a few frames of this worker's.
+async function copyFrames(run = { stopped: false }) {
+  for (let frames = 4; frames > 0 && !run.stopped && screen; --frames) {
+    screen.copyOntoItself();
+    await new Promise((resolve) => (self.requestAnimationFrame || setTimeout)(resolve));
+  }
 }
 
 // The page's first drawing as the address asks, made while the page is
@@ -42,8 +80,25 @@ function firstDrawing(fragment) {
   });
 }
 
+// What only this thread knows: the picture on screen (for the page's files
+// and snapshots), the canvas's size, the canvas's warming.
+function screenRequest(data) {
+  if (data.canvas) {
+    screen = new Screen(data.canvas);
+  } else if (data.size && screen) {
+    screen.resize(data.size[0], data.size[1]);
+  } else if (data.shown) {
+    self.postMessage({ id: data.shown, answer: { picture: screen && screen.picture, particles: screen && screen.particles } });
+  } else if (data.copyFrames) {
+    copyFrames().then(() => self.postMessage({ id: data.copyFrames, answer: {} }));
+  } else {
+    return false;
+  }
+  return true;
+}
+
 self.onmessage = async ({ data }) => {
-  if (!data || typeof data !== 'object') return;
+  if (!data || typeof data !== 'object' || screenRequest(data)) return;
   if (data.module) {
     try {
       await loadCore(data.module);

@@ -2,8 +2,8 @@
 // picture painted from the core's description, the address holding the scenario.
 import { setLanguage, fill } from './i18n.js';
 import './texts.js';
-import { loadCore, call, ask, useWorker, apart, warmApart, fetchGlue } from './core.js';
-import { paint, prepare, toSvg, WIDTH, HEIGHT } from './painter.js';
+import { loadCore, call, ask, askScreen, useWorker, apart, paintsApart, resizeApart, warmApart, fetchGlue } from './core.js';
+import { paint, Screen, toSvg, WIDTH, HEIGHT } from './painter.js';
 // The chart's library is loaded when a chart is first shown, after the first
 // picture; its style comes with the page's.
 import 'uplot/dist/uPlot.min.css';
@@ -31,8 +31,9 @@ const page = {
   lineWidth: 1,
   lang: 'en',
   langChosen: false,
-  picture: null, // the last picture drawn
-  particles: null, // its particles, a picture of their own over it
+  screen: null, // the canvas painted on this thread (painter.js), null where the worker paints it
+  drawn: false, // a picture is on screen
+  size: [0, 0], // the canvas's pixels
   kept: {}, // each flow's texts and view, as left
   controls: null,
 };
@@ -57,6 +58,7 @@ const loadChart = () => (chartLoading ||= import('./cp_chart.js').then((m) => (C
 let addressTimer = 0;
 let addressWritten = 0;
 let readyResolve;
+let started = false; // the page has read its address and asked for its first picture
 const hooks = {
   ready: new Promise((resolve) => (readyResolve = resolve)),
   draws: 0,
@@ -66,7 +68,7 @@ const hooks = {
   state: () => ({ flow: page.flow, values: { ...page.values }, view: { ...page.view, probes: page.view.probes.map((p) => [...p]), grey: page.grey, lineWidth: page.lineWidth }, lang: page.lang }),
   snapshot: (width, height) => snapshot(width, height),
   // The idle copying of the picture onto itself, once more (resolves when done).
-  warmCanvas: () => new Promise((resolve) => warmCanvas(inputs, resolve)),
+  warmCanvas: () => new Promise((resolve) => (paintsApart() ? askScreen('copyFrames', () => resolve()) : warmCanvas(inputs, resolve))),
 };
 window.vortanPage = hooks;
 
@@ -401,8 +403,13 @@ function schedule() {
 
 function onFrame(now) {
   rafId = 0;
+  guarded(() => frame(now));
+}
+
+// A fault stops what moves by itself and is shown.
+function guarded(work) {
   try {
-    frame(now);
+    work();
   } catch (e) {
     animation.playing = particlesRun.playing = false;
     showNote(String((e && e.message) || e), 'error');
@@ -426,15 +433,43 @@ function frame(now) {
     needParticles = true;
     again = particlesRun.playing;
   }
+  const shown = arrived;
+  arrived = null;
+  if (shown) shown();
+  if (apart()) {
+    askSoon();
+  } else {
+    // This thread's core answers at once.
+    askDue();
+    if (arrived) {
+      const answered = arrived;
+      arrived = null;
+      answered();
+    }
+  }
+  if (again) schedule();
+  else lastFrame = 0;
+}
+
+// A worker is asked once this thread's frame is done: waking it while the
+// frame runs may have it take the processor the frame was using. It is
+// asked again as soon as it answers, for what has come since.
+let askTimer = 0;
+function askSoon() {
+  if (!askTimer) askTimer = setTimeout(() => {
+    askTimer = 0;
+    guarded(askDue);
+  }, 0);
+}
+
+// The typed inputs settled, then the drawing or the particles due (one at a
+// time), and the readout under the pointer.
+function askDue() {
   if (needState) {
     needState = false;
     needCp = true;
     if (settleState()) needDraw = true;
   }
-  // The next drawing is asked for before the last one is painted: the core
-  // (in its worker) makes it meanwhile.
-  const shown = arrived;
-  arrived = null;
   if (needDraw && !drawing) {
     needDraw = false;
     needParticles = false;
@@ -442,13 +477,6 @@ function frame(now) {
   } else if (needParticles && !drawing) {
     needParticles = false;
     askParticles();
-  }
-  if (shown) shown();
-  // Without a worker the answer came at once.
-  if (arrived) {
-    const answered = arrived;
-    arrived = null;
-    answered();
   }
   if (pointer && !reading) {
     const p = pointer;
@@ -463,8 +491,6 @@ function frame(now) {
       if (pointer) schedule();
     });
   }
-  if (again) schedule();
-  else lastFrame = 0;
 }
 
 function drawRequest() {
@@ -496,22 +522,19 @@ function askDrawing() {
     if (answer.lost) return;
     arrived = () => showDrawing(request, answer);
     schedule();
-  });
+    if (apart()) askSoon();
+  }, { lineWidth: page.lineWidth });
 }
 
 function showDrawing(request, answer) {
-  if (answer.error || !answer.picture) {
+  if (answer.error || !(answer.picture || answer.painted)) {
     showNote(answer.error || 'No picture', 'error');
     return;
   }
-  page.picture = answer.picture;
-  page.particles = answer.particles && typeof answer.particles === 'object' ? answer.particles : null;
-  base.picture = null;
-  paintScreen();
-  if (!hooks.firstPictureMs) {
-    hooks.firstPictureMs = performance.now();
-    readyResolve();
-  }
+  // Painted here, or already by the worker.
+  if (answer.picture && page.screen)
+    page.screen.show(answer.picture, answer.particles && typeof answer.particles === 'object' ? answer.particles : null, page.lineWidth);
+  shown(answer);
   const { time, ...rest } = request;
   const key = JSON.stringify(rest);
   const onlyTime = key === lastRequestKey;
@@ -525,6 +548,18 @@ function showDrawing(request, answer) {
   }
   writeAddress(particlesRun.playing || animation.playing);
   warmSoon();
+}
+
+// A picture on screen: when (a worker tells when it painted it, on the
+// page's clock), and counted.
+function shown(answer) {
+  const at = Number.isFinite(answer.painted) ? answer.painted : performance.now();
+  performance.mark('vortan:painted', { startTime: at });
+  page.drawn = true;
+  if (!hooks.firstPictureMs) {
+    hooks.firstPictureMs = at;
+    readyResolve();
+  }
   hooks.draws += 1;
 }
 
@@ -543,7 +578,8 @@ function warmSoon() {
   const request = { op: 'warm', flow: page.flow, values: coreValues(page.values) };
   const before = inputs;
   hooks.warming = true;
-  if (warmApart(request.flow, request.values, () => warmCanvas(before))) return;
+  // A worker that paints grows the canvas's buffers itself.
+  if (warmApart(request.flow, request.values, () => (paintsApart() ? (hooks.warming = false) : warmCanvas(before)))) return;
   const idle = window.requestIdleCallback || ((f) => setTimeout(f, 300));
   const warm = (part) =>
     idle(() => {
@@ -558,19 +594,14 @@ function warmSoon() {
 // 2 without a GPU). The picture copied onto itself on a few idle frames, the
 // same pixels, leaves a drag's first frames nothing of that to wait for.
 function warmCanvas(before, done = () => {}) {
-  const ctx = $('picture').getContext('2d');
   let frames = 4;
   const again = () => {
-    if (inputs !== before || frames-- === 0) {
+    if (inputs !== before || frames-- === 0 || !page.screen) {
       hooks.warming = false;
       done();
       return;
     }
-    ctx.save();
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalCompositeOperation = 'copy';
-    ctx.drawImage(ctx.canvas, 0, 0);
-    ctx.restore();
+    page.screen.copyOntoItself();
     requestAnimationFrame(again);
   };
   requestAnimationFrame(again);
@@ -589,41 +620,17 @@ function scheduleCp() {
   }, wait);
 }
 
-// Only the particles move from one frame to the next: the flow's picture is
-// kept painted at the canvas's size and copied under them.
-const base = { picture: null, canvas: null, width: 0, height: 0, lineWidth: 0 };
-
-function paintScreen() {
-  const canvas = $('picture');
-  if (!page.picture) return;
-  const ctx = canvas.getContext('2d');
-  const scale = { sx: canvas.width / WIDTH, sy: canvas.height / HEIGHT, lineWidth: page.lineWidth };
-  if (!page.particles) {
-    paint(ctx, page.picture, scale);
-    return;
-  }
-  if (base.picture !== page.picture || base.width !== canvas.width || base.height !== canvas.height || base.lineWidth !== page.lineWidth) {
-    base.canvas = base.canvas || document.createElement('canvas');
-    base.canvas.width = canvas.width;
-    base.canvas.height = canvas.height;
-    paint(base.canvas.getContext('2d'), page.picture, scale);
-    Object.assign(base, { picture: page.picture, width: canvas.width, height: canvas.height, lineWidth: page.lineWidth });
-  }
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.drawImage(base.canvas, 0, 0);
-  paint(ctx, page.particles, { ...scale, over: true });
-}
-
 // The particles at the view's time, over the picture already drawn.
 function askParticles() {
-  if (!page.picture) return;
+  if (!page.drawn) return;
   drawing = true;
   ask({ op: 'particles', time: page.view.time }, (answer) => {
     drawing = false;
     if (answer.lost) return;
     arrived = () => showParticles(answer);
     schedule();
-  });
+    if (apart()) askSoon();
+  }, { lineWidth: page.lineWidth });
 }
 
 function showParticles(answer) {
@@ -632,8 +639,7 @@ function showParticles(answer) {
     schedule();
     return;
   }
-  page.particles = answer.particles && typeof answer.particles === 'object' ? answer.particles : null;
-  paintScreen();
+  if (page.screen) page.screen.show(page.screen.picture, answer.particles && typeof answer.particles === 'object' ? answer.particles : null);
   hooks.draws += 1;
   writeAddress(true);
 }
@@ -644,11 +650,10 @@ function fitCanvas() {
   const ratio = window.devicePixelRatio || 1;
   const w = Math.max(1, Math.round(rect.width * ratio));
   const h = Math.max(1, Math.round((rect.width * ratio * HEIGHT) / WIDTH));
-  if (canvas.width !== w || canvas.height !== h) {
-    canvas.width = w;
-    canvas.height = h;
-    paintScreen();
-  }
+  if (page.size[0] === w && page.size[1] === h) return;
+  page.size = [w, h];
+  if (page.screen) page.screen.resize(w, h);
+  else resizeApart(w, h);
 }
 
 function showProbes(probes) {
@@ -742,32 +747,41 @@ function download(name, blob) {
   setTimeout(() => URL.revokeObjectURL(a.href), 10000);
 }
 
+// The picture on screen and its particles: this thread's, or asked of the
+// worker that paints them.
+function shownPicture() {
+  if (page.screen) return Promise.resolve({ picture: page.screen.picture, particles: page.screen.particles });
+  return new Promise((resolve) => askScreen('shown', (answer) => resolve(answer.lost || answer.error ? {} : answer)));
+}
+
 // Saved pictures leave the particles out, as the desktop's do; the test
 // hook's snapshot is the picture as shown.
-function paintedCanvas(width, height, withParticles = false) {
+async function paintedCanvas(width, height, withParticles = false) {
+  const { picture, particles } = await shownPicture();
   const canvas = document.createElement('canvas');
   canvas.width = width;
   canvas.height = height;
   const scale = { sx: width / WIDTH, sy: height / HEIGHT, lineWidth: page.lineWidth };
   const ctx = canvas.getContext('2d');
-  if (page.picture) paint(ctx, page.picture, scale);
-  if (withParticles && page.particles) paint(ctx, page.particles, { ...scale, over: true });
+  if (picture) paint(ctx, picture, scale);
+  if (withParticles && particles) paint(ctx, particles, { ...scale, over: true });
   return canvas;
 }
 
-function snapshot(width, height) {
+async function snapshot(width, height) {
   const w = Math.max(1, Math.round(Number(width) || WIDTH));
   const h = Math.max(1, Math.round(Number(height) || HEIGHT));
-  return Promise.resolve(paintedCanvas(w, h, true).toDataURL('image/png'));
+  return (await paintedCanvas(w, h, true)).toDataURL('image/png');
 }
 
-function savePng() {
-  paintedCanvas(WIDTH * 2, HEIGHT * 2).toBlob((blob) => blob && download(page.flow + '.png', blob), 'image/png');
+async function savePng() {
+  const canvas = await paintedCanvas(WIDTH * 2, HEIGHT * 2);
+  canvas.toBlob((blob) => blob && download(page.flow + '.png', blob), 'image/png');
 }
 
-function saveSvg() {
-  if (!page.picture) return;
-  download(page.flow + '.svg', new Blob([toSvg(page.picture, { lineWidth: page.lineWidth })], { type: 'image/svg+xml' }));
+async function saveSvg() {
+  const { picture } = await shownPicture();
+  if (picture) download(page.flow + '.svg', new Blob([toSvg(picture, { lineWidth: page.lineWidth })], { type: 'image/svg+xml' }));
 }
 
 function saveCsv() {
@@ -943,7 +957,7 @@ function onClick(event) {
 
 function onPointerMove(event) {
   const p = picturePoint(event);
-  if (!p || !page.picture) return;
+  if (!p || !page.drawn) return;
   pointer = { x: Math.min(WIDTH, Math.max(0, p.x)), y: Math.min(HEIGHT, Math.max(0, p.y)) };
   schedule();
 }
@@ -1022,15 +1036,7 @@ function wire() {
     e.preventDefault();
     openScenarioFile(file);
   });
-  const canvas = $('picture');
-  canvas.addEventListener('click', onClick);
-  canvas.addEventListener('pointermove', onPointerMove);
-  canvas.addEventListener('pointerleave', () => {
-    pointer = null;
-    delete $('readout').dataset.filled;
-    $('readout').textContent = T.readoutHint;
-  });
-  new ResizeObserver(fitCanvas).observe(canvas);
+  wireCanvas($('picture'));
   window.addEventListener('resize', fitCanvas);
   window.addEventListener('hashchange', async () => {
     const lang = addressLanguage();
@@ -1041,11 +1047,38 @@ function wire() {
 }
 
 // The worker is gone: this thread draws from now on, what was asked of the
-// worker asked again.
-function workerLost() {
+// worker asked again; where the worker had the canvas, on a new one in its
+// place.
+function workerLost(painted) {
+  if (painted) {
+    const old = $('picture');
+    const canvas = old.cloneNode(false);
+    old.replaceWith(canvas);
+    wireCanvas(canvas);
+    page.screen = new Screen(canvas);
+    page.size = [0, 0];
+    fitCanvas();
+  }
   drawing = reading = false;
+  if (!started) return;
   needDraw = needCp = true;
   schedule();
+}
+
+// The picture's canvas answers the pointer; its size follows its box.
+const canvasBox = new ResizeObserver(() => fitCanvas());
+function wireCanvas(canvas) {
+  canvas.addEventListener('click', onClick);
+  canvas.addEventListener('pointermove', onPointerMove);
+  canvas.addEventListener('pointerleave', onPointerLeave);
+  canvasBox.disconnect();
+  canvasBox.observe(canvas);
+}
+
+function onPointerLeave() {
+  pointer = null;
+  delete $('readout').dataset.filled;
+  $('readout').textContent = T.readoutHint;
 }
 
 async function start() {
@@ -1055,15 +1088,17 @@ async function start() {
     return;
   }
   // The language's table, the models and the module's script come while the
-  // core compiles, and the canvas is made ready.
+  // core compiles, and the canvas is made ready: handed to the worker, which
+  // paints it where the browser lets it, or else this thread's with its face
+  // found.
   const lang = addressLanguage() || browserLanguage();
   const table = loadTable(lang);
   describedModels();
   fetchGlue();
-  prepare($('picture'));
+  if (self.vortanWorker) useWorker(self.vortanWorker, workerLost, $('picture'));
+  if (!paintsApart()) page.screen = new Screen($('picture'));
   try {
     await loadCore(await (self.vortanCompiled || null));
-    if (self.vortanWorker) useWorker(self.vortanWorker, workerLost);
     performance.mark('vortan:core');
     await table;
   } catch (e) {
@@ -1075,6 +1110,7 @@ async function start() {
   await useLanguage(lang);
   fitCanvas();
   readAddress();
+  started = true;
   document.body.classList.remove('loading');
   // The service worker fetches and keeps every file as it installs: after the
   // first picture, not in its way.

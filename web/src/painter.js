@@ -19,6 +19,13 @@ const rasterCache = { key: null, canvas: null, url: null };
 
 function makeCanvas(w, h) {
   if (typeof OffscreenCanvas !== 'undefined') return new OffscreenCanvas(w, h);
+  return pageCanvas(w, h);
+}
+
+// The page's own canvas where there is a page (the SVG's raster is written
+// with toDataURL, which only it has), else one off screen (a worker's).
+function pageCanvas(w, h) {
+  if (typeof document === 'undefined') return new OffscreenCanvas(w, h);
   const c = document.createElement('canvas');
   c.width = w;
   c.height = h;
@@ -31,9 +38,7 @@ function rasterCanvas(item) {
   if (w <= 0 || h <= 0 || typeof item.rgba !== 'string') return null;
   const bytes = Uint8ClampedArray.from(atob(item.rgba), (c) => c.charCodeAt(0));
   if (bytes.length !== w * h * 4) return null;
-  const canvas = document.createElement('canvas');
-  canvas.width = w;
-  canvas.height = h;
+  const canvas = pageCanvas(w, h);
   canvas.getContext('2d').putImageData(new ImageData(bytes, w, h), 0, 0);
   rasterCache.key = item.rgba;
   rasterCache.canvas = canvas;
@@ -66,10 +71,72 @@ function textWidth(ctx, text) {
 
 // The picture's face found and its canvas made, ahead of the first picture
 // (the first text a canvas draws in a face waits for the face to be found).
-export function prepare(canvas) {
+function prepare(canvas) {
   const ctx = canvas.getContext('2d');
   ctx.font = FONT;
   ctx.measureText('Vx = 0,5');
+}
+
+// The canvas on screen, on whichever thread paints it: the picture painted
+// at the canvas's size, with the particles over it. Only the particles move
+// from one frame to the next, so the picture is kept painted and copied under
+// them.
+export class Screen {
+  constructor(canvas) {
+    this.canvas = canvas;
+    this.picture = null;
+    this.particles = null;
+    this.lineWidth = 1;
+    this.base = { picture: null, canvas: null, width: 0, height: 0, lineWidth: 0 };
+    prepare(canvas);
+  }
+
+  show(picture, particles, lineWidth = this.lineWidth) {
+    this.picture = picture;
+    this.particles = particles;
+    this.lineWidth = lineWidth;
+    this.paint();
+  }
+
+  resize(width, height) {
+    if (this.canvas.width === width && this.canvas.height === height) return false;
+    this.canvas.width = width;
+    this.canvas.height = height;
+    this.paint();
+    return true;
+  }
+
+  paint() {
+    const { canvas, picture, particles, base } = this;
+    if (!picture) return;
+    const ctx = canvas.getContext('2d');
+    const scale = { sx: canvas.width / WIDTH, sy: canvas.height / HEIGHT, lineWidth: this.lineWidth };
+    if (!particles) {
+      paint(ctx, picture, scale);
+      return;
+    }
+    if (base.picture !== picture || base.width !== canvas.width || base.height !== canvas.height || base.lineWidth !== this.lineWidth) {
+      base.canvas ||= pageCanvas(canvas.width, canvas.height);
+      base.canvas.width = canvas.width;
+      base.canvas.height = canvas.height;
+      paint(base.canvas.getContext('2d'), picture, scale);
+      Object.assign(base, { picture, width: canvas.width, height: canvas.height, lineWidth: this.lineWidth });
+    }
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.drawImage(base.canvas, 0, 0);
+    paint(ctx, particles, { ...scale, over: true });
+  }
+
+  // The picture copied onto itself, the same pixels: the browser grows the
+  // buffers it shows a canvas through on the first few frames that change it.
+  copyOntoItself() {
+    const ctx = this.canvas.getContext('2d');
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalCompositeOperation = 'copy';
+    ctx.drawImage(this.canvas, 0, 0);
+    ctx.restore();
+  }
 }
 
 // Paints `picture` with its 800 × 600 pixels scaled by sx, sy onto ctx
