@@ -9,8 +9,10 @@
 //    (by the worker, which has the canvas, or by the page); the drag starts
 //    once the page has done warming the core (vortanPage.warming), as a hand
 //    that reaches for the slider finds it;
-//  - the first picture on screen after navigation start (vortanPage.firstPictureMs),
-//    a first visit with a fresh profile and a reload with the service worker;
+//  - the first picture on screen after navigation start (vortanPage.firstPictureMs:
+//    the worker paints the address's picture while the page builds its
+//    controls) and the page ready (vortanPage.readyMs), a first visit with a
+//    fresh profile, and a reload with the service worker;
 //    the page is left alone until it has drawn (the driver's own script,
 //    evaluated in a page, takes its thread for some 40 ms while it starts);
 //  - the site's size: gzip -9 of every .wasm, .js, .mjs, .html and .css file.
@@ -116,7 +118,7 @@ try {
     }
 
     // ---- the first picture ----
-    const first = [], again = [], marks = {};
+    const first = [], ready = [], again = [], marks = {};
     for (let i = 0; i < loads; ++i) {
         const browser = await launch();
         try {
@@ -124,9 +126,10 @@ try {
             await page.goto(server.url);
             await new Promise((done) => setTimeout(done, 2500));
             await firstPicture(page);
-            const [ms, steps] = await page.evaluate(() => [window.vortanPage.firstPictureMs,
+            const [ms, readyMs, steps] = await page.evaluate(() => [window.vortanPage.firstPictureMs, window.vortanPage.readyMs,
                 Object.fromEntries(['vortan:core', 'vortan:models'].map((n) => [n, performance.getEntriesByName(n, 'mark')[0]?.startTime]))]);
             first.push(ms);
+            ready.push(readyMs);
             for (const [n, t] of Object.entries(steps))
                 if (t !== undefined)
                     (marks[n] ||= []).push(t);
@@ -145,6 +148,7 @@ try {
     const list = (v) => v.map((x) => x.toFixed(0)).join(', ');
     console.log(`== first picture from navigation start, localhost`);
     console.log(`   first visit (fresh profile), ${loads} loads: ${list(first)} ms; ${summary(first)}`);
+    console.log(`   of a first visit, the page ready (its controls built, its own first drawing on screen): ${list(ready)} ms; ${summary(ready)}`);
     for (const [n, t] of Object.entries(marks))
         console.log(`   of a first visit, up to the page's mark ${n}: ${list(t)} ms`);
     console.log(`   reload (service worker), ${loads} loads: ${list(again)} ms; ${summary(again)}`);

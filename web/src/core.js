@@ -78,6 +78,7 @@ export function useWorker(w, onLost, canvas = null) {
   };
   w.addEventListener('message', ({ data }) => {
     if (data && data.lost) return lose();
+    if (data && data.firstPainted !== undefined) return firstPainted(data.firstPainted);
     if (data && warming && data.warmed === warming.flow) return stopWarming();
     if (!data || !data.id || !waiting.has(data.id)) return;
     const done = waiting.get(data.id);
@@ -95,6 +96,21 @@ export function useWorker(w, onLost, canvas = null) {
       painting = false; // the page keeps its canvas and paints what comes
     }
   }
+}
+
+// Has the worker that paints paint the address's picture as soon as it can,
+// in the page's language; `done(at)` when it has, on this page's clock.
+let firstDone = null;
+export function paintFirstApart(lang, table, done) {
+  if (!paintsApart()) return;
+  firstDone = done;
+  worker.postMessage({ first: { lang, table, origin: performance.timeOrigin } });
+}
+
+function firstPainted(at) {
+  const done = firstDone;
+  firstDone = null;
+  if (done && Number.isFinite(at)) done(at);
 }
 
 function stopWarming() {

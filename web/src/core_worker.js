@@ -67,17 +67,39 @@ async function copyFrames(run = { stopped: false }) {
   }
 }
 
-// The page's first drawing as the address asks, made while the page is
-// still busy with itself (in English: only the code matters here).
-function firstDrawing(fragment) {
+// The drawing the address asks for, as the page will ask for it.
+function addressDrawing(fragment) {
   const scene = call({ op: 'address', fragment });
-  if (!scene.flow) return;
+  if (!scene.flow) return null;
   const view = scene.view || {};
-  call({
+  return {
     op: 'draw', flow: scene.flow, values: scene.inputs || {}, picture: view.picture || 'streamlines',
     field: view.field || 'none', net: view.net || 0, grey: false, probes: view.probes || [],
     particles: view.particles || 'none', time: view.time || 0,
-  });
+  };
+}
+
+// The page's first picture, painted as soon as the module, the canvas and
+// the page's language are here: the page still has its controls to build.
+// Without the language yet, the drawing is only made (in English: only the
+// code matters), so that its code is compiled when the page asks.
+let fragment = '';
+let first = null; // { lang, table, origin } from the page, until painted
+function firstPicture() {
+  if (!first || !screen) {
+    const request = addressDrawing(fragment);
+    if (request) call(request);
+    return;
+  }
+  const { lang, table, origin } = first;
+  first = null;
+  call({ op: 'language', lang, table });
+  const request = addressDrawing(fragment);
+  if (!request) return;
+  const answered = JSON.parse(callText(request));
+  if (answered.error || !answered.picture) return;
+  screen.show(answered.picture, answered.particles && typeof answered.particles === 'object' ? answered.particles : null, 1);
+  self.postMessage({ firstPainted: pageTime(origin) });
 }
 
 // What only this thread knows: the picture on screen (for the page's files
@@ -85,6 +107,9 @@ function firstDrawing(fragment) {
 function screenRequest(data) {
   if (data.canvas) {
     screen = new Screen(data.canvas);
+  } else if (data.first) {
+    first = data.first;
+    if (loaded) firstPicture();
   } else if (data.size && screen) {
     screen.resize(data.size[0], data.size[1]);
   } else if (data.shown) {
@@ -107,7 +132,8 @@ self.onmessage = async ({ data }) => {
       self.postMessage({ lost: true });
       return;
     }
-    firstDrawing(String(data.fragment || ''));
+    fragment = String(data.fragment || '');
+    firstPicture();
     loaded = true;
     for (const r of waiting.splice(0)) answer(r);
   } else if (data.request) {

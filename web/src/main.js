@@ -2,7 +2,7 @@
 // picture painted from the core's description, the address holding the scenario.
 import { setLanguage, fill } from './i18n.js';
 import './texts.js';
-import { loadCore, call, ask, askScreen, useWorker, apart, paintsApart, resizeApart, warmApart, fetchGlue } from './core.js';
+import { loadCore, call, ask, askScreen, useWorker, apart, paintsApart, paintFirstApart, resizeApart, warmApart, fetchGlue } from './core.js';
 import { paint, Screen, toSvg, WIDTH, HEIGHT } from './painter.js';
 // The chart's library is loaded when a chart is first shown, after the first
 // picture; its style comes with the page's.
@@ -62,7 +62,8 @@ let started = false; // the page has read its address and asked for its first pi
 const hooks = {
   ready: new Promise((resolve) => (readyResolve = resolve)),
   draws: 0,
-  firstPictureMs: 0,
+  firstPictureMs: 0, // the first picture on screen (the worker may paint it before the page is ready)
+  readyMs: 0, // the page's controls built and its own first drawing on screen
   warming: false,  // the core is being warmed while the page is idle
   drawsApart: () => apart(), // whether the drawing core is a worker's
   state: () => ({ flow: page.flow, values: { ...page.values }, view: { ...page.view, probes: page.view.probes.map((p) => [...p]), grey: page.grey, lineWidth: page.lineWidth }, lang: page.lang }),
@@ -550,14 +551,24 @@ function showDrawing(request, answer) {
   warmSoon();
 }
 
-// A picture on screen: when (a worker tells when it painted it, on the
-// page's clock), and counted.
-function shown(answer) {
-  const at = Number.isFinite(answer.painted) ? answer.painted : performance.now();
+// A picture painted: when, on the page's clock (a worker tells when it
+// painted it).
+function firstOnScreen(at) {
   performance.mark('vortan:painted', { startTime: at });
-  page.drawn = true;
   if (!hooks.firstPictureMs) {
     hooks.firstPictureMs = at;
+    document.body.classList.remove('loading');
+  }
+}
+
+// One of the page's own drawings on screen, and counted: the first makes
+// the page ready.
+function shown(answer) {
+  const at = Number.isFinite(answer.painted) ? answer.painted : performance.now();
+  firstOnScreen(at);
+  page.drawn = true;
+  if (!hooks.readyMs) {
+    hooks.readyMs = performance.now();
     readyResolve();
   }
   hooks.draws += 1;
@@ -1096,7 +1107,13 @@ async function start() {
   describedModels();
   fetchGlue();
   if (self.vortanWorker) useWorker(self.vortanWorker, workerLost, $('picture'));
-  if (!paintsApart()) page.screen = new Screen($('picture'));
+  if (paintsApart()) {
+    // The worker paints the address's picture while this thread builds the page.
+    fitCanvas();
+    table.then((entries) => paintFirstApart(lang, entries, firstOnScreen));
+  } else {
+    page.screen = new Screen($('picture'));
+  }
   try {
     await loadCore(await (self.vortanCompiled || null));
     performance.mark('vortan:core');
