@@ -532,6 +532,28 @@ test('a worker lost after it took the canvas leaves the page a canvas of its own
     }
 });
 
+test('Save as PNG and SVG give the picture on screen, asked of the worker that paints it', { timeout: 60000 }, async () => {
+    const page = await visit('flow=ellipse');
+    try {
+        const saved = async (id) => {
+            const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }), page.click(`#${id}`)])
+                .catch(() => assert.fail(`#${id} saved nothing`));
+            const file = path.join(work, `saved-${++serial}-${download.suggestedFilename()}`);
+            await download.saveAs(file);
+            return fs.readFileSync(file);
+        };
+        const png = decodePng(await saved('save-png'));
+        assert.deepEqual([png.width, png.height], [1600, 1200], 'the saved PNG is not 1600 × 1200');
+        const { share } = inkShare(png);
+        assert.ok(share > 0.002, `the saved PNG is blank (${(share * 100).toFixed(2)} % ink)`);
+        const svg = (await saved('save-svg')).toString('utf8');
+        assert.match(svg, /^<svg [^>]*width="800" height="600"/, 'the saved SVG is no 800 × 600 picture');
+        assert.ok((svg.match(/<path |<polyline /g) || []).length >= 3, 'the saved SVG has no lines');
+    } finally {
+        await page.close();
+    }
+});
+
 test('the Cp chart comes where the flow has one, and goes where it has none', { timeout: 60000 }, async () => {
     const page = await visit('flow=ellipse');
     try {
