@@ -53,22 +53,36 @@ function watch(page)
     return page;
 }
 
-// `worker: false`: a browser without workers, where the page draws on its own thread.
-async function visit(fragment = '', { worker = true } = {})
+// `worker: false`: a browser without workers, where the page draws on its
+// own thread; `handover: false`: one whose canvas cannot be handed to a
+// worker, where the worker draws and the page paints.
+async function visit(fragment = '', { worker = true, handover = true } = {})
 {
     const url = server.url + (fragment ? '#' + fragment : '');
     let page;
-    if (worker) {
+    if (worker && handover) {
         page = await open(browser.context, url);
     } else {
         page = await browser.context.newPage();
-        await page.addInitScript(() => { window.Worker = undefined; });
+        if (!worker)
+            await page.addInitScript(() => { window.Worker = undefined; });
+        else
+            await page.addInitScript(() => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; });
         await page.goto(url);
         await firstPicture(page);
     }
     await settled(page);
     assert.equal(await page.evaluate(() => window.vortanPage.drawsApart()), worker,
         worker ? 'the page draws on its own thread though it can have a worker' : 'the page has a worker though there is none');
+    const painter = await page.evaluate(() => {
+        try {
+            document.getElementById('picture').getContext('2d');
+            return 'the page';
+        } catch {
+            return 'the worker';
+        }
+    });
+    assert.equal(painter, worker && handover ? 'the worker' : 'the page', 'the canvas is painted on the wrong thread');
     return page;
 }
 
@@ -293,10 +307,12 @@ test('the angle slider redraws from the keyboard alone, the native picture', { t
     }
 });
 
-for (const worker of [true, false])
-test(`the probe and the readout give the native numbers, drawn ${worker ? 'in a worker' : 'without one'}`, { timeout: 90000 }, async () => {
-    const page = await visit('flow=ellipse', { worker });
+for (const [how, worker, handover] of [['in a worker, which paints', true, true], ['in a worker, painted by the page', true, false], ['without a worker', false, false]])
+test(`the probe and the readout give the native numbers, drawn ${how}`, { timeout: 90000 }, async () => {
+    const page = await visit('flow=ellipse', { worker, handover });
     try {
+        const { share, colours } = inkShare(decodePng(await page.locator('#picture').screenshot()));
+        assert.ok(colours > 1 && share > 0.002, `drawn ${how}, the canvas on screen is blank`);
         const { values } = await pageState(page);
         // Pixels on a streamline of the classic picture, as vortan-render's
         // probe finds them (right of the body, clear of the texts).
@@ -465,6 +481,15 @@ test('the language switch changes the labels and back', { timeout: 60000 }, asyn
         await page.waitForFunction((ru) => [...document.getElementById('in-angle').labels].some((l) => l.textContent.includes(ru)), ru, { timeout: 10000 })
             .catch(async () => assert.fail(`after choosing ru in #lang the angle's label is "${await label()}", not "${ru}"`));
         assert.equal((await pageState(page)).lang, 'ru', 'vortanPage.state().lang after choosing ru');
+        // The picture is drawn again in the language, the same drawing as before.
+        const cyrillic = async () => /[А-Яа-яЁё]/.test((await page.evaluate(() => window.vortanPage.pictureTexts())).join(' '));
+        const inRussian = async (wanted) => {
+            const start = Date.now();
+            while (await cyrillic() !== wanted && Date.now() - start < 10000)
+                await new Promise((r) => setTimeout(r, 100));
+            return cyrillic();
+        };
+        assert.equal(await inRussian(true), true, `after choosing ru the picture's texts are ${JSON.stringify(await page.evaluate(() => window.vortanPage.pictureTexts()))}`);
         // The readout comes from the drawing core, in a worker of its own: in
         // Russian too, with its decimal comma.
         const over = await canvasPoint(page, 625, 175);
@@ -474,6 +499,7 @@ test('the language switch changes the labels and back', { timeout: 60000 }, asyn
         await page.selectOption('#lang', 'en');
         await page.waitForFunction((en) => [...document.getElementById('in-angle').labels].map((l) => l.textContent).join(' ') === en, english, { timeout: 10000 })
             .catch(async () => assert.fail(`back in English the angle's label is "${await label()}", it was "${english}"`));
+        assert.equal(await inRussian(false), false, `back in English the picture's texts are ${JSON.stringify(await page.evaluate(() => window.vortanPage.pictureTexts()))}`);
     } finally {
         await page.close();
     }
@@ -501,15 +527,6 @@ test('a worker that fails to load leaves the drawing to the page', { timeout: 60
 test('a worker lost after it took the canvas leaves the page a canvas of its own, drawn', { timeout: 60000 }, async () => {
     const page = await visit('flow=ellipse');
     try {
-        assert.equal(await page.evaluate(() => {
-            const c = document.getElementById('picture');
-            try {
-                c.getContext('2d');
-                return 'the page kept its canvas';
-            } catch {
-                return 'handed over';
-            }
-        }), 'handed over', 'the worker does not paint the canvas');
         const draws = await page.evaluate(() => window.vortanPage.draws);
         // As a worker that crashed: gone, with an error event.
         await page.evaluate(() => {

@@ -900,6 +900,9 @@ json languageJson(const json& request)
 #else
     (void)russian;  // the desktop's language is Qt's
 #endif
+    // The same drawing asked again is described again, its texts in the new
+    // language: it is not the kept one.
+    drawing().key = json();
     return json::object();
 }
 

@@ -68,6 +68,12 @@ const hooks = {
   drawsApart: () => apart(), // whether the drawing core is a worker's
   state: () => ({ flow: page.flow, values: { ...page.values }, view: { ...page.view, probes: page.view.probes.map((p) => [...p]), grey: page.grey, lineWidth: page.lineWidth }, lang: page.lang }),
   snapshot: (width, height) => snapshot(width, height),
+  // The texts of the picture on screen, as its description has them.
+  pictureTexts: async () => {
+    const { picture } = await shownPicture();
+    const items = picture && Array.isArray(picture.items) ? picture.items : [];
+    return items.filter((i) => i.kind === 'text' && Array.isArray(i.texts)).flatMap((i) => i.texts.map((t) => t.text));
+  },
   // The idle copying of the picture onto itself, once more (resolves when done).
   warmCanvas: () => new Promise((resolve) => (paintsApart() ? askScreen('copyFrames', () => resolve()) : warmCanvas(inputs, resolve))),
 };
