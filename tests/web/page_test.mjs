@@ -505,6 +505,45 @@ test('the language switch changes the labels and back', { timeout: 60000 }, asyn
     }
 });
 
+test('the worker paints the address\'s picture before the page\'s script has run, the picture the page then shows', { timeout: 60000 }, async () => {
+    // A browser of its own: in the shared one the service worker would serve the script.
+    const own = await launch();
+    own.context.on('page', watch);
+    const page = await own.context.newPage();
+    let release;
+    const held = new Promise((resolve) => (release = resolve));
+    await page.route(/\/app\.js$/, async (route) => {
+        await held;
+        await route.continue();
+    });
+    try {
+        await page.goto(server.url + '#flow=ellipse&angle=7&lang=ru', { waitUntil: 'commit' });
+        await page.waitForFunction(() => typeof self.vortanFirstPainted === 'number', null, { timeout: 30000 })
+            .catch(() => assert.fail('the worker painted no picture while the page\'s script was held back'));
+        assert.equal(await page.evaluate(() => typeof window.vortanPage), 'undefined', 'the page\'s script ran though it was held back');
+        const early = await page.locator('#picture').screenshot();
+        const { share, colours } = inkShare(decodePng(early));
+        assert.ok(colours > 1 && share > 0.002, `the worker's first picture is blank (${(share * 100).toFixed(2)} % ink)`);
+        release();
+        await firstPicture(page);
+        await settled(page);
+        const [first, painted, ready] = await page.evaluate(() => [window.vortanPage.firstPictureMs, self.vortanFirstPainted, window.vortanPage.readyMs]);
+        assert.ok(first === painted && first <= ready, `the first picture counted at ${first} ms, the worker painted it at ${painted} ms, the page was ready at ${ready} ms`);
+        // In the address's language and at the canvas's size: the page's own
+        // drawing of the same state is the same picture (but for a few edge
+        // pixels of the screenshots; a word in another language is hundreds).
+        const [a, b] = [early, await page.locator('#picture').screenshot()].map(decodePng);
+        assert.deepEqual([a.width, a.height], [b.width, b.height], 'the worker\'s first picture has another size');
+        let differing = 0;
+        for (let i = 0; i < a.rgba.length; i += 4)
+            differing += a.rgba[i] !== b.rgba[i] || a.rgba[i + 1] !== b.rgba[i + 1] || a.rgba[i + 2] !== b.rgba[i + 2];
+        assert.ok(differing < 200, `the worker's first picture differs from the page's own drawing of the same address in ${differing} pixels`);
+    } finally {
+        release();
+        await own.close();
+    }
+});
+
 test('a worker that fails to load leaves the drawing to the page', { timeout: 60000 }, async () => {
     // A browser of its own: the failed load is a console error there, on purpose.
     const own = await launch();

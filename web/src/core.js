@@ -63,8 +63,10 @@ let warming = null; // { flow, done }: the flow the worker warms
 // `onLost(painted)`: the worker is gone, its unanswered calls answered with
 // `{lost: true}`; the page's own instance takes over, and where the worker
 // had the canvas (`painted`), the page needs a canvas of its own again.
-// `canvas`: the page's canvas, handed to the worker where the browser can.
-export function useWorker(w, onLost, canvas = null) {
+// `canvas`: the page's canvas, handed to the worker where the browser can
+// (`handed`: index.html has done so already); `onFirstPainted(at)`: the
+// worker has painted the address's picture, on this page's clock.
+export function useWorker(w, { canvas = null, handed = false, onLost = () => {}, onFirstPainted = () => {} } = {}) {
   const lose = () => {
     if (worker !== w) return;
     worker = null;
@@ -78,7 +80,7 @@ export function useWorker(w, onLost, canvas = null) {
   };
   w.addEventListener('message', ({ data }) => {
     if (data && data.lost) return lose();
-    if (data && data.firstPainted !== undefined) return firstPainted(data.firstPainted);
+    if (data && data.firstPainted !== undefined) return Number.isFinite(data.firstPainted) && onFirstPainted(data.firstPainted);
     if (data && warming && data.warmed === warming.flow) return stopWarming();
     if (!data || !data.id || !waiting.has(data.id)) return;
     const done = waiting.get(data.id);
@@ -87,7 +89,8 @@ export function useWorker(w, onLost, canvas = null) {
   });
   w.addEventListener('error', lose);
   worker = w;
-  if (canvas && typeof canvas.transferControlToOffscreen === 'function') {
+  painting = handed;
+  if (!handed && canvas && typeof canvas.transferControlToOffscreen === 'function') {
     try {
       const offscreen = canvas.transferControlToOffscreen();
       w.postMessage({ canvas: offscreen }, [offscreen]);
@@ -96,21 +99,6 @@ export function useWorker(w, onLost, canvas = null) {
       painting = false; // the page keeps its canvas and paints what comes
     }
   }
-}
-
-// Has the worker that paints paint the address's picture as soon as it can,
-// in the page's language; `done(at)` when it has, on this page's clock.
-let firstDone = null;
-export function paintFirstApart(lang, table, done) {
-  if (!paintsApart()) return;
-  firstDone = done;
-  worker.postMessage({ first: { lang, table, origin: performance.timeOrigin } });
-}
-
-function firstPainted(at) {
-  const done = firstDone;
-  firstDone = null;
-  if (done && Number.isFinite(at)) done(at);
 }
 
 function stopWarming() {

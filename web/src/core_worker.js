@@ -6,6 +6,7 @@
 // and made fast, in whichever instance runs it first, so the page's first
 // drawing and a flow's drag are also run here ahead of time.
 import { loadCore, call, callText, fetchGlue } from './core.js';
+import { addressLanguage, browserLanguage, languageTable } from './i18n.js';
 import { Screen } from './painter.js';
 
 // Its script while the page compiles the module.
@@ -79,23 +80,25 @@ function addressDrawing(fragment) {
   };
 }
 
-// The page's first picture, painted as soon as the module, the canvas and
-// the page's language are here: the page still has its controls to build.
-// Without the language yet, the drawing is only made (in English: only the
-// code matters), so that its code is compiled when the page asks.
-let fragment = '';
-let first = null; // { lang, table, origin } from the page, until painted
+// The page's first picture: the address's, in the page's language, painted
+// as soon as the module and the canvas are here (index.html hands over the
+// canvas as soon as it exists), while the page still builds its controls.
+// Without the canvas yet, the drawing is only made, so that its code is
+// compiled when the page asks.
+let first = null; // { fragment, origin } until painted
 function firstPicture() {
-  if (!first || !screen) {
-    const request = addressDrawing(fragment);
-    if (request) call(request);
+  if (!first) return;
+  const request = addressDrawing(first.fragment);
+  if (!request) {
+    first = null;
     return;
   }
-  const { lang, table, origin } = first;
+  if (!screen) {
+    call(request);
+    return;
+  }
+  const { origin } = first;
   first = null;
-  call({ op: 'language', lang, table });
-  const request = addressDrawing(fragment);
-  if (!request) return;
   const answered = JSON.parse(callText(request));
   if (answered.error || !answered.picture) return;
   screen.show(answered.picture, answered.particles && typeof answered.particles === 'object' ? answered.particles : null, 1);
@@ -107,8 +110,6 @@ function firstPicture() {
 function screenRequest(data) {
   if (data.canvas) {
     screen = new Screen(data.canvas);
-  } else if (data.first) {
-    first = data.first;
     if (loaded) firstPicture();
   } else if (data.size && screen) {
     screen.resize(data.size[0], data.size[1]);
@@ -125,14 +126,18 @@ function screenRequest(data) {
 self.onmessage = async ({ data }) => {
   if (!data || typeof data !== 'object' || screenRequest(data)) return;
   if (data.module) {
+    const fragment = String(data.fragment || '');
+    const lang = addressLanguage(fragment) || browserLanguage();
+    let table;
     try {
-      await loadCore(data.module);
+      [, table] = await Promise.all([loadCore(data.module), languageTable(lang)]);
     } catch {
       failed = true;
       self.postMessage({ lost: true });
       return;
     }
-    fragment = String(data.fragment || '');
+    call({ op: 'language', lang, table });
+    first = { fragment, origin: Number(data.origin) || 0 };
     firstPicture();
     loaded = true;
     for (const r of waiting.splice(0)) answer(r);

@@ -24,3 +24,28 @@ export function fill(text, ...args) {
 // lupdate's JavaScript parser reads plain scripts only (no modules), so the
 // page's texts are written in texts.js, which calls this global.
 globalThis.qsTranslate = qsTranslate;
+
+// The page's language: the address's `lang`, else the browser's first
+// language. The page and its worker (which paints the first picture) both
+// decide so.
+export function addressLanguage(fragment) {
+  const m = /(?:^|&)lang=([^&]*)/.exec(String(fragment).replace(/^#/, ''));
+  return m && (m[1] === 'ru' || m[1] === 'en') ? m[1] : null;
+}
+
+export function browserLanguage() {
+  const langs = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+  return /^ru\b/i.test(langs[0] || '') ? 'ru' : 'en';
+}
+
+// The language's table as the build made it (i18n/ru.json), {} for English
+// or when it cannot be had.
+export async function languageTable(lang) {
+  if (lang !== 'ru') return {};
+  try {
+    const r = await fetch(new URL('./i18n/ru.json', import.meta.url));
+    return r.ok ? await r.json() : {};
+  } catch {
+    return {};
+  }
+}

@@ -1,8 +1,8 @@
 // The browser edition's page: controls made from the flows' models, the
 // picture painted from the core's description, the address holding the scenario.
-import { setLanguage, fill } from './i18n.js';
+import { setLanguage, fill, addressLanguage as languageOf, browserLanguage, languageTable } from './i18n.js';
 import './texts.js';
-import { loadCore, call, ask, askScreen, useWorker, apart, paintsApart, paintFirstApart, resizeApart, warmApart, fetchGlue } from './core.js';
+import { loadCore, call, ask, askScreen, useWorker, apart, paintsApart, resizeApart, warmApart, fetchGlue } from './core.js';
 import { paint, Screen, toSvg, WIDTH, HEIGHT } from './painter.js';
 // The chart's library is loaded when a chart is first shown, after the first
 // picture; its style comes with the page's.
@@ -143,13 +143,7 @@ function fillChoice(select, options) {
 
 async function loadTable(lang) {
   if (lang !== 'ru') return {};
-  if (ruTable) return ruTable;
-  try {
-    const r = await fetch(new URL('./i18n/ru.json', import.meta.url));
-    ruTable = r.ok ? await r.json() : {};
-  } catch {
-    ruTable = {};
-  }
+  ruTable ||= languageTable(lang);
   return ruTable;
 }
 
@@ -161,11 +155,6 @@ function describedModels() {
     .then((r) => (r.ok ? r.json() : null))
     .catch(() => null);
   return modelsFile;
-}
-
-function browserLanguage() {
-  const langs = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
-  return /^ru\b/i.test(langs[0] || '') ? 'ru' : 'en';
 }
 
 async function useLanguage(lang) {
@@ -670,7 +659,8 @@ function fitCanvas() {
   if (page.size[0] === w && page.size[1] === h) return;
   page.size = [w, h];
   if (page.screen) page.screen.resize(w, h);
-  else resizeApart(w, h);
+  else if (paintsApart()) resizeApart(w, h);
+  else Object.assign(canvas, { width: w, height: h }); // not yet handed over nor painted
 }
 
 function showProbes(probes) {
@@ -903,10 +893,7 @@ function readAddress() {
   if (ignored.length) showNote([T.ignored, ...ignored.map((i) => fill(T.ignoredKey, i.key, i.why))], 'warning');
 }
 
-function addressLanguage() {
-  const m = /(?:^|&)lang=([^&]*)/.exec(location.hash.replace(/^#/, ''));
-  return m && (m[1] === 'ru' || m[1] === 'en') ? m[1] : null;
-}
+const addressLanguage = () => languageOf(location.hash);
 
 // ---- scenario files ----
 
@@ -1112,14 +1099,17 @@ async function start() {
   const table = loadTable(lang);
   describedModels();
   fetchGlue();
-  if (self.vortanWorker) useWorker(self.vortanWorker, workerLost, $('picture'));
-  if (paintsApart()) {
-    // The worker paints the address's picture while this thread builds the page.
-    fitCanvas();
-    table.then((entries) => paintFirstApart(lang, entries, firstOnScreen));
-  } else {
-    page.screen = new Screen($('picture'));
-  }
+  // index.html hands the canvas to the worker as soon as it exists, and the
+  // worker paints the address's picture while this thread builds the page;
+  // one handed to a worker that failed before this script ran is lost.
+  const worker = self.vortanWorker, handed = Boolean(self.vortanCanvasHanded);
+  if (handed && !worker) workerLost(true);
+  // Sized first: a canvas handed over at its size is not made again.
+  if (!handed) fitCanvas();
+  if (worker) useWorker(worker, { canvas: $('picture'), handed, onLost: workerLost, onFirstPainted: firstOnScreen });
+  if (self.vortanFirstPainted) firstOnScreen(self.vortanFirstPainted);
+  fitCanvas();
+  if (!paintsApart() && !page.screen) page.screen = new Screen($('picture'));
   try {
     await loadCore(await (self.vortanCompiled || null));
     performance.mark('vortan:core');
