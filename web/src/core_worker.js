@@ -7,7 +7,7 @@
 // drawing and a flow's drag are also run here ahead of time.
 import { loadCore, call, callText, fetchGlue } from './core.js';
 import { addressLanguage, browserLanguage, languageTable } from './i18n.js';
-import { Screen } from './painter.js';
+import { particlesOf, Screen } from './painter.js';
 
 // Its script while the page compiles the module.
 fetchGlue();
@@ -35,8 +35,7 @@ function answer({ id, request, lineWidth, origin }) {
     return self.postMessage({ id, text });
   }
   if (answered && !answered.error && (answered.picture || request.op === 'particles')) {
-    const particles = answered.particles && typeof answered.particles === 'object' ? answered.particles : null;
-    screen.show(request.op === 'draw' ? answered.picture : screen.picture, particles, lineWidth);
+    screen.show(request.op === 'draw' ? answered.picture : screen.picture, particlesOf(answered), lineWidth);
     delete answered.picture;
     delete answered.particles;
     answered.painted = pageTime(origin);
@@ -55,17 +54,9 @@ async function warmFlow(flow, values) {
     await nextTask();
   }
   // The canvas's buffers grown too, as the page does with its own.
-  if (screen) await copyFrames(run);
+  if (screen) await screen.copyFrames(() => run.stopped);
   if (warming === run) warming = null;
   self.postMessage({ warmed: flow });
-}
-
-// The picture copied onto itself on a few frames of this worker's.
-async function copyFrames(run = { stopped: false }) {
-  for (let frames = 4; frames > 0 && !run.stopped && screen; --frames) {
-    screen.copyOntoItself();
-    await new Promise((resolve) => (self.requestAnimationFrame || setTimeout)(resolve));
-  }
 }
 
 // The drawing the address asks for, as the page will ask for it.
@@ -85,23 +76,18 @@ function addressDrawing(fragment) {
 // canvas as soon as it exists), while the page still builds its controls.
 // Without the canvas yet, the drawing is only made, so that its code is
 // compiled when the page asks.
-let first = null; // { fragment, origin } until painted
+let first = null; // { request, origin }: the address's drawing, until painted
 function firstPicture() {
   if (!first) return;
-  const request = addressDrawing(first.fragment);
-  if (!request) {
-    first = null;
-    return;
-  }
   if (!screen) {
-    call(request);
+    call(first.request);
     return;
   }
-  const { origin } = first;
+  const { request, origin } = first;
   first = null;
   const answered = JSON.parse(callText(request));
   if (answered.error || !answered.picture) return;
-  screen.show(answered.picture, answered.particles && typeof answered.particles === 'object' ? answered.particles : null, 1);
+  screen.show(answered.picture, particlesOf(answered), 1);
   self.postMessage({ firstPainted: pageTime(origin) });
 }
 
@@ -116,7 +102,7 @@ function screenRequest(data) {
   } else if (data.shown) {
     self.postMessage({ id: data.shown, answer: { picture: screen && screen.picture, particles: screen && screen.particles } });
   } else if (data.copyFrames) {
-    copyFrames().then(() => self.postMessage({ id: data.copyFrames, answer: {} }));
+    (screen ? screen.copyFrames() : Promise.resolve()).then(() => self.postMessage({ id: data.copyFrames, answer: {} }));
   } else {
     return false;
   }
@@ -137,7 +123,8 @@ self.onmessage = async ({ data }) => {
       return;
     }
     call({ op: 'language', lang, table });
-    first = { fragment, origin: Number(data.origin) || 0 };
+    const request = addressDrawing(fragment);
+    first = request && { request, origin: Number(data.origin) || 0 };
     firstPicture();
     loaded = true;
     for (const r of waiting.splice(0)) answer(r);

@@ -3,7 +3,7 @@
 import { setLanguage, fill, addressLanguage as languageOf, browserLanguage, languageTable } from './i18n.js';
 import './texts.js';
 import { loadCore, call, ask, askScreen, useWorker, apart, paintsApart, resizeApart, warmApart, fetchGlue } from './core.js';
-import { paint, Screen, toSvg, WIDTH, HEIGHT } from './painter.js';
+import { paint, particlesOf, Screen, toSvg, WIDTH, HEIGHT } from './painter.js';
 // The chart's library is loaded when a chart is first shown, after the first
 // picture; its style comes with the page's.
 import 'uplot/dist/uPlot.min.css';
@@ -429,9 +429,9 @@ function frame(now) {
     needParticles = true;
     again = particlesRun.playing;
   }
-  const shown = arrived;
+  const due = arrived;
   arrived = null;
-  if (shown) shown();
+  if (due) due();
   if (apart()) {
     askSoon();
   } else {
@@ -529,7 +529,7 @@ function showDrawing(request, answer) {
   }
   // Painted here, or already by the worker.
   if (answer.picture && page.screen)
-    page.screen.show(answer.picture, answer.particles && typeof answer.particles === 'object' ? answer.particles : null, page.lineWidth);
+    page.screen.show(answer.picture, particlesOf(answer), page.lineWidth);
   shown(answer);
   const { time, ...rest } = request;
   const key = JSON.stringify(rest);
@@ -547,8 +547,8 @@ function showDrawing(request, answer) {
 }
 
 // A picture painted: when, on the page's clock (a worker tells when it
-// painted it).
-function firstOnScreen(at) {
+// painted it); the first is the page's first picture on screen.
+function painted(at) {
   performance.mark('vortan:painted', { startTime: at });
   if (!hooks.firstPictureMs) {
     hooks.firstPictureMs = at;
@@ -560,7 +560,7 @@ function firstOnScreen(at) {
 // the page ready.
 function shown(answer) {
   const at = Number.isFinite(answer.painted) ? answer.painted : performance.now();
-  firstOnScreen(at);
+  painted(at);
   page.drawn = true;
   if (!hooks.readyMs) {
     hooks.readyMs = performance.now();
@@ -595,22 +595,13 @@ function warmSoon() {
   warm(0);
 }
 
-// The browser grows the buffers it shows the picture's canvas through on the
-// first few frames that change it (some 30 ms each at a device pixel ratio of
-// 2 without a GPU). The picture copied onto itself on a few idle frames, the
-// same pixels, leaves a drag's first frames nothing of that to wait for.
+// The canvas's buffers grown on idle frames, until a hand moves.
 function warmCanvas(before, done = () => {}) {
-  let frames = 4;
-  const again = () => {
-    if (inputs !== before || frames-- === 0 || !page.screen) {
-      hooks.warming = false;
-      done();
-      return;
-    }
-    page.screen.copyOntoItself();
-    requestAnimationFrame(again);
-  };
-  requestAnimationFrame(again);
+  const copied = page.screen ? page.screen.copyFrames(() => inputs !== before) : Promise.resolve();
+  copied.then(() => {
+    hooks.warming = false;
+    done();
+  });
 }
 
 // The Cp chart after the picture, a few times a second while a control is
@@ -645,7 +636,7 @@ function showParticles(answer) {
     schedule();
     return;
   }
-  if (page.screen) page.screen.show(page.screen.picture, answer.particles && typeof answer.particles === 'object' ? answer.particles : null);
+  if (page.screen) page.screen.show(page.screen.picture, particlesOf(answer));
   hooks.draws += 1;
   writeAddress(true);
 }
@@ -1106,8 +1097,8 @@ async function start() {
   if (handed && !worker) workerLost(true);
   // Sized first: a canvas handed over at its size is not made again.
   if (!handed) fitCanvas();
-  if (worker) useWorker(worker, { canvas: $('picture'), handed, onLost: workerLost, onFirstPainted: firstOnScreen });
-  if (self.vortanFirstPainted) firstOnScreen(self.vortanFirstPainted);
+  if (worker) useWorker(worker, { canvas: $('picture'), handed, onLost: workerLost, onFirstPainted: painted });
+  if (self.vortanFirstPainted) painted(self.vortanFirstPainted);
   fitCanvas();
   if (!paintsApart() && !page.screen) page.screen = new Screen($('picture'));
   try {

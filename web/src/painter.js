@@ -77,6 +77,9 @@ function prepare(canvas) {
   ctx.measureText('Vx = 0,5');
 }
 
+// A drawing's or particles' answer's particles, a picture of their own.
+export const particlesOf = (answer) => (answer.particles && typeof answer.particles === 'object' ? answer.particles : null);
+
 // The canvas on screen, on whichever thread paints it: the picture painted
 // at the canvas's size, with the particles over it. Only the particles move
 // from one frame to the next, so the picture is kept painted and copied under
@@ -127,15 +130,20 @@ export class Screen {
     paint(ctx, particles, { ...scale, over: true });
   }
 
-  // The picture copied onto itself, the same pixels: the browser grows the
-  // buffers it shows a canvas through on the first few frames that change it.
-  copyOntoItself() {
+  // The picture copied onto itself on four frames, the same pixels, unless
+  // `stopped()`: the browser grows the buffers it shows a canvas through on
+  // the first few frames that change it (some 30 ms each at a device pixel
+  // ratio of 2 without a GPU), so a drag's first frames find them grown.
+  async copyFrames(stopped = () => false) {
     const ctx = this.canvas.getContext('2d');
-    ctx.save();
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalCompositeOperation = 'copy';
-    ctx.drawImage(this.canvas, 0, 0);
-    ctx.restore();
+    for (let frames = 4; frames > 0 && !stopped(); --frames) {
+      ctx.save();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalCompositeOperation = 'copy';
+      ctx.drawImage(this.canvas, 0, 0);
+      ctx.restore();
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+    }
   }
 }
 
