@@ -663,14 +663,16 @@ function showProbes(probes) {
   if (!probes.length) return;
   const lines = hits.map((p) => p.text).filter((t) => typeof t === 'string');
   if (missed) lines.push(T.probeMissed);
-  el.textContent = lines.join('\n');
+  const text = lines.join('\n');
+  if (el.textContent !== text) el.textContent = text;
   el.dataset.filled = '1';
 }
 
 function clearProbeText() {
   const el = $('probe');
   delete el.dataset.filled;
-  el.textContent = T.probeHint;
+  // Each input of a drag clears it: an unchanged text is not laid out again.
+  if (el.textContent !== T.probeHint) el.textContent = T.probeHint;
 }
 
 function showDerived(derived) {
