@@ -130,7 +130,8 @@ export async function firstPicture(page, timeout = 30000)
 }
 
 // Waits until no drawing has come for a while (a drawing is coalesced and
-// may land a few frames after the change that asked for it).
+// may land a few frames after the change that asked for it) and the address
+// is written (once things rest).
 export async function settled(page, quietMs = 250, timeout = 15000)
 {
     await page.evaluate(async ([quietMs, timeout]) => {
@@ -141,7 +142,7 @@ export async function settled(page, quietMs = 250, timeout = 15000)
             if (window.vortanPage.draws !== last) {
                 last = window.vortanPage.draws;
                 since = performance.now();
-            } else if (performance.now() - since >= quietMs) {
+            } else if (performance.now() - since >= quietMs && !window.vortanPage.addressDue) {
                 return;
             }
         }

@@ -301,6 +301,9 @@ test('the angle slider redraws from the keyboard alone, the native picture', { t
         });
         await settled(page);
         assert.equal(Number(await page.inputValue('#num-angle')), expected, '#num-angle does not follow the slider');
+        // Written once the keys rest, so that a copied link opens this angle.
+        const hash = await page.evaluate(() => location.hash);
+        assert.equal(new URLSearchParams(hash.slice(1)).get('angle'), String(expected), `the address ${hash} does not hold the angle`);
         await matchesNative(page, `the ellipse at angle ${expected}`);
     } finally {
         await page.close();

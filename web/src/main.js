@@ -56,7 +56,7 @@ let CpChart = null;
 let chartLoading = null;
 const loadChart = () => (chartLoading ||= import('./cp_chart.js').then((m) => (CpChart = m.CpChart)));
 let addressTimer = 0;
-let addressWritten = 0;
+let addressWritten = -Infinity;
 let readyResolve;
 let started = false; // the page has read its address and asked for its first picture
 const hooks = {
@@ -65,6 +65,7 @@ const hooks = {
   firstPictureMs: 0, // the first picture on screen (the worker may paint it before the page is ready)
   readyMs: 0, // the page's controls built and its own first drawing on screen
   warming: false,  // the core is being warmed while the page is idle
+  addressDue: false, // the address is yet to be brought up to date
   drawsApart: () => apart(), // whether the drawing core is a worker's
   state: () => ({ flow: page.flow, values: { ...page.values }, view: { ...page.view, probes: page.view.probes.map((p) => [...p]), grey: page.grey, lineWidth: page.lineWidth }, lang: page.lang }),
   snapshot: (width, height) => snapshot(width, height),
@@ -586,14 +587,15 @@ function warmSoon() {
   hooks.warming = true;
   // A worker that paints grows the canvas's buffers itself.
   if (warmApart(request.flow, request.values, () => (paintsApart() ? (hooks.warming = false) : warmCanvas(before)))) return;
-  const idle = window.requestIdleCallback || ((f) => setTimeout(f, 300));
   const warm = (part) =>
-    idle(() => {
+    whenIdle(() => {
       if (inputs === before && call({ ...request, part }).more) warm(part + 1);
       else warmCanvas(before);
     });
   warm(0);
 }
+
+const whenIdle = (work) => (window.requestIdleCallback ? requestIdleCallback(work, { timeout: 1000 }) : setTimeout(work, 50));
 
 // The canvas's buffers grown on idle frames, until a hand moves.
 function warmCanvas(before, done = () => {}) {
@@ -817,25 +819,31 @@ function scenarioView() {
 // ---- the address ----
 
 function writeAddress(running) {
-  const now = performance.now();
   clearTimeout(addressTimer);
-  // Writing the address costs a few milliseconds: while something moves it is
-  // brought up to date once a second, while a control is dragged a few times,
-  // and always once things stand still.
-  const gap = running ? 1000 : 300;
-  if (now - addressWritten < gap) {
-    addressTimer = setTimeout(() => writeAddress(false), gap);
-    return;
-  }
-  addressWritten = now;
+  // Writing the address takes this thread some 5-20 ms (the browser records
+  // a navigation), a missed frame or two: a dragged control's value is
+  // written once the hand rests, what moves by itself once a second; either
+  // at an idle moment.
+  const wait = running ? Math.max(0, 1000 - (performance.now() - addressWritten)) : 300;
+  hooks.addressDue = true;
+  addressTimer = setTimeout(() =>
+    whenIdle(() => {
+      if (!hooks.addressDue) return;
+      hooks.addressDue = false;
+      addressWritten = performance.now();
+      const hash = addressFragment();
+      if (hash !== null && location.hash !== hash) history.replaceState(null, '', hash);
+    }), wait);
+}
+
+// The address of what is shown, '#flow=…', or null.
+function addressFragment() {
   // The language goes into the address once chosen, by the address or the
   // list; else the browser's languages decide for whoever opens the link.
   const request = { op: 'fragment', flow: page.flow, values: coreValues(page.values), view: scenarioView() };
   if (page.langChosen) request.lang = page.lang;
   const answer = call(request);
-  if (typeof answer.fragment !== 'string') return;
-  const hash = '#' + answer.fragment;
-  if (location.hash !== hash) history.replaceState(null, '', hash);
+  return typeof answer.fragment === 'string' ? '#' + answer.fragment : null;
 }
 
 // Values from the core as the texts the inputs take. Those at their defaults
