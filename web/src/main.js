@@ -586,16 +586,33 @@ function warmSoon() {
   const before = inputs;
   hooks.warming = true;
   // A worker that paints grows the canvas's buffers itself.
-  if (warmApart(request.flow, request.values, () => (paintsApart() ? (hooks.warming = false) : warmCanvas(before)))) return;
+  const then = () => warmPage(before, () => (paintsApart() ? (hooks.warming = false) : warmCanvas(before)));
+  if (warmApart(request.flow, request.values, then)) return;
   const warm = (part) =>
     whenIdle(() => {
       if (inputs === before && call({ ...request, part }).more) warm(part + 1);
-      else warmCanvas(before);
+      else then();
     });
   warm(0);
 }
 
 const whenIdle = (work) => (window.requestIdleCallback ? requestIdleCallback(work, { timeout: 1000 }) : setTimeout(work, 50));
+
+// This thread's own part of a drag, settling the inputs and writing the
+// address, rehearsed while idle until its code is compiled and made fast:
+// a drag's first frames were missed while it was (some 10-30 ms a frame).
+// The state settled is the one just drawn, so nothing on screen changes.
+const PAGE_WARM_ROUNDS = 40;
+function warmPage(before, done, round = 0) {
+  if (round >= PAGE_WARM_ROUNDS || inputs !== before) return done();
+  whenIdle(() => {
+    if (inputs === before) {
+      settleState();
+      addressFragment();
+    }
+    warmPage(before, done, round + 1);
+  });
+}
 
 // The canvas's buffers grown on idle frames, until a hand moves.
 function warmCanvas(before, done = () => {}) {
