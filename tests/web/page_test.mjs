@@ -447,6 +447,16 @@ test('the address carries the scenario, and a bad one opens the defaults with a 
     const defaults = await visit('flow=ellipse');
     const expected = await pageState(defaults);
     await defaults.close();
+    // The site's own address, and with the language only: the defaults, without a note.
+    for (const plain of ['', 'lang=ru']) {
+        const p = await visit(plain);
+        try {
+            assert.deepEqual((await pageState(p)).values, expected.values, `#${plain} does not open the ellipse's defaults`);
+            assert.ok(!(await p.locator('#note').isVisible()), `#${plain} shows the note "${await p.locator('#note').innerText()}"`);
+        } finally {
+            await p.close();
+        }
+    }
     for (const [bad, named] of [['flow=ellipse&a=9999&bogus=1', ['a', 'bogus']], ['flow=nosuch&a=150', ['flow']]]) {
         const p = await visit(bad);
         try {

@@ -440,7 +440,11 @@ json addressJson(const json& request)
     }
     const FlowModel* model = flows::findModel(flow);
     if (!model) {
-        ignore("flow", flowGiven ? render::fill(translate("Page", "unknown flow '%1'"), {flow}) : translate("Page", "missing"));
+        // The plain address (nothing but the language) opens the defaults
+        // without a word; inputs without their flow may be meant for another.
+        const bool plain = std::all_of(pairs.begin(), pairs.end(), [](const auto& p) { return p.first == "lang"; });
+        if (flowGiven || !plain)
+            ignore("flow", flowGiven ? render::fill(translate("Page", "unknown flow '%1'"), {flow}) : translate("Page", "missing"));
         model = &flows::ellipseModel();
     }
     for (const auto& [key, value] : pairs) {
