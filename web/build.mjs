@@ -1,6 +1,7 @@
 // Builds the browser edition into build-web/site (or $WEB_BUILD/site): the
 // page's script bundled by esbuild, the core module, the formulas, the icons,
-// the Russian table from translations/vortan_ru.ts, and the service worker
+// the Russian table from translations/vortan_ru.ts, what the core says ahead
+// of the page (the models, the defaults' picture), and the service worker
 // with the list of files it keeps offline.
 import { build } from 'esbuild';
 import { createHash } from 'node:crypto';
@@ -9,6 +10,7 @@ import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync,
 import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { createRequire } from 'node:module';
+import { addressDrawing } from './src/first_picture.js';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const root = resolve(web, '..');
@@ -66,24 +68,30 @@ function filesUnder(dir) {
   return out;
 }
 
-// The flows' models in each language, as the core module describes them
-// (its `models` answer): the page starts from these, so that its own thread
-// does not first compile the code that describes them (some 100 ms).
-async function describeModels(tables) {
+// What the core module says in each language and the page would otherwise
+// first ask of it: the flows' models (its `models` answer), so that the
+// page's own thread does not first compile the code that describes them
+// (some 100 ms); and the plain address's picture (its drawing of the
+// defaults), which the page's worker paints before the module is compiled.
+async function fromCore(tables) {
   // Under node, emscripten's ES module looks for CommonJS's require and __dirname.
   globalThis.require ??= createRequire(import.meta.url);
   globalThis.__dirname ??= core;
   const createVortan = (await import(pathToFileURL(join(core, 'vortan-core.mjs')).href)).default;
   const module = await createVortan({ wasmBinary: readFileSync(join(core, 'vortan-core.wasm')) });
   const call = (request) => JSON.parse(module.ccall('vortan_call', 'string', ['string'], [JSON.stringify(request)]));
-  const out = {};
+  const models = {}, pictures = {};
   for (const [lang, table] of Object.entries(tables)) {
     const set = call({ op: 'language', lang, table });
-    const models = call({ op: 'models' });
-    if (set.error || models.error || !Array.isArray(models.models)) fail(`the core module describes no models in ${lang}: ${set.error || models.error}`);
-    out[lang] = models;
+    const described = call({ op: 'models' });
+    if (set.error || described.error || !Array.isArray(described.models)) fail(`the core module describes no models in ${lang}: ${set.error || described.error}`);
+    models[lang] = described;
+    const request = addressDrawing(call({ op: 'address', fragment: '' }));
+    const drawn = request && call(request);
+    if (!drawn || drawn.error || !drawn.picture) fail(`the core module draws no picture of the defaults in ${lang}: ${drawn && drawn.error}`);
+    pictures[lang] = { picture: drawn.picture };
   }
-  return out;
+  return { models, pictures };
 }
 
 async function main() {
@@ -127,7 +135,10 @@ async function main() {
 
   const table = translationTable(readFileSync(join(root, 'translations', 'vortan_ru.ts'), 'utf8'));
   writeFileSync(join(site, 'i18n', 'ru.json'), JSON.stringify(table));
-  writeFileSync(join(site, 'models.json'), JSON.stringify(await describeModels({ en: {}, ru: table })));
+  const { models, pictures } = await fromCore({ en: {}, ru: table });
+  writeFileSync(join(site, 'models.json'), JSON.stringify(models));
+  mkdirSync(join(site, 'first'));
+  for (const [lang, picture] of Object.entries(pictures)) writeFileSync(join(site, 'first', `${lang}.json`), JSON.stringify(picture));
 
   // The service worker keeps every file; its version follows their contents.
   const files = filesUnder(site).map((f) => relative(site, f).split('\\').join('/'));

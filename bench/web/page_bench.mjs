@@ -11,8 +11,9 @@
 //    that reaches for the slider finds it;
 //  - the first picture on screen after navigation start (vortanPage.firstPictureMs:
 //    the worker paints the address's picture while the page builds its
-//    controls) and the page ready (vortanPage.readyMs), a first visit with a
-//    fresh profile, and a reload with the service worker;
+//    controls; the site's own address, opened here, as the build drew it)
+//    and the page ready (vortanPage.readyMs), a first visit with a fresh
+//    profile, and a reload with the service worker;
 //    the page is left alone until it has drawn (the driver's own script,
 //    evaluated in a page, takes its thread for some 40 ms while it starts);
 //  - the site's size: gzip -9 of every .wasm, .js, .mjs, .html and .css file.
@@ -177,3 +178,15 @@ for (const f of files.sort()) {
     console.log(`   ${String(size).padStart(9)}  ${path.relative(site, f)}  (${fs.statSync(f).size} bytes as served)`);
 }
 console.log(`   ${String(total).padStart(9)}  in all: ${(total / 1e6).toFixed(3)} MB of 1.5 MB`);
+// Not counted, but said: the data the core wrote for the page at the build.
+const data = [];
+const walkData = (dir) => {
+    for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+        const p = path.join(dir, e.name);
+        if (e.isDirectory()) walkData(p);
+        else if (e.name.endsWith('.json')) data.push(p);
+    }
+};
+walkData(site);
+const dataSize = data.reduce((sum, f) => sum + execFileSync('gzip', ['-9', '-c', f], { maxBuffer: 1 << 30 }).length, 0);
+console.log(`   not counted: ${data.length} .json files (models, translations, the defaults' first pictures), ${dataSize} bytes gzip -9`);

@@ -518,21 +518,31 @@ test('the language switch changes the labels and back', { timeout: 60000 }, asyn
     }
 });
 
-test('the worker paints the address\'s picture before the page\'s script has run, the picture the page then shows', { timeout: 60000 }, async () => {
-    // A browser of its own: in the shared one the service worker would serve the script.
+// The worker's first picture before the page's script has run: the core's
+// drawing of an address, or before the module too, the build's picture of
+// the plain address's defaults; either the picture the page's own drawing
+// then shows.
+for (const [fragment, held, what] of [
+    ['flow=ellipse&angle=7&lang=ru', ['app.js'], 'the core\'s drawing of the address'],
+    ['lang=ru', ['app.js', 'vortan-core.wasm'], 'the build\'s picture of the defaults, in Russian'],
+    ['', ['app.js', 'vortan-core.wasm'], 'the build\'s picture of the defaults, in the browser\'s English'],
+])
+test(`the worker paints the first picture before the page's script has run (${held.join(' and ')} held back): ${what}, the picture the page then shows`, { timeout: 60000 }, async () => {
+    // A browser of its own: in the shared one the service worker would serve the files.
     const own = await launch();
     own.context.on('page', watch);
     const page = await own.context.newPage();
     let release;
-    const held = new Promise((resolve) => (release = resolve));
-    await page.route(/\/app\.js$/, async (route) => {
-        await held;
-        await route.continue();
-    });
+    const releasing = new Promise((resolve) => (release = resolve));
+    for (const name of held)
+        await page.route(new RegExp(`/${name.replace('.', '\\.')}$`), async (route) => {
+            await releasing;
+            await route.continue();
+        });
     try {
-        await page.goto(server.url + '#flow=ellipse&angle=7&lang=ru', { waitUntil: 'commit' });
+        await page.goto(server.url + (fragment ? '#' + fragment : ''), { waitUntil: 'commit' });
         await page.waitForFunction(() => typeof self.vortanFirstPainted === 'number', null, { timeout: 30000 })
-            .catch(() => assert.fail('the worker painted no picture while the page\'s script was held back'));
+            .catch(() => assert.fail(`the worker painted no picture of #${fragment} while ${held.join(' and ')} were held back`));
         assert.equal(await page.evaluate(() => typeof window.vortanPage), 'undefined', 'the page\'s script ran though it was held back');
         const early = await page.locator('#picture').screenshot();
         const { share, colours } = inkShare(decodePng(early));
@@ -550,7 +560,7 @@ test('the worker paints the address\'s picture before the page\'s script has run
         let differing = 0;
         for (let i = 0; i < a.rgba.length; i += 4)
             differing += a.rgba[i] !== b.rgba[i] || a.rgba[i + 1] !== b.rgba[i + 1] || a.rgba[i + 2] !== b.rgba[i + 2];
-        assert.ok(differing < 200, `the worker's first picture differs from the page's own drawing of the same address in ${differing} pixels`);
+        assert.ok(differing < 200, `the worker's first picture differs from the page's own drawing of #${fragment} in ${differing} pixels`);
     } finally {
         release();
         await own.close();

@@ -8,6 +8,7 @@
 import { loadCore, call, callText, fetchGlue } from './core.js';
 import { addressLanguage, browserLanguage, languageTable } from './i18n.js';
 import { particlesOf, Screen } from './painter.js';
+import { addressDrawing, builtPicture, plainAddress } from './first_picture.js';
 
 // Its script while the page compiles the module.
 fetchGlue();
@@ -35,6 +36,7 @@ function answer({ id, request, lineWidth, origin }) {
     return self.postMessage({ id, text });
   }
   if (answered && !answered.error && (answered.picture || request.op === 'particles')) {
+    painted = true;
     screen.show(request.op === 'draw' ? answered.picture : screen.picture, particlesOf(answered), lineWidth);
     delete answered.picture;
     delete answered.particles;
@@ -59,35 +61,36 @@ async function warmFlow(flow, values) {
   self.postMessage({ warmed: flow });
 }
 
-// The drawing the address asks for, as the page will ask for it.
-function addressDrawing(fragment) {
-  const scene = call({ op: 'address', fragment });
-  if (!scene.flow) return null;
-  const view = scene.view || {};
-  return {
-    op: 'draw', flow: scene.flow, values: scene.inputs || {}, picture: view.picture || 'streamlines',
-    field: view.field || 'none', net: view.net || 0, grey: false, probes: view.probes || [],
-    particles: view.particles || 'none', time: view.time || 0,
-  };
-}
-
 // The page's first picture: the address's, in the page's language, painted
 // as soon as the module and the canvas are here (index.html hands over the
 // canvas as soon as it exists), while the page still builds its controls.
-// Without the canvas yet, the drawing is only made, so that its code is
-// compiled when the page asks.
-let first = null; // { request, origin }: the address's drawing, until painted
+// The plain address's comes sooner: as the build drew it, painted as soon as
+// it and the canvas are here, the module's drawing then only made. A drawing
+// made before the canvas is only made too: either way its code is compiled
+// when the page asks for it.
+let first = null; // { request, origin, made }: the address's drawing, until painted
+let built = null; // { picture, origin }: the plain address's picture, as built
+let builtCome = Promise.resolve(); // its fetch, done
+let painted = false; // a picture is on the canvas: the built one comes too late
 function firstPicture() {
-  if (!first) return;
-  if (!screen) {
-    call(first.request);
+  if (painted || !screen) {
+    if (first && !first.made) call(first.request);
+    if (first) first.made = true;
     return;
   }
-  const { request, origin } = first;
-  first = null;
-  const answered = JSON.parse(callText(request));
-  if (answered.error || !answered.picture) return;
-  screen.show(answered.picture, particlesOf(answered), 1);
+  if (first) {
+    const { request, origin } = first;
+    first = null;
+    const answered = JSON.parse(callText(request));
+    if (!answered.error && answered.picture) showFirst(answered.picture, particlesOf(answered), origin);
+  } else if (built) {
+    showFirst(built.picture, null, built.origin);
+  }
+}
+
+function showFirst(picture, particles, origin) {
+  painted = true;
+  screen.show(picture, particles, 1);
   self.postMessage({ firstPainted: pageTime(origin) });
 }
 
@@ -96,7 +99,7 @@ function firstPicture() {
 function screenRequest(data) {
   if (data.canvas) {
     screen = new Screen(data.canvas);
-    if (loaded) firstPicture();
+    firstPicture();
   } else if (data.size && screen) {
     screen.resize(data.size[0], data.size[1]);
   } else if (data.shown) {
@@ -111,19 +114,29 @@ function screenRequest(data) {
 
 self.onmessage = async ({ data }) => {
   if (!data || typeof data !== 'object' || screenRequest(data)) return;
-  if (data.module) {
+  if (data.address !== undefined) {
+    // Said by index.html as the page starts, long before the module.
+    const fragment = String(data.address);
+    if (!plainAddress(fragment)) return;
+    builtCome = builtPicture(addressLanguage(fragment) || browserLanguage()).then((picture) => {
+      if (picture) built = { picture, origin: Number(data.origin) || 0 };
+      firstPicture();
+    });
+  } else if (data.module) {
     const fragment = String(data.fragment || '');
     const lang = addressLanguage(fragment) || browserLanguage();
     let table;
     try {
-      [, table] = await Promise.all([loadCore(data.module), languageTable(lang)]);
+      // The built picture first: its fetch goes out only while this thread
+      // is free, and the module's first drawing would keep it busy.
+      [, table] = await Promise.all([loadCore(data.module), languageTable(lang), builtCome]);
     } catch {
       failed = true;
       self.postMessage({ lost: true });
       return;
     }
     call({ op: 'language', lang, table });
-    const request = addressDrawing(fragment);
+    const request = addressDrawing(call({ op: 'address', fragment }));
     first = request && { request, origin: Number(data.origin) || 0 };
     firstPicture();
     loaded = true;
