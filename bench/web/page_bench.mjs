@@ -158,35 +158,22 @@ try {
 }
 
 // ---- the size ----
-const counted = /\.(wasm|js|mjs|html|css)$/i;
-const files = [];
-const walk = (dir) => {
-    for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+// The site's files whose names match `pattern`, sorted.
+const filesMatching = (pattern, dir = site) =>
+    fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) => {
         const p = path.join(dir, e.name);
-        if (e.isDirectory())
-            walk(p);
-        else if (counted.test(e.name))
-            files.push(p);
-    }
-};
-walk(site);
+        return e.isDirectory() ? filesMatching(pattern, p) : pattern.test(e.name) ? [p] : [];
+    }).sort();
+const gzipped = (f) => execFileSync('gzip', ['-9', '-c', f], { maxBuffer: 1 << 30 }).length;
 let total = 0;
 console.log('== the site, gzip -9 (.wasm .js .mjs .html .css; formulas, images and the manifest not counted)');
-for (const f of files.sort()) {
-    const size = execFileSync('gzip', ['-9', '-c', f], { maxBuffer: 1 << 30 }).length;
+for (const f of filesMatching(/\.(wasm|js|mjs|html|css)$/i)) {
+    const size = gzipped(f);
     total += size;
     console.log(`   ${String(size).padStart(9)}  ${path.relative(site, f)}  (${fs.statSync(f).size} bytes as served)`);
 }
 console.log(`   ${String(total).padStart(9)}  in all: ${(total / 1e6).toFixed(3)} MB of 1.5 MB`);
 // Not counted, but said: the data the core wrote for the page at the build.
-const data = [];
-const walkData = (dir) => {
-    for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
-        const p = path.join(dir, e.name);
-        if (e.isDirectory()) walkData(p);
-        else if (e.name.endsWith('.json')) data.push(p);
-    }
-};
-walkData(site);
-const dataSize = data.reduce((sum, f) => sum + execFileSync('gzip', ['-9', '-c', f], { maxBuffer: 1 << 30 }).length, 0);
+const data = filesMatching(/\.json$/i);
+const dataSize = data.reduce((sum, f) => sum + gzipped(f), 0);
 console.log(`   not counted: ${data.length} .json files (models, translations, the defaults' first pictures), ${dataSize} bytes gzip -9`);

@@ -68,30 +68,32 @@ async function warmFlow(flow, values) {
 // it and the canvas are here, the module's drawing then only made. A drawing
 // made before the canvas is only made too: either way its code is compiled
 // when the page asks for it.
-let first = null; // { request, origin, made }: the address's drawing, until painted
-let built = null; // { picture, origin }: the plain address's picture, as built
+let address = { fragment: '', origin: 0 }; // the page's, as index.html says it first
+let first = null; // the address's drawing request, until painted
+let made = false; // it was made, not painted: its code is compiled
+let built = null; // the plain address's picture, as built
 let builtCome = Promise.resolve(); // its fetch, done
 let painted = false; // a picture is on the canvas: the built one comes too late
 function firstPicture() {
   if (painted || !screen) {
-    if (first && !first.made) call(first.request);
-    if (first) first.made = true;
+    if (first && !made) {
+      call(first);
+      made = true;
+    }
     return;
   }
+  let picture = built, particles = null;
   if (first) {
-    const { request, origin } = first;
+    const answered = JSON.parse(callText(first));
     first = null;
-    const answered = JSON.parse(callText(request));
-    if (!answered.error && answered.picture) showFirst(answered.picture, particlesOf(answered), origin);
-  } else if (built) {
-    showFirst(built.picture, null, built.origin);
+    if (answered.error) return;
+    picture = answered.picture;
+    particles = particlesOf(answered);
   }
-}
-
-function showFirst(picture, particles, origin) {
+  if (!picture) return;
   painted = true;
   screen.show(picture, particles, 1);
-  self.postMessage({ firstPainted: pageTime(origin) });
+  self.postMessage({ firstPainted: pageTime(address.origin) });
 }
 
 // What only this thread knows: the picture on screen (for the page's files
@@ -116,15 +118,14 @@ self.onmessage = async ({ data }) => {
   if (!data || typeof data !== 'object' || screenRequest(data)) return;
   if (data.address !== undefined) {
     // Said by index.html as the page starts, long before the module.
-    const fragment = String(data.address);
-    if (!plainAddress(fragment)) return;
-    builtCome = builtPicture(addressLanguage(fragment) || browserLanguage()).then((picture) => {
-      if (picture) built = { picture, origin: Number(data.origin) || 0 };
+    address = { fragment: String(data.address), origin: Number(data.origin) || 0 };
+    if (!plainAddress(address.fragment)) return;
+    builtCome = builtPicture(addressLanguage(address.fragment) || browserLanguage()).then((picture) => {
+      built = picture;
       firstPicture();
     });
   } else if (data.module) {
-    const fragment = String(data.fragment || '');
-    const lang = addressLanguage(fragment) || browserLanguage();
+    const lang = addressLanguage(address.fragment) || browserLanguage();
     let table;
     try {
       // The built picture first: its fetch goes out only while this thread
@@ -136,8 +137,7 @@ self.onmessage = async ({ data }) => {
       return;
     }
     call({ op: 'language', lang, table });
-    const request = addressDrawing(call({ op: 'address', fragment }));
-    first = request && { request, origin: Number(data.origin) || 0 };
+    first = addressDrawing(call({ op: 'address', fragment: address.fragment }));
     firstPicture();
     loaded = true;
     for (const r of waiting.splice(0)) answer(r);
